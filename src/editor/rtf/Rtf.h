@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace orvane::rtf {
+
+// True when the bytes open an RTF document ("{\rtf", after optional blanks).
+bool SembraRtf(const QByteArray& bytes);
+
+// Replaces the whole content of `documento` with the RTF in `rtf`. Malformed input
+// loads as much as is sound; input that is not RTF at all returns false with a
+// message in `errore` and leaves the document untouched.
+bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore = nullptr);
+
+// Inserts the RTF at the cursor, replacing its selection.
+bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore = nullptr);
+
+// The whole document as RTF (\ansi\ansicpg1252\deff0\deflang1040), pictures as PNG.
+QByteArray ScriviRtf(const QTextDocument* documento);
+
+} // namespace orvane::rtf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace orvane {
+
+enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+enum class Icona { Nessuna, Errore, Avviso, Informazione, Domanda };
+enum class Risposta { Ok, Annulla, Si, No };
+
+// Every message box of the program goes through here: a modal QMessageBox owned by
+// `owner`, with Qt's Italian button texts ("Sì", "No", "Annulla").
+Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& titolo, Pulsanti pulsanti,
+                         Icona icona);
+
+// Test seam. While it is active no box is shown: each call takes the next scripted
+// answer (or, when none is left, the answer Escape would give: Annulla, else No, else
+// Ok) and is recorded.
+namespace MessageBoxSeam {
+
+struct Mostrato
+{
+    QString testo;
+    QString titolo;
+    Pulsanti pulsanti;
+    Icona icona;
+};
+
+void attiva();                                     // start scripting, forget earlier records
+void disattiva();                                  // show real boxes again
+void impostaRisposte(const QList<Risposta>& risposte); // appended to the queue
+QList<Mostrato> mostrati();                        // every box asked for since attiva()
+
+} // namespace MessageBoxSeam
+
+} // namespace orvane
