@@ -24,7 +24,7 @@ public:
     void ImpostaEditor();
     QToolBar* CreaBarraStrumenti(QWidget* mainWindow); // the formatting toolbar, object name "12"
     int InizializzaDocumento();
-    QMenu* CreaMenuFormato(QWidget* parent);           // "&Formato", third menu of the menu bar
+    QMenu* CreaMenuFormato(QWidget* parent); // "&Formato", third menu of the menu bar
 
     // Document commands (151, 110, 101, 102).
     void NuovoDocumento();

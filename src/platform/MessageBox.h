@@ -3,18 +3,43 @@
 #include <QList>
 #include <QString>
 
+#include "Segnalazione.h"
+
 class QWidget;
 
 namespace orvane {
 
-enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
-enum class Icona { Nessuna, Errore, Avviso, Informazione, Domanda };
-enum class Risposta { Ok, Annulla, Si, No };
+enum class Pulsanti
+{
+    Ok,
+    OkAnnulla,
+    SiNo,
+    SiNoAnnulla
+};
+enum class Icona
+{
+    Nessuna,
+    Errore,
+    Avviso,
+    Informazione,
+    Domanda
+};
+enum class Risposta
+{
+    Ok,
+    Annulla,
+    Si,
+    No
+};
 
 // Every message box of the program goes through here: a modal QMessageBox owned by
 // `owner`, with Qt's Italian button texts ("Sì", "No", "Annulla").
 Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& titolo, Pulsanti pulsanti,
                          Icona icona);
+
+// A Segnalatore whose messages appear as boxes owned by `owner`, with the error or
+// warning icon and an OK button.
+Segnalatore segnalatoreFinestra(QWidget* owner);
 
 // Test seam. While it is active no box is shown: each call takes the next scripted
 // answer (or, when none is left, the answer Escape would give: Annulla, else No, else
@@ -29,10 +54,10 @@ struct Mostrato
     Icona icona;
 };
 
-void attiva();                                     // start scripting, forget earlier records
-void disattiva();                                  // show real boxes again
+void attiva();                                         // start scripting, forget earlier records
+void disattiva();                                      // show real boxes again
 void impostaRisposte(const QList<Risposta>& risposte); // appended to the queue
-QList<Mostrato> mostrati();                        // every box asked for since attiva()
+QList<Mostrato> mostrati();                            // every box asked for since attiva()
 
 } // namespace MessageBoxSeam
 

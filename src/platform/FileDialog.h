@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvane {
+
+// Every file dialog of the program goes through here (QFileDialog). An empty result
+// means the user cancelled.
+QString ScegliFileDaAprire(QWidget* owner, const QString& titolo, const QString& cartella,
+                           const QString& filtro);
+// Asks before overwriting an existing file.
+QString ScegliFileDaSalvare(QWidget* owner, const QString& titolo, const QString& cartella,
+                            const QString& filtro, const QString& estensionePredefinita);
+
+// Test seam: while active no dialog is shown; each call takes the next scripted
+// path (an empty path, or none left, means Cancel) and records its title.
+namespace FileDialogSeam {
+void attiva();
+void disattiva();
+void impostaProssimoFile(const QString& path);
+QStringList titoliMostrati();
+} // namespace FileDialogSeam
+
+} // namespace orvane
