@@ -1,0 +1,101 @@
+#include "FileDialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace orvane {
+
+namespace {
+
+struct StatoSeam
+{
+    bool attivo = false;
+    QStringList prossimi;
+    QStringList titoli;
+};
+
+StatoSeam& seam()
+{
+    static StatoSeam s;
+    return s;
+}
+
+QString rispostaSeam(const QString& titolo)
+{
+    StatoSeam& s = seam();
+    s.titoli.append(titolo);
+    return s.prossimi.isEmpty() ? QString() : s.prossimi.takeFirst();
+}
+
+// Qt's own dialog, not the desktop's: it behaves the same on every desktop and under
+// the offscreen platform, and tests can drive it.
+QString esegui(QFileDialog& dialogo)
+{
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList scelti = dialogo.selectedFiles();
+    return scelti.isEmpty() ? QString() : scelti.first();
+}
+
+} // namespace
+
+QString ScegliFileDaAprire(QWidget* owner, const QString& titolo, const QString& cartella,
+                           const QString& filtro)
+{
+    if (seam().attivo)
+        return rispostaSeam(titolo);
+    QFileDialog dialogo(owner, titolo, cartella, filtro);
+    dialogo.setObjectName(QStringLiteral("ScegliFileDaAprire"));
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    return esegui(dialogo);
+}
+
+QString ScegliFileDaSalvare(QWidget* owner, const QString& titolo, const QString& cartella,
+                            const QString& filtro, const QString& estensionePredefinita)
+{
+    if (seam().attivo)
+        return rispostaSeam(titolo);
+    QFileDialog dialogo(owner, titolo, cartella, filtro);
+    dialogo.setObjectName(QStringLiteral("ScegliFileDaSalvare"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // Qt asks before overwriting unless told not to; we keep that question.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
+    QString suffisso = estensionePredefinita;
+    while (suffisso.startsWith(QLatin1Char('.')))
+        suffisso.remove(0, 1);
+    dialogo.setDefaultSuffix(suffisso);
+    return esegui(dialogo);
+}
+
+namespace FileDialogSeam {
+
+void attiva()
+{
+    StatoSeam& s = seam();
+    s.attivo = true;
+    s.titoli.clear();
+}
+
+void disattiva()
+{
+    StatoSeam& s = seam();
+    s.attivo = false;
+    s.prossimi.clear();
+}
+
+void impostaProssimoFile(const QString& path)
+{
+    seam().prossimi.append(path);
+}
+
+QStringList titoliMostrati()
+{
+    return seam().titoli;
+}
+
+} // namespace FileDialogSeam
+
+} // namespace orvane

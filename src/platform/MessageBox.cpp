@@ -1,0 +1,163 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace orvane {
+
+namespace {
+
+struct StatoSeam
+{
+    bool attivo = false;
+    QList<Risposta> risposte;
+    QList<MessageBoxSeam::Mostrato> mostrati;
+};
+
+StatoSeam& seam()
+{
+    static StatoSeam s;
+    return s;
+}
+
+// What Escape or the close box answers: Cancel when there is one, else No, else OK.
+Risposta rispostaEscape(Pulsanti pulsanti)
+{
+    switch (pulsanti) {
+    case Pulsanti::OkAnnulla:
+    case Pulsanti::SiNoAnnulla:
+        return Risposta::Annulla;
+    case Pulsanti::SiNo:
+        return Risposta::No;
+    case Pulsanti::Ok:
+        break;
+    }
+    return Risposta::Ok;
+}
+
+QMessageBox::Icon iconaQt(Icona icona)
+{
+    switch (icona) {
+    case Icona::Errore:
+        return QMessageBox::Critical;
+    case Icona::Avviso:
+        return QMessageBox::Warning;
+    case Icona::Informazione:
+        return QMessageBox::Information;
+    case Icona::Domanda:
+        return QMessageBox::Question;
+    case Icona::Nessuna:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons pulsantiQt(Pulsanti pulsanti)
+{
+    switch (pulsanti) {
+    case Pulsanti::OkAnnulla:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Pulsanti::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Pulsanti::SiNoAnnulla:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Pulsanti::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton qtDaRisposta(Risposta r)
+{
+    switch (r) {
+    case Risposta::Annulla:
+        return QMessageBox::Cancel;
+    case Risposta::Si:
+        return QMessageBox::Yes;
+    case Risposta::No:
+        return QMessageBox::No;
+    case Risposta::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+// The first button is the default one, as in a Windows box without MB_DEFBUTTONn.
+QMessageBox::StandardButton pulsantePredefinito(Pulsanti pulsanti)
+{
+    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? QMessageBox::Yes
+                                                                           : QMessageBox::Ok;
+}
+
+} // namespace
+
+Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& titolo, Pulsanti pulsanti,
+                         Icona icona)
+{
+    StatoSeam& s = seam();
+    if (s.attivo) {
+        s.mostrati.append({testo, titolo, pulsanti, icona});
+        return s.risposte.isEmpty() ? rispostaEscape(pulsanti) : s.risposte.takeFirst();
+    }
+
+    QMessageBox box(iconaQt(icona), titolo, testo, pulsantiQt(pulsanti), owner);
+    box.setDefaultButton(pulsantePredefinito(pulsanti));
+    // Escape and the close box give the same answer as on Windows.
+    box.setEscapeButton(qtDaRisposta(rispostaEscape(pulsanti)));
+    box.exec();
+
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return Risposta::Ok;
+    case QMessageBox::Cancel:
+        return Risposta::Annulla;
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    default:
+        break;
+    }
+    return rispostaEscape(pulsanti);
+}
+
+Segnalatore segnalatoreFinestra(QWidget* owner)
+{
+    // The owner may go away before the store reports: then the box has no owner.
+    QPointer<QWidget> finestra(owner);
+    return [finestra](const Segnalazione& s) {
+        MostraMessaggio(finestra.data(), s.testo, s.titolo, Pulsanti::Ok,
+                        s.gravita == Gravita::Errore ? Icona::Errore : Icona::Avviso);
+    };
+}
+
+namespace MessageBoxSeam {
+
+void attiva()
+{
+    StatoSeam& s = seam();
+    s.attivo = true;
+    s.mostrati.clear();
+}
+
+void disattiva()
+{
+    StatoSeam& s = seam();
+    s.attivo = false;
+    s.risposte.clear();
+}
+
+void impostaRisposte(const QList<Risposta>& risposte)
+{
+    seam().risposte.append(risposte);
+}
+
+QList<Mostrato> mostrati()
+{
+    return seam().mostrati;
+}
+
+} // namespace MessageBoxSeam
+
+} // namespace orvane
