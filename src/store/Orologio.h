@@ -1,0 +1,33 @@
+#pragma once
+
+// The clock of the generated names and tick counts of new rows. Tests fix it so that names and
+// counts are known in advance.
+
+#include <QDateTime>
+#include <QString>
+
+namespace orvane {
+
+// Now, in UTC.
+QDateTime AdessoUtc();
+
+// Milliseconds since the system started, as a signed 32-bit number: after about 24.8 days it
+// goes negative, and after 49.7 days it wraps, as the count the rows always held did.
+qint32 TickMillisecondi();
+
+// "<prefisso> d/m/yyyy-h:m" of the given UTC time, every number without leading zeros:
+// NomeCompilato("RaccoltaCompilata", 5 March 2024 09:07) is "RaccoltaCompilata 5/3/2024-9:7".
+QString NomeCompilato(const QString& prefisso, const QDateTime& utc);
+QString NomeRaccoltaCompilata(const QDateTime& utc);    // "RaccoltaCompilata ..."
+QString NomeValutazioneCompilata(const QDateTime& utc); // "ValutazioneCompilata ..."
+
+namespace OrologioSeam {
+
+// From now on AdessoUtc() gives `utc` and TickMillisecondi() gives `tick`.
+void fissa(const QDateTime& utc, qint32 tick);
+// Back to the real clock.
+void libera();
+
+} // namespace OrologioSeam
+
+} // namespace orvane
