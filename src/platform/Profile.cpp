@@ -249,6 +249,9 @@ int LeggiInteroProfilo(const QString& file, const QString& sezione, const QStrin
 bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
                           const QString& valore)
 {
+    // Windows would take a null section or key as "delete"; we write neither.
+    if (senzaBlank(sezione).isEmpty() || senzaBlank(chiave).isEmpty())
+        return false;
     const QFileInfo info(file);
     if (info.isDir())
         return false;

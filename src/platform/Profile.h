@@ -48,7 +48,8 @@ int LeggiInteroProfilo(const QString& file, const QString& sezione, const QStrin
 // The file is replaced atomically. Returns false, leaving the file as it was, when it
 // cannot be written: a missing folder, a path that is a folder, a file marked
 // read-only (its owner's write permission cleared; this holds for root too, as the
-// read-only attribute does on Windows), or any write error.
+// read-only attribute does on Windows), an empty section or key name, or any write
+// error.
 bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
                           const QString& valore);
 

@@ -368,6 +368,17 @@ TEST(ScritturaProfilo, PathThatIsAFolder)
     EXPECT_TRUE(QDir(cartella).isEmpty());
 }
 
+TEST(ScritturaProfilo, EmptySectionOrKeyNameIsRefused)
+{
+    ProfileFixture f;
+    const QByteArray prima = "[S]\nK=1\n";
+    f.contenuto(prima);
+    EXPECT_FALSE(ScriviStringaProfilo(f.file(), QString(), QStringLiteral("K"), QStringLiteral("2")));
+    EXPECT_FALSE(
+        ScriviStringaProfilo(f.file(), QStringLiteral("S"), QStringLiteral("  "), QStringLiteral("2")));
+    EXPECT_EQ(f.contenuto(), prima);
+}
+
 // The read-only mark is honoured for root too, so this runs under root as well.
 TEST(ScritturaProfilo, ReadOnlyFileIsLeftUntouched)
 {
