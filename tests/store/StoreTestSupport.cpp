@@ -6,10 +6,10 @@
 
 namespace orvane::test {
 
-DbDiretto::DbDiretto(const QString& percorso)
+DbDiretto::DbDiretto(const QString& percorso, bool solaLettura)
 {
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(percorso).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    const int modo = solaLettura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(percorso).constData(), &m_db, modo, nullptr);
     EXPECT_EQ(rc, SQLITE_OK) << percorso.toStdString() << ": " << sqlite3_errmsg(m_db);
 }
 

@@ -32,7 +32,7 @@ private:
 class DbDiretto
 {
 public:
-    explicit DbDiretto(const QString& percorso);
+    explicit DbDiretto(const QString& percorso, bool solaLettura = false);
     ~DbDiretto();
     DbDiretto(const DbDiretto&) = delete;
     DbDiretto& operator=(const DbDiretto&) = delete;
