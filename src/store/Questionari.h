@@ -1,0 +1,42 @@
+#pragma once
+
+// Loading a stored assessment into a record, and saving a record as a stored assessment.
+// Results as for every store operation: 0 on success, 1 when the library could not be bound,
+// otherwise the SQLite status of the failure, which has been reported through `segnala`.
+
+#include "AssessmentData.h"
+#include "Segnalazione.h"
+
+#include <QString>
+
+namespace orvane {
+
+// Copies the QUESTIONARIO row `idQuestionario` into `dati`, column by position: the three
+// texts (decoded as UTF-8, or as Windows-1252 when they are not valid UTF-8; cut to 127, 127
+// and 255 characters), the answers, the factor values, MaxRisk and RiskRange. NULL numbers read
+// as 0 and a NULL text as empty. When no row has the id, or the database could not be read,
+// `dati` stays exactly as it was.
+int FromRecordToStruct(const Segnalatore& segnala, const QString& databasePath, AssessmentData& dati,
+                       int idQuestionario);
+
+// Stores `dati` as a new assessment of the collection: the QUESTIONARIO row (Nome `nome`,
+// DataCompilazione the tick count as decimal text, the texts bound as typed, the reals with two
+// decimals), its membership of the collection, and the working agent links (idQuestionario 0)
+// moved to the new id. All in one transaction: on any failure nothing changes. `nuovoId`, when
+// given, receives the new row's id (0 when nothing was stored).
+int CreaNuovoQuestionario(const Segnalatore& segnala, const QString& databasePath, const QString& nome,
+                          qint32 tick, const AssessmentData& dati, int idRaccolta, int* nuovoId = nullptr);
+
+// Saving at the end of the wizard. For an edited assessment (idModificato not 0) its old row,
+// membership and agent links are deleted and the new row inserted in the same transaction, so a
+// failure leaves the edited assessment exactly as it was stored. The name is
+// "ValutazioneCompilata d/m/yyyy-h:m" of the current UTC time, DataCompilazione the current tick
+// count (both from Orologio.h). Binding failures are reported under "CreaNuovoQuestionario".
+int SalvaValutazione(const Segnalatore& segnala, const QString& databasePath, const AssessmentData& dati,
+                     int idModificato, int idRaccolta, int* nuovoId = nullptr);
+
+// Deletes every agent link of the assessment (id 0: the working links of the wizard). Returns 0
+// when done (not SQLite's step status), or the status of the failure.
+int EliminaLinkABDalQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
+
+} // namespace orvane

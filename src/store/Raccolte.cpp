@@ -1,0 +1,131 @@
+#include "Raccolte.h"
+
+#include "IstruzioniQuestionario.h"
+#include "OperazioneStore.h"
+#include "RiskComputation.h"
+#include "TestoSql.h"
+
+namespace orvane {
+
+namespace {
+
+QString etichetta(const QString& primo, const QString& secondo)
+{
+    return primo + QStringLiteral(" | ") + secondo;
+}
+
+} // namespace
+
+ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePath)
+{
+    ElencoVoci elenco;
+    elenco.esito =
+        EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaRaccolte"), [&](Connessione& c) {
+            c.interroga("SELECT * FROM LIBRETTO", [&](const Riga& r) {
+                elenco.voci.append(VoceAlbero{etichetta(r.testo(1), r.testo(3)), TipoVoce::Raccolta,
+                                              r.intero(0), 9, 9, true});
+            });
+            OrdinaComeAlbero(elenco.voci);
+            return 0;
+        });
+    return elenco;
+}
+
+ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& databasePath, int idRaccolta)
+{
+    ElencoVoci elenco;
+    elenco.esito =
+        EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaQuestionari"), [&](Connessione& c) {
+            QList<VoceAlbero> valutazioni;
+            c.interroga(ConNumeri("SELECT QUESTIONARIO._id, Nome, Mansione FROM QUESTIONARIO INNER JOIN "
+                                  "LINK_QUESTIONARIO_LIBRETTO ON "
+                                  "QUESTIONARIO.[_id]=LINK_QUESTIONARIO_LIBRETTO.[idQuestionario] WHERE "
+                                  "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
+                                  {idRaccolta}),
+                        [&](const Riga& r) {
+                            valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)),
+                                                          TipoVoce::Questionario, r.intero(0), 7, 1, true});
+                        });
+            OrdinaComeAlbero(valutazioni);
+            elenco.voci.append(
+                VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Questionario, 0, 0, 0, false});
+            elenco.voci.append(valutazioni);
+            return 0;
+        });
+    return elenco;
+}
+
+ElencoVoci EspandiQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)
+{
+    ElencoVoci elenco;
+    elenco.esito =
+        EseguiOperazione(segnala, databasePath, QStringLiteral("EspandiQuestionario"), [&](Connessione& c) {
+            c.interroga(
+                ConNumeri("SELECT * FROM QUESTIONARIO WHERE (QUESTIONARIO._id=%d)", {idQuestionario}),
+                [&](const Riga& r) {
+                    if (!elenco.voci.isEmpty() || r.colonne() < 87)
+                        return;
+                    const int id = r.intero(0);
+                    const QString rischio = QString::fromStdString(FormattaDecimali(r.reale(86), 2));
+                    elenco.voci = {
+                        {QStringLiteral("Ambulatorio: ") + r.testo(3), TipoVoce::Ambulatorio, id, 23, 23,
+                         false},
+                        {QStringLiteral("Mansione: ") + r.testo(4), TipoVoce::Mansione, id, 16, 16, false},
+                        {QStringLiteral("Note: ") + r.testo(5), TipoVoce::Note, id, 20, 20, false},
+                        {QStringLiteral("Rischio: ") + rischio, TipoVoce::Rischio, id, 15, 15, false},
+                    };
+                });
+            return 0;
+        });
+    return elenco;
+}
+
+int CreaNuovaRaccolta(const Segnalatore& segnala, const QString& databasePath, const QString& nomeGenerato,
+                      qint32 tick, const QString& nomeDigitato)
+{
+    return EseguiOperazione(segnala, databasePath, QStringLiteral("CreaNuovaRaccolta"), [&](Connessione& c) {
+        return c.esegui("INSERT INTO LIBRETTO (Nome, DataCompilazione, Note) VALUES (?, ?, ?)",
+                        {nomeGenerato, QString::number(tick), nomeDigitato});
+    });
+}
+
+int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta,
+                     const QString& nuovoNome)
+{
+    return EseguiOperazione(segnala, databasePath, QStringLiteral("RinominaRaccolta"), [&](Connessione& c) {
+        return c.esegui(ConNumeri("UPDATE LIBRETTO SET Note=? WHERE _id=%d", {idRaccolta}), {nuovoNome});
+    });
+}
+
+int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta)
+{
+    return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaRaccolta"), [&](Connessione& c) {
+        return c.inTransazione([&] {
+            // The membership rows name the collection's assessments, so they go last but one.
+            const char* istruzioni[] = {
+                "DELETE FROM LINK_AB_CHECHED WHERE idQuestionario IN (SELECT idQuestionario FROM "
+                "LINK_QUESTIONARIO_LIBRETTO WHERE idLibretto=%d)",
+                "DELETE FROM QUESTIONARIO WHERE _id IN (SELECT idQuestionario FROM "
+                "LINK_QUESTIONARIO_LIBRETTO "
+                "WHERE idLibretto=%d)",
+                "DELETE FROM LINK_QUESTIONARIO_LIBRETTO WHERE LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d",
+                "DELETE FROM LIBRETTO WHERE LIBRETTO._id=%d",
+            };
+            for (const char* sql : istruzioni) {
+                if (int rc = c.esegui(ConNumeri(sql, {idRaccolta})))
+                    return rc;
+            }
+            return 0;
+        });
+    });
+}
+
+int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)
+{
+    return EseguiOperazione(
+        segnala, databasePath, QStringLiteral("EliminaQuestionario"), [&](Connessione& c) {
+            return c.inTransazione([&] { return istruzioni::EliminaQuestionario(c, idQuestionario); });
+        });
+}
+
+} // namespace orvane

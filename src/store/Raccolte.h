@@ -1,0 +1,51 @@
+#pragma once
+
+// Store operations behind the collections tree: list collections, the assessments of one
+// collection and the detail lines of one assessment; create, rename and delete collections;
+// delete assessments.
+//
+// Each binds the library under its own name (the text of a binding failure), opens the
+// database, runs its statements and closes it again. Results as for every store operation: 0 on
+// success, 1 when the library could not be bound, otherwise the SQLite status of the failure;
+// every failure has been reported through `segnala` by then, except failed queries, which just
+// list nothing.
+
+#include "Segnalazione.h"
+#include "VociAlbero.h"
+
+#include <QString>
+
+namespace orvane {
+
+// One item per collection (kind 1, id LIBRETTO._id, icons 9/9, has children), labelled
+// "Nome | Note", in tree order.
+ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePath);
+
+// First "Nuova Valutazione" (kind 2, id 0, icons 0/0, no children), then one item per
+// assessment of the collection (kind 2, id QUESTIONARIO._id, icons 7/1, has children),
+// labelled "Nome | Mansione", in tree order. "Nuova Valutazione" is there also when the query
+// finds nothing or fails, but not when the database could not be opened.
+ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
+
+// The four detail lines of an assessment, in this order: "Ambulatorio: ..." (kind 3, icons
+// 23/23), "Mansione: ..." (4, 16/16), "Note: ..." (5, 20/20), "Rischio: 0.00" (86, 15/15), each
+// with the assessment's id and no children. None when no row has the id.
+ElencoVoci EspandiQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
+
+// A new collection: Nome the generated name, DataCompilazione the tick count as decimal text,
+// Note the name the user typed, stored as typed.
+int CreaNuovaRaccolta(const Segnalatore& segnala, const QString& databasePath, const QString& nomeGenerato,
+                      qint32 tick, const QString& nomeDigitato);
+
+// Sets the typed name (LIBRETTO.Note) of a collection; its generated name stays.
+int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta,
+                     const QString& nuovoNome);
+
+// Deletes a collection with its assessments, their agent links and their memberships, all or
+// nothing.
+int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
+
+// Deletes an assessment with its membership and its agent links, all or nothing.
+int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
+
+} // namespace orvane
