@@ -49,8 +49,11 @@ QString testoApertura(const QString& percorso, const QString& motivo)
 sqlite3* apri(const SqliteApi& api, const Segnalatore& segnala, const QString& percorso,
               const QString& operazione, int* esito)
 {
-    if (!QFileInfo(percorso).isFile()) {
-        segnalaApertura(segnala, operazione, testoApertura(percorso, QStringLiteral("il file non esiste.")));
+    const QFileInfo info(percorso);
+    if (!info.isFile()) {
+        const QString motivo =
+            info.exists() ? QStringLiteral("non è un file.") : QStringLiteral("il file non esiste.");
+        segnalaApertura(segnala, operazione, testoApertura(percorso, motivo));
         *esito = SQLITE_CANTOPEN;
         return nullptr;
     }

@@ -20,6 +20,8 @@ inline constexpr int Note = 5;
 inline constexpr int Rischio = 86;
 } // namespace TipoVoce
 
+// Labels are never cut: with the input limits they stay well below the 524 characters the
+// tree once had room for, and a longer one from elsewhere is shown whole.
 struct VoceAlbero
 {
     QString etichetta;
