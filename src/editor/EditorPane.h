@@ -2,7 +2,14 @@
 
 #include <QTextEdit>
 
+#include <functional>
+#include <memory>
+
+class QAction;
 class QMenu;
+class QPagedPaintDevice;
+class QPrinter;
+class QTextCharFormat;
 class QToolBar;
 
 namespace orvane {
@@ -12,6 +19,12 @@ struct AppContext;
 // The editor pane of the main window (object name "13"): one rich-text document,
 // its file commands, formatting, printing and pasted pictures. The shell creates it,
 // places it, and routes every editor command here.
+//
+// Commands. The toolbar and the Formato menus carry out the formatting commands
+// (32777, 32782 ... 32806, 32808 ... 32810) themselves. Every other command of the
+// toolbar and of the Formato popup (151, 110, 101, 103, 104, 154, 40024, 40025, 40027)
+// is only asked for through comandoRichiesto(id): the main window's dispatcher
+// carries it out, as it does for its own menus.
 class EditorPane : public QTextEdit
 {
     Q_OBJECT
@@ -25,6 +38,15 @@ public:
     QToolBar* CreaBarraStrumenti(QWidget* mainWindow); // the formatting toolbar, object name "12"
     int InizializzaDocumento();
     QMenu* CreaMenuFormato(QWidget* parent); // "&Formato", third menu of the menu bar
+    // Gives the pictures of New, Open, Save, Print, Copy, Paste, Cut, About and Help to
+    // the actions with those ids (object names) found under `mainWindow`.
+    void ImpostaBitmapMenu(QWidget* mainWindow);
+
+    // The action of a toolbar or Formato command by id, or nullptr. The alignment
+    // items of the Formato menus are actions of their own (azioneMenu), because word
+    // wrap disables only the toolbar's alignment buttons.
+    QAction* azione(int id) const;
+    QAction* azioneMenu(int id) const;
 
     // Document commands (151, 110, 101, 102).
     void NuovoDocumento();
@@ -39,28 +61,82 @@ public:
     bool DocumentoVuoto() const;
     bool modificato() const;
     void impostaModificato(bool modificato);
+    int AzzeraDocumento();
     void ChiudiDocumento();
 
-    // Files: true when read or written; on failure the document is unchanged.
-    bool CaricaFileRtf(const QString& path);
-    bool ScriviFileRtf(const QString& path);
+    // The text of the status bar's first part for the current file name.
+    QString testoStato() const;
+
+    // Files: true when read or written; on failure the document is unchanged and,
+    // when `errore` is given, it receives the reason. Neither touches the modified
+    // flag or the current file name, and neither shows a message: the commands do.
+    bool CaricaFileRtf(const QString& path, QString* errore = nullptr);
+    bool ScriviFileRtf(const QString& path, QString* errore = nullptr);
 
     // Streams RTF into the whole document or into the current selection (reports).
+    // Replacing the whole document also forgets the current file name (the status
+    // bar then reads "Nessun file selezionato"), so that Save never writes a report
+    // over the file that was open before. The modified flag is left as it was.
     bool SostituisciConRtf(const QByteArray& rtf);
     bool InserisciRtfNellaSelezione(const QByteArray& rtf);
 
     // Formatting (32777, 32782 ... 32806, 32808 ... 32810) and printing (103, 157).
     void EseguiComandoFormato(int id);
+    // Brings the toolbar's check marks in step with the selection; runs by itself on
+    // every selection or cursor change.
+    void AggiornaBarraStrumenti();
+    // Pictures and check marks of a menu holding the Formato items; runs by itself
+    // when a Formato menu opens.
+    void PreparaMenuFormato(QMenu* menu);
+    // The Formato popup (F8, right-button release) and the colour popup (32801).
+    void MostraMenuFormato(const QPoint& posizioneGlobale);
+    void MostraMenuColori(const QPoint& posizioneGlobale);
+    bool WordWrapOn() const;
+
+    // Printing on the default printer: 1 when printed, 0 when there is no default
+    // printer or the job did not start (a message then says why).
     int StampaDocumento(const QString& titolo);
+    // The printer's settings (paper, orientation) for later jobs: 1 when done, also
+    // without a default printer; 0 when the printer cannot be set up.
     int ImpostaStampante();
+    // The print preview of the default printer, from which the user can print.
+    // Returns 1 when printed, 0 otherwise.
+    int AnteprimaDiStampa(const QString& titolo);
+    // "Esporta PDF...": asks for a file name and writes the document as PDF with the
+    // pages the default printer would print (A4 without a default printer).
+    bool EsportaPdf(const QString& titolo);
+    bool EsportaPdf(const QString& path, const QString& titolo, QString* errore);
+    // The selection, or the whole text without one, laid out page by page into the
+    // one-inch render rectangle of `dispositivo`. False when the page has no room.
+    bool StampaSu(QPagedPaintDevice& dispositivo) const;
 
 Q_SIGNALS:
     // The text of the status bar's first part: the current file or "Nessun file selezionato".
     void testoStatoCambiato(const QString& testo);
+    // A toolbar or popup command that the main window's dispatcher carries out.
+    void comandoRichiesto(int id);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
+
+    void creaAzioni();
+    void impostaNomeFile(const QString& path);
+    bool leggiRtf(const QByteArray& rtf, QString* errore);
+    void applicaFormato(const std::function<void(QTextCharFormat&)>& modifica);
+    void comandoCarattere();
+    void impostaStatoBarra(int id, bool attivo);
 };
 
 } // namespace orvane

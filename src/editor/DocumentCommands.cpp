@@ -1,0 +1,219 @@
+// The document: New, Open, Save, Save as, the save-changes question, RTF files and
+// the status bar's file name.
+#include "AppContext.h"
+#include "DocumentDialogs.h"
+#include "EditorPanePrivate.h"
+#include "FileIO.h"
+#include "MessageBox.h"
+#include "Rtf.h"
+
+#include <QDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace orvane {
+
+using namespace editor;
+
+namespace {
+
+const QString testoNessunFile = QStringLiteral("Nessun file selezionato");
+
+// Loading a file or a report is not an edit the user could undo.
+class SenzaAnnulla
+{
+public:
+    explicit SenzaAnnulla(QTextDocument* documento) : m_documento(documento)
+    {
+        m_documento->setUndoRedoEnabled(false);
+    }
+    ~SenzaAnnulla() { m_documento->setUndoRedoEnabled(true); }
+    SenzaAnnulla(const SenzaAnnulla&) = delete;
+    SenzaAnnulla& operator=(const SenzaAnnulla&) = delete;
+
+private:
+    QTextDocument* m_documento;
+};
+
+} // namespace
+
+QString EditorPane::testoStato() const
+{
+    return d->context.CurrentFileName.isEmpty() ? testoNessunFile
+                                                : QDir::toNativeSeparators(d->context.CurrentFileName);
+}
+
+void EditorPane::impostaNomeFile(const QString& path)
+{
+    d->context.CurrentFileName = path;
+    Q_EMIT testoStatoCambiato(testoStato());
+}
+
+bool EditorPane::DocumentoVuoto() const
+{
+    return document()->isEmpty();
+}
+
+bool EditorPane::modificato() const
+{
+    return document()->isModified();
+}
+
+void EditorPane::impostaModificato(bool valore)
+{
+    document()->setModified(valore);
+}
+
+int EditorPane::AzzeraDocumento()
+{
+    // The document itself holds the pictures as its resources, so clearing it is
+    // the whole reset: there is no embedding machinery to renew.
+    SenzaAnnulla senzaAnnulla(document());
+    document()->clear();
+    return 0;
+}
+
+void EditorPane::ChiudiDocumento()
+{
+    document()->clearUndoRedoStacks();
+}
+
+bool EditorPane::ChiediSalvataggio(bool controllaVuoto)
+{
+    if ((controllaVuoto && DocumentoVuoto()) || !modificato())
+        return true;
+    const Risposta risposta =
+        MostraMessaggio(this, QStringLiteral("Il documento è stato modificato. Salvare le modifiche?"),
+                        QStringLiteral("Attenzione"), Pulsanti::SiNoAnnulla, Icona::Nessuna);
+    if (risposta == Risposta::Annulla)
+        return false;
+    if (risposta == Risposta::Si) {
+        SalvaDocumento();
+        return !modificato();
+    }
+    return true;
+}
+
+void EditorPane::NuovoDocumento()
+{
+    if (!ChiediSalvataggio())
+        return;
+    if (AzzeraDocumento() != 0)
+        return;
+    // A new document starts out modified, so closing right away still asks.
+    impostaModificato(true);
+    impostaNomeFile(QString());
+}
+
+void EditorPane::ApriDocumento()
+{
+    if (!ChiediSalvataggio())
+        return;
+    const QString path = ScegliRtfDaAprire(this, d->context.programFolder);
+    if (path.isEmpty())
+        return;
+    QString errore;
+    if (!CaricaFileRtf(path, &errore)) {
+        MostraMessaggio(this,
+                        QStringLiteral("Impossibile aprire il file\n%1\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), errore),
+                        QStringLiteral("Apri"), Pulsanti::Ok, Icona::Errore);
+        return;
+    }
+    impostaModificato(false);
+    impostaNomeFile(path);
+}
+
+void EditorPane::SalvaDocumentoConNome()
+{
+    const QString path = ScegliRtfDaSalvare(this, d->context.programFolder);
+    if (path.isEmpty())
+        return;
+    QString errore;
+    if (!ScriviFileRtf(path, &errore)) {
+        MostraMessaggio(this,
+                        QStringLiteral("Impossibile salvare il documento nel file\n%1\n\n%2\n\n"
+                                       "Il documento non è stato salvato.")
+                            .arg(QDir::toNativeSeparators(path), errore),
+                        QStringLiteral("Salva"), Pulsanti::Ok, Icona::Errore);
+        return;
+    }
+    impostaModificato(false);
+    impostaNomeFile(path);
+}
+
+void EditorPane::SalvaDocumento()
+{
+    // A named document is saved to its file without asking; only an unnamed one
+    // needs a name first, which it then keeps.
+    const QString path = d->context.CurrentFileName;
+    if (path.isEmpty()) {
+        SalvaDocumentoConNome();
+        return;
+    }
+    QString errore;
+    if (!ScriviFileRtf(path, &errore)) {
+        MostraMessaggio(this,
+                        QStringLiteral("Impossibile salvare il documento nel file\n%1\n\n%2\n\n"
+                                       "Il documento non è stato salvato.")
+                            .arg(QDir::toNativeSeparators(path), errore),
+                        QStringLiteral("Salva"), Pulsanti::Ok, Icona::Errore);
+        return;
+    }
+    impostaModificato(false);
+}
+
+bool EditorPane::leggiRtf(const QByteArray& rtf, QString* errore)
+{
+    const bool eraModificato = modificato();
+    bool letto = false;
+    {
+        SenzaAnnulla senzaAnnulla(document());
+        letto = rtf::LeggiRtf(rtf, document(), errore);
+    }
+    impostaModificato(eraModificato);
+    return letto;
+}
+
+bool EditorPane::CaricaFileRtf(const QString& path, QString* errore)
+{
+    QByteArray contenuto;
+    if (!LeggiFile(path, contenuto, errore))
+        return false;
+    if (!rtf::SembraRtf(contenuto)) {
+        if (errore)
+            *errore = QStringLiteral("il file non contiene un documento RTF");
+        return false;
+    }
+    if (!leggiRtf(contenuto, errore))
+        return false;
+    moveCursor(QTextCursor::Start);
+    return true;
+}
+
+bool EditorPane::ScriviFileRtf(const QString& path, QString* errore)
+{
+    return ScriviFileAtomico(path, rtf::ScriviRtf(document()), errore);
+}
+
+bool EditorPane::SostituisciConRtf(const QByteArray& rtf)
+{
+    if (!leggiRtf(rtf, nullptr))
+        return false;
+    // At the end, so that the next report of a collection follows this one.
+    moveCursor(QTextCursor::End);
+    impostaNomeFile(QString());
+    return true;
+}
+
+bool EditorPane::InserisciRtfNellaSelezione(const QByteArray& rtf)
+{
+    const bool eraModificato = modificato();
+    QTextCursor cursore = textCursor();
+    const bool inserito = rtf::InserisciRtf(rtf, cursore, nullptr);
+    setTextCursor(cursore);
+    impostaModificato(eraModificato);
+    return inserito;
+}
+
+} // namespace orvane

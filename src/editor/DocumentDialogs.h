@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvane::editor {
+
+// The one filter of the document dialogs.
+QString FiltroRtf();
+
+// The Open dialog ("Apri"): an existing .rtf file, starting in `cartella`. Empty when
+// the user cancels.
+QString ScegliRtfDaAprire(QWidget* owner, const QString& cartella);
+
+// The Save dialog ("Salva"): asks before overwriting an existing file and before
+// creating one that does not exist yet; answering No to the creation question shows
+// the dialog again. Empty when the user cancels.
+QString ScegliRtfDaSalvare(QWidget* owner, const QString& cartella);
+
+} // namespace orvane::editor

@@ -1,0 +1,135 @@
+// Printing, page setup, print preview and PDF export of the pane's document.
+#include "AppContext.h"
+#include "EditorPanePrivate.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "PrinterSetupDialog.h"
+#include "Printing.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextCursor>
+
+namespace orvane {
+
+using namespace editor;
+
+namespace {
+
+const QString testoNessunaStampante =
+    QStringLiteral("Nessuna stampante predefinita: impostare una stampante nel sistema per poter stampare.");
+
+} // namespace
+
+bool EditorPane::StampaSu(QPagedPaintDevice& dispositivo) const
+{
+    const QTextCursor cursore = textCursor();
+    if (cursore.hasSelection())
+        return StampaTesto(*document(), cursore.selectionStart(), cursore.selectionEnd(), dispositivo);
+    return StampaTesto(*document(), 0, document()->characterCount() - 1, dispositivo);
+}
+
+int EditorPane::StampaDocumento(const QString& titolo)
+{
+    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
+    if (!stampante) {
+        MostraMessaggio(this, testoNessunaStampante, QStringLiteral("Stampa"), Pulsanti::Ok, Icona::Avviso);
+        return 0;
+    }
+    stampante->setDocName(NomeLavoro(titolo));
+    if (!StampaSu(*stampante)) {
+        MostraMessaggio(
+            this,
+            QStringLiteral("Impossibile stampare su \"%1\": la stampa non è stata avviata o la pagina "
+                           "non lascia spazio dentro i margini di un pollice.")
+                .arg(ChiaveStampante(*stampante)),
+            QStringLiteral("Stampa"), Pulsanti::Ok, Icona::Errore);
+        return 0;
+    }
+    return 1;
+}
+
+int EditorPane::ImpostaStampante()
+{
+    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
+    if (!stampante)
+        return 1;
+    if (const std::optional<QPageLayout> scelto = ChiediImpostazioniStampante(this, *stampante))
+        d->impostazioniStampante.insert(ChiaveStampante(*stampante), *scelto);
+    return 1;
+}
+
+int EditorPane::AnteprimaDiStampa(const QString& titolo)
+{
+    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
+    if (!stampante) {
+        MostraMessaggio(this, testoNessunaStampante, QStringLiteral("Anteprima di stampa"), Pulsanti::Ok,
+                        Icona::Avviso);
+        return 0;
+    }
+    stampante->setDocName(NomeLavoro(titolo));
+    QPrintPreviewDialog anteprima(stampante.get(), this);
+    anteprima.setObjectName(QStringLiteral("AnteprimaDiStampa"));
+    anteprima.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    connect(&anteprima, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* destinazione) { StampaSu(*destinazione); });
+    return anteprima.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+bool EditorPane::EsportaPdf(const QString& titolo)
+{
+    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.programFolder,
+                                             QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return false;
+    QString errore;
+    if (!EsportaPdf(path, titolo, &errore)) {
+        MostraMessaggio(this,
+                        QStringLiteral("Impossibile esportare il documento nel file\n%1\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), errore),
+                        QStringLiteral("Esporta PDF"), Pulsanti::Ok, Icona::Errore);
+        return false;
+    }
+    return true;
+}
+
+bool EditorPane::EsportaPdf(const QString& path, const QString& titolo, QString* errore)
+{
+    // The pages of the default printer, so that the file matches what Print gives.
+    QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    if (const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante))
+        pagina = stampante->pageLayout();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errore)
+            *errore = file.errorString();
+        return false;
+    }
+    bool scritto = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(NomeLavoro(titolo));
+        pdf.setCreator(QStringLiteral("Orvane"));
+        pdf.setResolution(1200);
+        pdf.setPageLayout(pagina);
+        scritto = StampaSu(pdf);
+    }
+    if (!scritto) {
+        file.cancelWriting();
+        if (errore)
+            *errore = QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
+        return false;
+    }
+    if (!file.commit()) {
+        if (errore)
+            *errore = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace orvane::editor {
+
+// A rectangle in twips (1/1440 inch), edges as numbers: right and bottom are the
+// edges themselves, not the last unit inside.
+struct RettangoloTwips
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const RettangoloTwips&, const RettangoloTwips&) = default;
+};
+
+// The page geometry of a print job, from the origin of the printable area.
+struct GeometriaPagina
+{
+    RettangoloTwips pagina; // the whole inches of the printable area
+    RettangoloTwips resa;   // the page moved in by one inch on every side
+};
+
+// From the printable area in device pixels and the pixels per inch. The page keeps
+// only whole inches in each direction: the fraction of an inch is dropped.
+GeometriaPagina CalcolaGeometriaPagina(int larghezzaPixel, int altezzaPixel, int pixelPerPollice,
+                                       int pixelPerPolliceVerticale);
+
+// Lays the characters [inizio, fine) of `documento` out into the render rectangle of
+// `dispositivo`, page after page, and draws them; at least one page, empty for no
+// text. False when the device cannot be painted on or its page leaves no room
+// inside the one-inch margins.
+bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo);
+
+// The document name of a job: the given one, "Senza titolo" when it is empty.
+QString NomeLavoro(const QString& titolo);
+
+// The default printer, set up for printing: the page layout chosen earlier for it
+// (when `scelte` has one) and the printable area as its margins. None without a
+// default printer.
+std::unique_ptr<QPrinter> CreaDCStampante(const QHash<QString, QPageLayout>& scelte);
+
+// The key under which a printer's chosen page layout is kept.
+QString ChiaveStampante(const QPrinter& stampante);
+
+// Test seam: while active, CreaDCStampante builds its printer with `fabbrica` (a PDF
+// printer, say) instead of taking the system's default printer; a fabbrica that
+// returns none stands for a system without printers.
+namespace StampanteSeam {
+void attiva(std::function<std::unique_ptr<QPrinter>()> fabbrica);
+void disattiva();
+} // namespace StampanteSeam
+
+} // namespace orvane::editor
