@@ -1,0 +1,311 @@
+#include "CollectionsTree.h"
+
+#include "AppContext.h"
+#include "Ids.h"
+#include "MessageBox.h"
+#include "NameDialog.h"
+#include "Orologio.h"
+#include "Raccolte.h"
+#include "TreeImages.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+namespace orvane {
+
+namespace {
+
+constexpr int RuoloTipo = Qt::UserRole;
+constexpr int RuoloId = Qt::UserRole + 1;
+
+QTreeWidgetItem* creaVoce(const QString& etichetta, int tipo, int id, int icona, int iconaSelezionata,
+                          bool haFigli)
+{
+    auto* voce = new QTreeWidgetItem(QStringList{etichetta});
+    voce->setData(0, RuoloTipo, tipo);
+    voce->setData(0, RuoloId, id);
+    voce->setIcon(0, IconaVoce(icona, iconaSelezionata));
+    // An item that may have children shows its expand button before they are read.
+    voce->setChildIndicatorPolicy(haFigli ? QTreeWidgetItem::ShowIndicator
+                                          : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    return voce;
+}
+
+void scartaFigli(QTreeWidgetItem* voce)
+{
+    const QList<QTreeWidgetItem*> figli = voce->takeChildren();
+    qDeleteAll(figli);
+}
+
+} // namespace
+
+DatiVoce DatiDellaVoce(const QTreeWidgetItem* voce)
+{
+    if (!voce)
+        return {};
+    return {voce->data(0, RuoloTipo).toInt(), voce->data(0, RuoloId).toInt()};
+}
+
+CollectionsTree::CollectionsTree(AppContext& context, QWidget* genitore)
+    : QTreeWidget(genitore), m_context(context)
+{
+    setObjectName(QString::number(ids::Albero));
+    setAccessibleName(QStringLiteral("Tree View"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
+    setExpandsOnDoubleClick(false);
+    setAnimated(false);
+    setIconSize(QSize(16, 16));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+
+    connect(this, &QTreeWidget::itemExpanded, this, &CollectionsTree::espandi);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CollectionsTree::comprimi);
+}
+
+CollectionsTree::~CollectionsTree() = default;
+
+void CollectionsTree::InserisciRadici()
+{
+    addTopLevelItem(creaVoce(QStringLiteral("Nuova Raccolta"), 0, 0, immagine::PaginaVuota,
+                             immagine::PaginaVuota, false));
+    addTopLevelItem(
+        creaVoce(QStringLiteral("Raccolte"), 0, 1, immagine::FiguraVerde, immagine::FiguraVerde, true));
+}
+
+void CollectionsTree::aggiungi(QTreeWidgetItem* genitore, const QList<VoceAlbero>& voci)
+{
+    QList<QTreeWidgetItem*> nuove;
+    nuove.reserve(voci.size());
+    for (const VoceAlbero& v : voci)
+        nuove.append(creaVoce(v.etichetta, v.tipo, v.id, v.icona, v.iconaSelezionata, v.haFigli));
+    genitore->addChildren(nuove);
+}
+
+void CollectionsTree::espandi(QTreeWidgetItem* voce)
+{
+    const DatiVoce dati = DatiDellaVoce(voce);
+    const Segnalatore segnala = segnalatoreFinestra(window());
+    const QString& db = m_context.databasePath;
+    // A branch holds only what the store gives now.
+    scartaFigli(voce);
+    switch (dati.tipo) {
+    case 0:
+        if (dati.id == 1)
+            aggiungi(voce, ElencaRaccolte(segnala, db).voci);
+        break;
+    case 1:
+        aggiungi(voce, ElencaQuestionari(segnala, db, dati.id).voci);
+        break;
+    case 2:
+        if (dati.id != 0)
+            aggiungi(voce, EspandiQuestionario(segnala, db, dati.id).voci);
+        break;
+    default:
+        break;
+    }
+}
+
+void CollectionsTree::comprimi(QTreeWidgetItem* voce)
+{
+    const int tipo = DatiDellaVoce(voce).tipo;
+    if (tipo == 0 || tipo == 1 || tipo == 2)
+        scartaFigli(voce);
+}
+
+void CollectionsTree::AggiornaRamo(QTreeWidgetItem* voce)
+{
+    if (!voce)
+        return;
+    collapseItem(voce);
+    scartaFigli(voce);
+    expandItem(voce);
+}
+
+bool CollectionsTree::suIconaOEtichetta(const QPoint& posizione) const
+{
+    const QModelIndex indice = indexAt(posizione);
+    if (!indice.isValid())
+        return false;
+    QStyleOptionViewItem opzione;
+    initViewItemOption(&opzione);
+    opzione.rect = visualRect(indice);
+    opzione.index = indice;
+    opzione.text = indice.data(Qt::DisplayRole).toString();
+    opzione.icon = indice.data(Qt::DecorationRole).value<QIcon>();
+    opzione.features |= QStyleOptionViewItem::HasDisplay;
+    if (!opzione.icon.isNull())
+        opzione.features |= QStyleOptionViewItem::HasDecoration;
+    opzione.decorationSize = iconSize();
+
+    const QRect icona = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &opzione, this);
+    QRect testo = style()->subElementRect(QStyle::SE_ItemViewItemText, &opzione, this);
+    // The text area runs to the end of the row; the label ends with its text.
+    const int margine = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    testo.setWidth(qMin(testo.width(), opzione.fontMetrics.horizontalAdvance(opzione.text) + 2 * margine));
+    return (opzione.features & QStyleOptionViewItem::HasDecoration && icona.contains(posizione)) ||
+           testo.contains(posizione);
+}
+
+void CollectionsTree::ApriVoce(bool doppioClic, const QPoint& posizione)
+{
+    const QList<QTreeWidgetItem*> selezionate = selectedItems();
+    QTreeWidgetItem* voce = selezionate.isEmpty() ? nullptr : selezionate.constFirst();
+    if (!voce)
+        return;
+    if (doppioClic && !suIconaOEtichetta(posizione))
+        return;
+
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (dati.tipo == 2) {
+        QTreeWidgetItem* raccolta = voce->parent();
+        if (!raccolta)
+            return;
+        if (const CompilaValutazioneHook& compila = CompilaValutazione())
+            compila(window(), DatiDellaVoce(raccolta), dati);
+        AggiornaRamo(raccolta);
+        return;
+    }
+    if (dati.tipo == 0 && dati.id == 0)
+        creaRaccolta(doppioClic);
+}
+
+void CollectionsTree::creaRaccolta(bool doppioClic)
+{
+    QString nome;
+    const bool confermato = DialogoNomeRaccolta(window(), nome) == 1;
+    if (confermato) {
+        // The tick count is read just before the time, as the rows always had it.
+        const qint32 tick = TickMillisecondi();
+        const QString generato = NomeRaccoltaCompilata(AdessoUtc());
+        CreaNuovaRaccolta(segnalatoreFinestra(window()), m_context.databasePath, generato, tick, nome);
+    }
+    if (confermato || doppioClic)
+        AggiornaRamo(voceRaccolte());
+}
+
+std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore)
+{
+    auto menu = std::make_unique<QMenu>(genitore);
+    menu->setObjectName(QStringLiteral("FLOATPOPUP"));
+    QAction* visualizza = menu->addAction(QStringLiteral("Visualizza"));
+    visualizza->setObjectName(QString::number(ids::Visualizza));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Elimina"))->setObjectName(QString::number(ids::Elimina));
+    if (tipo == 1) {
+        menu->addAction(QStringLiteral("Rinomina"))->setObjectName(QString::number(ids::Rinomina));
+        // "Nuova Valutazione" is always the first child: a report needs a second one.
+        visualizza->setEnabled(espansa && figli >= 2);
+    }
+    return menu;
+}
+
+void CollectionsTree::MenuVoce(const QPoint& posizione)
+{
+    QTreeWidgetItem* voce = itemAt(posizione);
+    if (!voce || !suIconaOEtichetta(posizione))
+        return;
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (dati.id == 0 || (dati.tipo != 1 && dati.tipo != 2))
+        return;
+
+    window()->activateWindow();
+    const std::unique_ptr<QMenu> menu = CreaMenuVoce(dati.tipo, voce->isExpanded(), voce->childCount(), this);
+    QAction* scelta = menu->exec(viewport()->mapToGlobal(posizione));
+    if (!scelta)
+        return;
+    switch (scelta->objectName().toInt()) {
+    case ids::Visualizza:
+        if (const VisualizzaReportHook& visualizza = VisualizzaReport())
+            visualizza(window(), voce);
+        break;
+    case ids::Elimina:
+        EliminaVoce(voce);
+        break;
+    case ids::Rinomina:
+        RinominaVoce(voce);
+        break;
+    default:
+        break;
+    }
+}
+
+void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
+{
+    if (!voce)
+        return;
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (MostraMessaggio(window(), voce->text(0), QStringLiteral("Confermi la cancellazione?"),
+                        Pulsanti::SiNoAnnulla, Icona::Avviso) != Risposta::Si)
+        return;
+    QTreeWidgetItem* genitore = voce->parent();
+    const Segnalatore segnala = segnalatoreFinestra(window());
+    if (dati.tipo == 2)
+        EliminaQuestionario(segnala, m_context.databasePath, dati.id);
+    else if (dati.tipo == 1)
+        EliminaRaccolta(segnala, m_context.databasePath, dati.id);
+    else
+        return;
+    AggiornaRamo(genitore);
+}
+
+void CollectionsTree::RinominaVoce(QTreeWidgetItem* voce)
+{
+    if (!voce || DatiDellaVoce(voce).tipo != 1)
+        return;
+    QString nome;
+    if (DialogoNomeRaccolta(window(), nome) != 1)
+        return;
+    QTreeWidgetItem* genitore = voce->parent();
+    RinominaRaccolta(segnalatoreFinestra(window()), m_context.databasePath, DatiDellaVoce(voce).id, nome);
+    AggiornaRamo(genitore);
+}
+
+void CollectionsTree::mousePressEvent(QMouseEvent* evento)
+{
+    // A right click opens the menu of the item under the pointer and leaves the
+    // selection where it was.
+    if (evento->button() == Qt::RightButton) {
+        evento->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(evento);
+}
+
+void CollectionsTree::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    // The double click is the item's action; it never opens or closes the item.
+    if (evento->button() == Qt::LeftButton) {
+        evento->accept();
+        ApriVoce(true, evento->position().toPoint());
+        return;
+    }
+    evento->accept();
+}
+
+void CollectionsTree::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->accept();
+        ApriVoce(false);
+        return;
+    }
+    QTreeWidget::keyPressEvent(evento);
+}
+
+void CollectionsTree::contextMenuEvent(QContextMenuEvent* evento)
+{
+    evento->accept();
+    if (evento->reason() == QContextMenuEvent::Mouse)
+        MenuVoce(evento->pos());
+}
+
+} // namespace orvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ShellHooks.h"
+
+#include <QTreeWidget>
+
+#include <memory>
+
+class QMenu;
+
+namespace orvane {
+
+struct AppContext;
+struct VoceAlbero;
+
+// The collections tree (child 14 of the main window): "Nuova Raccolta", then
+// "Raccolte" with the collections, their assessments and each assessment's detail
+// lines. It keeps no data of its own: a branch is read from the store every time it
+// opens and dropped every time it closes.
+class CollectionsTree : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    CollectionsTree(AppContext& context, QWidget* genitore);
+    ~CollectionsTree() override;
+
+    // The two top-level items: "Nuova Raccolta" first, "Raccolte" last.
+    void InserisciRadici();
+    QTreeWidgetItem* voceNuovaRaccolta() const { return topLevelItem(0); }
+    QTreeWidgetItem* voceRaccolte() const { return topLevelItem(1); }
+
+    // Closes the item, dropping its children, and opens it again, which reads the
+    // branch afresh from the store.
+    void AggiornaRamo(QTreeWidgetItem* voce);
+
+    // Enter or double click on the selected item. For a double click `posizione` (in
+    // viewport coordinates) must lie on the item's icon or label.
+    void ApriVoce(bool doppioClic, const QPoint& posizione = QPoint());
+
+    // The right-click menu of the item under `posizione` (viewport coordinates).
+    void MenuVoce(const QPoint& posizione);
+
+    // The actions of the menu.
+    void EliminaVoce(QTreeWidgetItem* voce);
+    void RinominaVoce(QTreeWidgetItem* voce);
+
+    // The right-click menu "FLOATPOPUP" for an item of kind `tipo`: "Visualizza" is
+    // greyed for a collection unless it is open with at least one assessment under
+    // its "Nuova Valutazione" item; an assessment has no "Rinomina".
+    static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore);
+
+    // True when `posizione` (viewport coordinates) lies on an item's icon or label,
+    // not on the empty space beside it.
+    bool suIconaOEtichetta(const QPoint& posizione) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
+private:
+    void espandi(QTreeWidgetItem* voce);
+    void comprimi(QTreeWidgetItem* voce);
+    void aggiungi(QTreeWidgetItem* genitore, const QList<VoceAlbero>& voci);
+    void creaRaccolta(bool doppioClic);
+
+    AppContext& m_context;
+};
+
+// The data of a tree item.
+DatiVoce DatiDellaVoce(const QTreeWidgetItem* voce);
+
+} // namespace orvane

@@ -1,0 +1,31 @@
+// orvane-guida: opens the program's help file at a topic number, for the shortcuts
+// that lead straight into the help ("-mapid 115860 orvane.qhc").
+#include "HelpViewer.h"
+#include "Ids.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    orvane::CaricaTraduzioni(app);
+
+    int argomento = orvane::ids::ArgomentoGuida;
+    QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/orvane.qhc");
+    const QStringList argomenti = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < argomenti.size(); ++i) {
+        if (argomenti.at(i) == QLatin1String("-mapid") && i + 1 < argomenti.size())
+            argomento = argomenti.at(++i).toInt();
+        else
+            file = argomenti.at(i);
+    }
+
+    orvane::HelpViewer viewer(file, nullptr);
+    if (!viewer.apriArgomento(argomento))
+        viewer.apriArgomento(orvane::ids::ArgomentoGuida);
+    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+    viewer.show();
+    return app.exec();
+}

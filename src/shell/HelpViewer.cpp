@@ -1,0 +1,230 @@
+#include "HelpViewer.h"
+
+#include "AppContext.h"
+#include "Ids.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+QPointer<HelpViewer>& viewerAperto()
+{
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+struct StatoSeam
+{
+    bool attivo = false;
+    QList<int> richieste;
+};
+
+StatoSeam& seam()
+{
+    static StatoSeam s;
+    return s;
+}
+
+// A text browser that reads the pages out of the compressed help file.
+class PaginaGuida : public QTextBrowser
+{
+public:
+    PaginaGuida(QHelpEngine* motore, QWidget* genitore) : QTextBrowser(genitore), m_motore(motore) {}
+
+    QVariant loadResource(int tipo, const QUrl& nome) override
+    {
+        if (m_motore && nome.scheme() == QLatin1String("qthelp"))
+            return m_motore->fileData(nome);
+        return QTextBrowser::loadResource(tipo, nome);
+    }
+
+private:
+    QHelpEngine* m_motore;
+};
+
+} // namespace
+
+HelpViewer::HelpViewer(const QString& fileGuida, QWidget* proprietario)
+    : QWidget(proprietario, Qt::Window), m_file(fileGuida)
+{
+    setObjectName(QStringLiteral("VisualizzatoreGuida"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Guida di Orvane"));
+    resize(960, 680);
+
+    if (QFileInfo::exists(fileGuida)) {
+        m_motore = new QHelpEngine(fileGuida, this);
+        // The program folder may be read-only; the collection is never changed.
+        m_motore->setReadOnly(true);
+        m_disponibile = m_motore->setupData();
+    }
+
+    auto* barra = new QToolBar(this);
+    m_pagina = new PaginaGuida(m_disponibile ? m_motore : nullptr, this);
+    m_pagina->setObjectName(QStringLiteral("PaginaGuida"));
+    m_pagina->setOpenExternalLinks(true);
+
+    QAction* indietro = barra->addAction(QStringLiteral("Indietro"));
+    QAction* avanti = barra->addAction(QStringLiteral("Avanti"));
+    QAction* inizio = barra->addAction(QStringLiteral("Pagina iniziale"));
+    indietro->setEnabled(false);
+    avanti->setEnabled(false);
+    connect(indietro, &QAction::triggered, m_pagina, &QTextBrowser::backward);
+    connect(avanti, &QAction::triggered, m_pagina, &QTextBrowser::forward);
+    connect(m_pagina, &QTextBrowser::backwardAvailable, indietro, &QAction::setEnabled);
+    connect(m_pagina, &QTextBrowser::forwardAvailable, avanti, &QAction::setEnabled);
+    connect(inizio, &QAction::triggered, this, [this] { apriArgomento(ids::ArgomentoGuida); });
+
+    auto* divisore = new QSplitter(this);
+    m_schede = new QTabWidget(divisore);
+    divisore->addWidget(m_schede);
+    divisore->addWidget(m_pagina);
+    divisore->setStretchFactor(1, 3);
+
+    if (m_disponibile) {
+        QHelpContentWidget* sommario = m_motore->contentWidget();
+        m_schede->addTab(sommario, QStringLiteral("Sommario"));
+        connect(sommario, &QHelpContentWidget::linkActivated, m_pagina,
+                [this](const QUrl& url) { m_pagina->setSource(url); });
+
+        auto* paginaIndice = new QWidget(m_schede);
+        auto* filtro = new QLineEdit(paginaIndice);
+        filtro->setPlaceholderText(QStringLiteral("Digitare la parola da cercare"));
+        QHelpIndexWidget* indice = m_motore->indexWidget();
+        auto* disposizioneIndice = new QVBoxLayout(paginaIndice);
+        disposizioneIndice->addWidget(filtro);
+        disposizioneIndice->addWidget(indice);
+        m_schede->addTab(paginaIndice, QStringLiteral("Indice"));
+        connect(filtro, &QLineEdit::textChanged, indice,
+                [indice](const QString& testo) { indice->filterIndices(testo); });
+        connect(filtro, &QLineEdit::returnPressed, indice, &QHelpIndexWidget::activateCurrentItem);
+        connect(indice, &QHelpIndexWidget::documentActivated, m_pagina,
+                [this](const QHelpLink& documento, const QString&) { m_pagina->setSource(documento.url); });
+        connect(indice, &QHelpIndexWidget::documentsActivated, m_pagina,
+                [this](const QList<QHelpLink>& documenti, const QString&) {
+                    if (!documenti.isEmpty())
+                        m_pagina->setSource(documenti.constFirst().url);
+                });
+
+        QHelpSearchEngine* ricerca = m_motore->searchEngine();
+        auto* paginaRicerca = new QWidget(m_schede);
+        auto* disposizioneRicerca = new QVBoxLayout(paginaRicerca);
+        disposizioneRicerca->addWidget(ricerca->queryWidget());
+        disposizioneRicerca->addWidget(ricerca->resultWidget());
+        m_schede->addTab(paginaRicerca, QStringLiteral("Cerca"));
+        connect(ricerca->queryWidget(), &QHelpSearchQueryWidget::search, ricerca,
+                [ricerca] { ricerca->search(ricerca->queryWidget()->searchInput()); });
+        connect(ricerca->resultWidget(), &QHelpSearchResultWidget::requestShowLink, m_pagina,
+                [this](const QUrl& url) { m_pagina->setSource(url); });
+        // The full-text index is built the first time the user wants to search.
+        connect(m_schede, &QTabWidget::currentChanged, this, [this, paginaRicerca](int) {
+            if (m_schede->currentWidget() == paginaRicerca)
+                avviaIndicizzazione();
+        });
+    } else {
+        mostraMancante(fileGuida);
+    }
+
+    auto* disposizione = new QVBoxLayout(this);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->addWidget(barra);
+    disposizione->addWidget(divisore);
+}
+
+HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::mostraMancante(const QString& fileGuida)
+{
+    m_pagina->setHtml(QStringLiteral("<h2>Guida non disponibile</h2><p>Impossibile aprire il file della "
+                                     "guida:</p><p><tt>%1</tt></p><p>Reinstallare il programma per "
+                                     "ripristinarlo.</p>")
+                          .arg(fileGuida.toHtmlEscaped()));
+}
+
+void HelpViewer::avviaIndicizzazione()
+{
+    if (m_indicizzato || !m_disponibile)
+        return;
+    m_indicizzato = true;
+    m_motore->searchEngine()->reindexDocumentation();
+}
+
+bool HelpViewer::apriArgomento(int argomento)
+{
+    if (!m_disponibile)
+        return false;
+    const QList<QHelpLink> documenti = m_motore->documentsForIdentifier(QString::number(argomento));
+    if (documenti.isEmpty())
+        return false;
+    m_pagina->setSource(documenti.constFirst().url);
+    return true;
+}
+
+QUrl HelpViewer::paginaCorrente() const
+{
+    return m_pagina->source();
+}
+
+HelpViewer* HelpViewer::corrente()
+{
+    return viewerAperto();
+}
+
+void ApriGuida(QWidget* proprietario, int argomento)
+{
+    ApriGuida(proprietario, appContext().helpPath, argomento);
+}
+
+void ApriGuida(QWidget* proprietario, const QString& fileGuida, int argomento)
+{
+    seam().richieste.append(argomento);
+    if (seam().attivo)
+        return;
+
+    QPointer<HelpViewer>& aperto = viewerAperto();
+    if (aperto && (aperto->parentWidget() != proprietario || aperto->fileGuida() != fileGuida))
+        delete aperto.data();
+    if (!aperto)
+        aperto = new HelpViewer(fileGuida, proprietario);
+    if (!aperto->apriArgomento(argomento) && aperto->guidaDisponibile() && aperto->paginaCorrente().isEmpty())
+        aperto->apriArgomento(ids::ArgomentoGuida);
+    aperto->show();
+    aperto->raise();
+    aperto->activateWindow();
+}
+
+namespace GuidaSeam {
+void attiva()
+{
+    seam().attivo = true;
+    seam().richieste.clear();
+}
+void disattiva()
+{
+    seam().attivo = false;
+    seam().richieste.clear();
+}
+QList<int> argomentiRichiesti()
+{
+    return seam().richieste;
+}
+} // namespace GuidaSeam
+
+} // namespace orvane

@@ -1,0 +1,63 @@
+#pragma once
+
+// Fixed numeric identifiers of the shell: child windows, menu commands, dialog
+// controls and help topics. Every control or action that has one carries it as its
+// objectName, so code and tests find it by number.
+namespace orvane::ids {
+
+// Children of the main window.
+inline constexpr int BarraStrumenti = 12;
+inline constexpr int Editor = 13;
+inline constexpr int Albero = 14;
+inline constexpr int BarraStato = 15;
+
+// Menu and toolbar commands.
+inline constexpr int Salva = 101;
+inline constexpr int SalvaConNome = 102;
+inline constexpr int Stampa = 103;
+inline constexpr int Informazioni = 104;
+inline constexpr int Esci = 105;
+inline constexpr int Apri = 110;
+inline constexpr int Nuovo = 151;
+inline constexpr int Impostazioni = 152;
+inline constexpr int Aiuto = 154;
+inline constexpr int ImpostaPagina = 157;
+inline constexpr int Incolla = 40024;
+inline constexpr int Copia = 40025;
+inline constexpr int Taglia = 40027;
+
+// Formatting commands handed to the editor pane.
+inline constexpr int ElencoPuntato = 32777;
+inline constexpr int PrimoColore = 32782;
+inline constexpr int TipoCarattere = 32806;
+inline constexpr int Apice = 32808;
+inline constexpr int ACapoAutomatico = 32810;
+
+// The tree's right-click menu.
+inline constexpr int Visualizza = 134;
+inline constexpr int Elimina = 136;
+inline constexpr int Rinomina = 156;
+
+// Dialog controls.
+inline constexpr int Ok = 1;
+inline constexpr int Annulla = 2;
+inline constexpr int CampoNome = 1009;
+inline constexpr int TestoContratto = 1091;
+inline constexpr int Guida = 1095;
+inline constexpr int SceltaAccetto = 1096;
+inline constexpr int SceltaNonAccetto = 1097;
+inline constexpr int CasellaAzzera = 1098;
+
+// Dialog resources.
+inline constexpr int DialogoNomeRaccolta = 133;
+inline constexpr int DialogoImpostazioni = 153;
+
+// Help topics.
+inline constexpr int ArgomentoGuida = 100100;
+inline constexpr int ArgomentoNuovoAgente = 100400;
+inline constexpr int ArgomentoAgenti = 100500;
+inline constexpr int ArgomentoImpostazioni = 100600;
+inline constexpr int ArgomentoNomeRaccolta = 100700;
+inline constexpr int ArgomentoBibliografia = 115860;
+
+} // namespace orvane::ids

@@ -1,0 +1,92 @@
+#include "NameDialog.h"
+
+#include "HelpViewer.h"
+#include "Ids.h"
+#include "MessageBox.h"
+#include "Tooltips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+DialogoNome::DialogoNome(QWidget* proprietario) : QDialog(proprietario)
+{
+    setObjectName(QString::number(ids::DialogoNomeRaccolta));
+    setWindowTitle(QStringLiteral("Nome della Raccolta"));
+
+    auto* etichetta = new QLabel(QStringLiteral("Nome della Raccolta:"), this);
+    m_campo = new QLineEdit(this);
+    m_campo->setObjectName(QString::number(ids::CampoNome));
+    m_campo->setMaxLength(LunghezzaNomeRaccolta);
+    m_campo->setMinimumWidth(320);
+    etichetta->setBuddy(m_campo);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QString::number(ids::Ok));
+    ok->setDefault(true);
+    auto* guida = new QPushButton(QStringLiteral("?"), this);
+    guida->setObjectName(QString::number(ids::Guida));
+    guida->setAutoDefault(false);
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    annulla->setObjectName(QString::number(ids::Annulla));
+    annulla->setAutoDefault(false);
+
+    connect(ok, &QPushButton::clicked, this, &DialogoNome::conferma);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoNomeRaccolta); });
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(ok);
+    pulsanti->addStretch();
+    pulsanti->addWidget(guida);
+    pulsanti->addStretch();
+    pulsanti->addWidget(annulla);
+    auto* disposizione = new QVBoxLayout(this);
+    disposizione->addWidget(etichetta);
+    disposizione->addWidget(m_campo);
+    disposizione->addSpacing(8);
+    disposizione->addLayout(pulsanti);
+
+    RegistraTooltip(this, {ids::CampoNome, ids::Ok, ids::Annulla}, &DialogoNome::TestoTooltip);
+}
+
+QString DialogoNome::TestoTooltip(int id)
+{
+    switch (id) {
+    case ids::CampoNome:
+        return QStringLiteral("Digitare il nome da assegnare alla nuova Raccolta");
+    case ids::Ok:
+        return QStringLiteral("Cliccare per creare la nuova Raccolta");
+    case ids::Annulla:
+        return QStringLiteral("Cliccare per chiudere la finestra senza creare la nuova Raccolta");
+    default:
+        return QString();
+    }
+}
+
+void DialogoNome::conferma()
+{
+    const QString testo = m_campo->text().left(LunghezzaNomeRaccolta);
+    if (testo.isEmpty()) {
+        MostraMessaggio(this, QStringLiteral("Digitare il nome della Raccolta"), QStringLiteral("Attenzione"),
+                        Pulsanti::Ok, Icona::Errore);
+        return;
+    }
+    m_nome = testo;
+    done(1);
+}
+
+int DialogoNomeRaccolta(QWidget* proprietario, QString& nome)
+{
+    DialogoNome dialogo(proprietario);
+    if (dialogo.exec() != 1)
+        return 0;
+    nome = dialogo.nome();
+    return 1;
+}
+
+} // namespace orvane

@@ -1,0 +1,99 @@
+#include "SettingsDialog.h"
+
+#include "AppContext.h"
+#include "HelpViewer.h"
+#include "Ids.h"
+#include "MessageBox.h"
+#include "Profile.h"
+#include "Tooltips.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+const QString Sezione = QStringLiteral("OPZIONI");
+const QString Chiave = QStringLiteral("Azzera");
+
+} // namespace
+
+DialogoImpostazioniProgramma::DialogoImpostazioniProgramma(QWidget* proprietario) : QDialog(proprietario)
+{
+    setObjectName(QString::number(ids::DialogoImpostazioni));
+    setWindowTitle(QStringLiteral("Impostazioni"));
+
+    m_azzera =
+        new QCheckBox(QStringLiteral("Azzera tutti i campi quando si compila un nuova Valutazione"), this);
+    m_azzera->setObjectName(QString::number(ids::CasellaAzzera));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QString::number(ids::Ok));
+    ok->setDefault(true);
+    auto* guida = new QPushButton(QStringLiteral("?"), this);
+    guida->setObjectName(QString::number(ids::Guida));
+    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    annulla->setObjectName(QString::number(ids::Annulla));
+
+    connect(ok, &QPushButton::clicked, this, &DialogoImpostazioniProgramma::conferma);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoImpostazioni); });
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(ok);
+    pulsanti->addStretch();
+    pulsanti->addWidget(guida);
+    pulsanti->addStretch();
+    pulsanti->addWidget(annulla);
+    auto* disposizione = new QVBoxLayout(this);
+    disposizione->addWidget(m_azzera);
+    disposizione->addSpacing(12);
+    disposizione->addLayout(pulsanti);
+
+    // Any non-zero value counts as set; OK then writes it back as "1".
+    m_azzera->setChecked(LeggiInteroProfilo(appContext().settingsPath, Sezione, Chiave, 0) != 0);
+    RegistraTooltip(this, {ids::CasellaAzzera, ids::Ok, ids::Annulla},
+                    &DialogoImpostazioniProgramma::TestoTooltip);
+}
+
+QString DialogoImpostazioniProgramma::TestoTooltip(int id)
+{
+    switch (id) {
+    case ids::CasellaAzzera:
+        return QStringLiteral("Selezionare per azzerare tutti i campi quando si crea una nuova Valutazione");
+    case ids::Ok:
+        return QStringLiteral("Cliccare per confermare le modifiche alle Impostazioni");
+    case ids::Annulla:
+        return QStringLiteral("Cliccare per chiudere la finestra senza modificare le Impostazioni");
+    default:
+        return QString();
+    }
+}
+
+void DialogoImpostazioniProgramma::conferma()
+{
+    const QString& file = appContext().settingsPath;
+    if (!ScriviStringaProfilo(file, Sezione, Chiave,
+                              m_azzera->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))) {
+        // Closing as if saved would leave the user believing the option changed.
+        MostraMessaggio(
+            this,
+            QStringLiteral("Impossibile salvare le impostazioni nel file\n%1\n\nVerificare che la "
+                           "cartella del programma sia scrivibile.")
+                .arg(file),
+            QStringLiteral("Impostazioni"), Pulsanti::Ok, Icona::Avviso);
+        return;
+    }
+    done(1);
+}
+
+int DialogoImpostazioni(QWidget* proprietario)
+{
+    DialogoImpostazioniProgramma dialogo(proprietario);
+    return dialogo.exec() == 1 ? 1 : 0;
+}
+
+} // namespace orvane

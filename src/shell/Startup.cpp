@@ -1,0 +1,44 @@
+#include "Startup.h"
+
+#include "AppContext.h"
+#include "MainWindow.h"
+#include "SingleInstance.h"
+#include "Splash.h"
+#include "Translations.h"
+#include "TreeImages.h"
+
+#include <QApplication>
+
+namespace orvane {
+
+std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
+{
+    auto finestra = std::make_unique<MainWindow>(context);
+    MostraSplash(finestra.get(), 400);
+    finestra->show();
+    finestra->repaint();
+    return finestra;
+}
+
+int EseguiProgramma(QApplication& app)
+{
+    AppContext& context = appContext();
+    CaricaNomi(context);
+
+    // Before anything else exists: a second start only raises the first copy.
+    IstanzaUnica istanza(context.windowClass, context.windowTitle);
+    if (istanza.CercaCopiaInEsecuzione())
+        return 0;
+
+    QApplication::setApplicationName(context.windowTitle);
+    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+    CaricaTraduzioni(app);
+    CaricaPercorsi(context, QCoreApplication::applicationFilePath());
+
+    const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
+    QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),
+                     &MainWindow::portaInPrimoPiano);
+    return app.exec();
+}
+
+} // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace orvane {
+
+class MainWindow;
+struct AppContext;
+
+// The whole program, from the single-instance check to the end of the message loop.
+// Returns the exit code: 0 after a normal close, and 0 at once when another copy is
+// already running (that copy has been brought to the front).
+int EseguiProgramma(QApplication& app);
+
+// Creates the main window, plays the splash over it and shows it.
+std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context);
+
+} // namespace orvane

@@ -1,0 +1,123 @@
+#include "HelpViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+// The help file the build compiled into the program folder, copied so that the
+// viewer's search index never lands in the build's own folder.
+class HelpViewerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString app = qEnvironmentVariable("ORVANE_APP_DIR");
+        ASSERT_TRUE(QFile::exists(app + QStringLiteral("/orvane.qhc"))) << "help not built";
+        for (const char* nome : {"orvane.qhc", "orvane.qch"})
+            ASSERT_TRUE(QFile::copy(app + QLatin1Char('/') + QLatin1String(nome),
+                                    cartella.filePath(QLatin1String(nome))));
+    }
+
+    QString guida() const { return cartella.filePath(QStringLiteral("orvane.qhc")); }
+
+    QTemporaryDir cartella;
+};
+
+} // namespace
+
+TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
+{
+    const struct
+    {
+        int argomento;
+        const char* pagina;
+        const char* titolo;
+    } argomenti[] = {
+        {100100, "index.html", "Guida di Orvane"},
+        {100210, "valutazione.html", "Pagina «Valutazione»"},
+        {100220, "danno.html", "Pagina «Danno»"},
+        {100230, "fonti.html", "Pagina «Fonti di rischio biologico»"},
+        {100240, "f1.html", "Pagina «F1 - Affluenza»"},
+        {100250, "f2.html", "Pagina «F2 - Frequenza»"},
+        {100260, "f3.html", "Pagina «F3 - Caratteristiche strutturali»"},
+        {100270, "f4.html", "Pagina «F4 - Procedure operative»"},
+        {100280, "f5.html", "Pagina «F5 - DPI»"},
+        {100290, "f6.html", "Pagina «F6 - Formazione»"},
+        {100300, "rischio.html", "Pagina «Rischio»"},
+        {100400, "nuovo-agente.html", "La finestra «Nuovo agente biologico»"},
+        {100500, "agenti.html", "La finestra «Agenti biologici»"},
+        {100600, "impostazioni.html", "Impostazioni"},
+        {100700, "nome-raccolta.html", "Nome della raccolta"},
+        {115860, "bibliografia.html", "Bibliografia e riferimenti normativi"},
+    };
+    HelpViewer viewer(guida(), nullptr);
+    ASSERT_TRUE(viewer.guidaDisponibile());
+    auto* pagina = viewer.findChild<QTextBrowser*>(QStringLiteral("PaginaGuida"));
+    ASSERT_NE(pagina, nullptr);
+    for (const auto& a : argomenti) {
+        ASSERT_TRUE(viewer.apriArgomento(a.argomento)) << a.argomento;
+        EXPECT_TRUE(viewer.paginaCorrente().path().endsWith(QLatin1String(a.pagina))) << a.argomento;
+        // The page was read out of the help file, with its accented letters intact.
+        EXPECT_TRUE(pagina->toPlainText().startsWith(QString::fromUtf8(a.titolo)))
+            << a.argomento << " " << pagina->toPlainText().left(60).toStdString();
+        EXPECT_GT(pagina->toPlainText().size(), 300) << a.argomento;
+    }
+}
+
+TEST_F(HelpViewerTest, AnUnknownTopicLeavesThePage)
+{
+    HelpViewer viewer(guida(), nullptr);
+    ASSERT_TRUE(viewer.apriArgomento(100600));
+    EXPECT_FALSE(viewer.apriArgomento(999999));
+    EXPECT_TRUE(viewer.paginaCorrente().path().endsWith(QLatin1String("impostazioni.html")));
+}
+
+TEST_F(HelpViewerTest, OneViewerPerOwnerIsReused)
+{
+    QWidget finestra;
+    QWidget dialogo;
+    ApriGuida(&finestra, guida(), 100100);
+    HelpViewer* primo = HelpViewer::corrente();
+    ASSERT_NE(primo, nullptr);
+    EXPECT_EQ(primo->parentWidget(), &finestra);
+    EXPECT_TRUE(primo->isVisible());
+
+    ApriGuida(&finestra, guida(), 100600);
+    EXPECT_EQ(HelpViewer::corrente(), primo);
+    EXPECT_TRUE(primo->paginaCorrente().path().endsWith(QLatin1String("impostazioni.html")));
+
+    // A dialog's viewer belongs to the dialog, so it stays usable while that is modal.
+    ApriGuida(&dialogo, guida(), 100700);
+    ASSERT_NE(HelpViewer::corrente(), nullptr);
+    EXPECT_EQ(HelpViewer::corrente()->parentWidget(), &dialogo);
+    EXPECT_TRUE(
+        HelpViewer::corrente()->paginaCorrente().path().endsWith(QLatin1String("nome-raccolta.html")));
+}
+
+TEST_F(HelpViewerTest, AMissingHelpFileIsSaidInTheViewer)
+{
+    const QString mancante = cartella.filePath(QStringLiteral("manca.qhc"));
+    HelpViewer viewer(mancante, nullptr);
+    EXPECT_FALSE(viewer.guidaDisponibile());
+    EXPECT_FALSE(viewer.apriArgomento(100100));
+    auto* pagina = viewer.findChild<QTextBrowser*>(QStringLiteral("PaginaGuida"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Guida non disponibile")));
+    EXPECT_TRUE(pagina->toPlainText().contains(mancante));
+}
+
+TEST(HelpSeam, RecordsInsteadOfOpening)
+{
+    GuidaSeam::attiva();
+    QWidget finestra;
+    ApriGuida(&finestra, QStringLiteral("/nessuna/guida.qhc"), 100500);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100500});
+    EXPECT_EQ(finestra.findChild<HelpViewer*>(), nullptr);
+    GuidaSeam::disattiva();
+}

@@ -1,0 +1,99 @@
+#include "NameDialog.h"
+#include "HelpViewer.h"
+#include "Ids.h"
+#include "MessageBox.h"
+#include "ShellTestSupport.h"
+#include "Tooltips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class NameDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreaTooltip(nullptr);
+        MessageBoxSeam::attiva();
+        GuidaSeam::attiva();
+    }
+    void TearDown() override
+    {
+        GuidaSeam::disattiva();
+        MessageBoxSeam::disattiva();
+    }
+};
+
+} // namespace
+
+TEST_F(NameDialogTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
+{
+    QString nome = QStringLiteral("invariato");
+    bool apertoDopoOk = false;
+    quandoModale([&](QWidget* dialogo) {
+        controllo<QPushButton>(dialogo, ids::Ok)->click();
+        apertoDopoOk = dialogo->isVisible();
+        QTest::keyClicks(controllo<QLineEdit>(dialogo, ids::CampoNome),
+                         QStringLiteral("Ambulatorio l'Aquila"));
+        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    EXPECT_EQ(DialogoNomeRaccolta(nullptr, nome), 1);
+    EXPECT_TRUE(apertoDopoOk);
+    EXPECT_EQ(nome, QStringLiteral("Ambulatorio l'Aquila"));
+    const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].testo, QStringLiteral("Digitare il nome della Raccolta"));
+    EXPECT_EQ(m[0].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(m[0].icona, Icona::Errore);
+}
+
+TEST_F(NameDialogTest, TheFieldTakesOneHundredTwentySevenCharacters)
+{
+    QString nome;
+    quandoModale([](QWidget* dialogo) {
+        auto* campo = controllo<QLineEdit>(dialogo, ids::CampoNome);
+        EXPECT_TRUE(campo->text().isEmpty());
+        QTest::keyClicks(campo, QString(127, QLatin1Char('x')) + QStringLiteral("yz"));
+        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    EXPECT_EQ(DialogoNomeRaccolta(nullptr, nome), 1);
+    EXPECT_EQ(nome, QString(127, QLatin1Char('x')));
+}
+
+TEST_F(NameDialogTest, CancelAndEscapeGiveZeroAndLeaveTheName)
+{
+    for (bool escape : {false, true}) {
+        QString nome = QStringLiteral("prima");
+        quandoModale([escape](QWidget* dialogo) {
+            QTest::keyClicks(controllo<QLineEdit>(dialogo, ids::CampoNome), QStringLiteral("nuovo"));
+            if (escape)
+                QTest::keyClick(dialogo, Qt::Key_Escape);
+            else
+                controllo<QPushButton>(dialogo, ids::Annulla)->click();
+        });
+        EXPECT_EQ(DialogoNomeRaccolta(nullptr, nome), 0);
+        EXPECT_EQ(nome, QStringLiteral("prima"));
+    }
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+}
+
+TEST_F(NameDialogTest, TooltipsTitleAndHelp)
+{
+    DialogoNome dialogo(nullptr);
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Nome della Raccolta"));
+    EXPECT_EQ(controllo(&dialogo, ids::CampoNome)->toolTip(),
+              QStringLiteral("Digitare il nome da assegnare alla nuova Raccolta"));
+    EXPECT_EQ(controllo(&dialogo, ids::Ok)->toolTip(),
+              QStringLiteral("Cliccare per creare la nuova Raccolta"));
+    EXPECT_EQ(controllo(&dialogo, ids::Annulla)->toolTip(),
+              QStringLiteral("Cliccare per chiudere la finestra senza creare la nuova Raccolta"));
+    EXPECT_TRUE(controllo(&dialogo, ids::Guida)->toolTip().isEmpty());
+    controllo<QPushButton>(&dialogo, ids::Guida)->click();
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100700});
+}

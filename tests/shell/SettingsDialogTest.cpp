@@ -1,0 +1,159 @@
+#include "SettingsDialog.h"
+#include "AppContext.h"
+#include "HelpViewer.h"
+#include "Ids.h"
+#include "MessageBox.h"
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class SettingsDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        salvato = appContext();
+        CaricaPercorsi(appContext(), cartella.file(QStringLiteral("orvane")));
+        MessageBoxSeam::attiva();
+        GuidaSeam::attiva();
+    }
+    void TearDown() override
+    {
+        GuidaSeam::disattiva();
+        MessageBoxSeam::disattiva();
+        appContext() = salvato;
+    }
+
+    QString ini() const { return cartella.settingsPath(); }
+
+    // Opens the dialog, reads the box, and leaves with `pulsante`.
+    bool apriEChiudi(int pulsante, bool spunta = false, bool cambia = false, int* risultato = nullptr)
+    {
+        bool spuntata = false;
+        quandoModale([&](QWidget* dialogo) {
+            auto* casella = controllo<QCheckBox>(dialogo, ids::CasellaAzzera);
+            spuntata = casella->isChecked();
+            if (cambia)
+                casella->setChecked(spunta);
+            controllo<QPushButton>(dialogo, pulsante)->click();
+        });
+        const int r = DialogoImpostazioni(nullptr);
+        if (risultato)
+            *risultato = r;
+        return spuntata;
+    }
+
+    ProgramFolder cartella;
+    AppContext salvato;
+};
+
+} // namespace
+
+TEST_F(SettingsDialogTest, TheBoxShowsTheStoredOption)
+{
+    const struct
+    {
+        QByteArray file;
+        bool spuntata;
+    } casi[] = {
+        {"[OPZIONI]\r\nAzzera=1\r\n", true},   {"[OPZIONI]\r\nAzzera=0\r\n", false},
+        {"[OPZIONI]\r\nAltro=1\r\n", false},   {"", false},
+        {"[opzioni]\r\nazzera = 7\r\n", true},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_TRUE(writeFile(ini(), caso.file));
+        EXPECT_EQ(apriEChiudi(ids::Annulla), caso.spuntata) << caso.file.constData();
+    }
+}
+
+TEST_F(SettingsDialogTest, OkWritesOneOrZero)
+{
+    ASSERT_TRUE(writeFile(ini(), "[GENERALI]\r\nMansione=Infermiere\r\n[OPZIONI]\r\nAzzera=7\r\n"));
+    int risultato = -1;
+    EXPECT_TRUE(apriEChiudi(ids::Ok, false, false, &risultato));
+    EXPECT_EQ(risultato, 1);
+    // The value 7 counts as set and comes back as 1; the other lines stay.
+    EXPECT_EQ(readFile(ini()), QByteArray("[GENERALI]\r\nMansione=Infermiere\r\n[OPZIONI]\r\nAzzera=1\r\n"));
+
+    apriEChiudi(ids::Ok, false, true);
+    EXPECT_EQ(readFile(ini()), QByteArray("[GENERALI]\r\nMansione=Infermiere\r\n[OPZIONI]\r\nAzzera=0\r\n"));
+}
+
+TEST_F(SettingsDialogTest, OkCreatesTheFileWhenMissing)
+{
+    ASSERT_FALSE(QFile::exists(ini()));
+    apriEChiudi(ids::Ok, true, true);
+    const QByteArray scritto = readFile(ini());
+    EXPECT_TRUE(scritto.contains("[OPZIONI]")) << scritto.constData();
+    EXPECT_TRUE(scritto.contains("Azzera=1")) << scritto.constData();
+}
+
+TEST_F(SettingsDialogTest, CancelAndEscapeLeaveTheFileByteIdentical)
+{
+    const QByteArray prima = "; note\r\n[OPZIONI]\r\nAzzera = 7 \r\n\r\n";
+    ASSERT_TRUE(writeFile(ini(), prima));
+    int risultato = -1;
+    apriEChiudi(ids::Annulla, false, true, &risultato);
+    EXPECT_EQ(risultato, 0);
+    EXPECT_EQ(readFile(ini()), prima);
+
+    quandoModale([](QWidget* dialogo) {
+        controllo<QCheckBox>(dialogo, ids::CasellaAzzera)->setChecked(false);
+        QTest::keyClick(dialogo, Qt::Key_Escape);
+    });
+    EXPECT_EQ(DialogoImpostazioni(nullptr), 0);
+    EXPECT_EQ(readFile(ini()), prima);
+
+    // Without a file, Annulla creates none.
+    QFile::remove(ini());
+    apriEChiudi(ids::Annulla, true, true);
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
+{
+    const QByteArray prima = "[OPZIONI]\r\nAzzera=0\r\n";
+    ASSERT_TRUE(writeFile(ini(), prima));
+    QFile::setPermissions(ini(), QFile::ReadOwner);
+
+    bool apertoDopoOk = false;
+    quandoModale([&](QWidget* dialogo) {
+        controllo<QCheckBox>(dialogo, ids::CasellaAzzera)->setChecked(true);
+        controllo<QPushButton>(dialogo, ids::Ok)->click();
+        apertoDopoOk = dialogo->isVisible();
+        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+    });
+    EXPECT_EQ(DialogoImpostazioni(nullptr), 0);
+    EXPECT_TRUE(apertoDopoOk);
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_TRUE(MessageBoxSeam::mostrati()[0].testo.contains(ini()));
+    QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(readFile(ini()), prima);
+}
+
+TEST_F(SettingsDialogTest, TooltipsAndHelp)
+{
+    DialogoImpostazioniProgramma dialogo(nullptr);
+    EXPECT_EQ(controllo(&dialogo, ids::CasellaAzzera)->toolTip(),
+              QStringLiteral("Selezionare per azzerare tutti i campi quando si crea una nuova Valutazione"));
+    EXPECT_EQ(controllo(&dialogo, ids::Ok)->toolTip(),
+              QStringLiteral("Cliccare per confermare le modifiche alle Impostazioni"));
+    EXPECT_EQ(controllo(&dialogo, ids::Annulla)->toolTip(),
+              QStringLiteral("Cliccare per chiudere la finestra senza modificare le Impostazioni"));
+    EXPECT_TRUE(controllo(&dialogo, ids::Guida)->toolTip().isEmpty());
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Impostazioni"));
+    EXPECT_EQ(controllo<QCheckBox>(&dialogo, ids::CasellaAzzera)->text(),
+              QStringLiteral("Azzera tutti i campi quando si compila un nuova Valutazione"));
+
+    controllo<QPushButton>(&dialogo, ids::Guida)->click();
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100600});
+}

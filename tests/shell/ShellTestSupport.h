@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvane::test {
+
+// The action with numeric id `id` (its objectName) among the actions of `dove`
+// and of its children, or nullptr.
+inline QAction* trovaAzione(QObject* dove, int id)
+{
+    const QString nome = QString::number(id);
+    if (auto* widget = qobject_cast<QWidget*>(dove)) {
+        const QList<QAction*> proprie = widget->actions();
+        for (QAction* azione : proprie) {
+            if (azione->objectName() == nome)
+                return azione;
+        }
+    }
+    return dove->findChild<QAction*>(nome);
+}
+
+// Triggers the action `id`; a missing or disabled action fails the test.
+inline bool attivaAzione(QObject* dove, int id)
+{
+    QAction* azione = trovaAzione(dove, id);
+    if (!azione) {
+        ADD_FAILURE() << "no action " << id;
+        return false;
+    }
+    if (!azione->isEnabled()) {
+        ADD_FAILURE() << "action " << id << " is disabled";
+        return false;
+    }
+    azione->trigger();
+    return true;
+}
+
+// The control of a dialog by its numeric id.
+template <typename T = QWidget>
+T* controllo(QWidget* dialogo, int id)
+{
+    return dialogo ? dialogo->findChild<T*>(QString::number(id)) : nullptr;
+}
+
+// Runs `azione` on the modal dialog as soon as it is up (the modal loop is running
+// then, so the test drives the dialog from inside it). The dialog must close itself
+// through `azione`; the watch gives up after a few seconds so that a missing dialog
+// fails the test instead of hanging it.
+inline void quandoModale(std::function<void(QWidget*)> azione)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    auto tentativi = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, azione, tentativi] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible()) {
+            if (++*tentativi > 1000) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        azione(modale);
+    });
+    timer->start();
+}
+
+} // namespace orvane::test
