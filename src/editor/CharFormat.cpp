@@ -131,17 +131,19 @@ void ImpostaColoreAutomatico(QTextCharFormat& formato)
     formato.clearForeground();
 }
 
-double OffsetVerticale(const QTextCharFormat& formato)
+double OffsetVerticale(const QTextCharFormat& formato, const QTextDocument* documento)
 {
-    return formato.doubleProperty(ProprietaOffsetVerticale);
+    return formato.baselineOffset() * DimensionePunti(formato, documento) / 100.0;
 }
 
-void ImpostaOffsetVerticale(QTextCharFormat& formato, double punti)
+void ImpostaOffsetVerticale(QTextCharFormat& formato, double punti, double dimensionePunti)
 {
-    if (punti == 0.0)
-        formato.clearProperty(ProprietaOffsetVerticale);
+    // Qt's own superscript and subscript would shrink and move the text once more.
+    formato.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    if (punti == 0.0 || dimensionePunti <= 0.0)
+        formato.clearProperty(QTextFormat::TextBaselineOffset);
     else
-        formato.setProperty(ProprietaOffsetVerticale, punti);
+        formato.setBaselineOffset(100.0 * punti / dimensionePunti);
 }
 
 } // namespace orvane::editor

@@ -42,9 +42,10 @@ std::optional<QColor> Colore(const QTextCharFormat& formato);
 void ImpostaColoreAutomatico(QTextCharFormat& formato);
 
 // The vertical offset of the text from the base line, in points: above 0 raised,
-// below 0 lowered.
-inline constexpr int ProprietaOffsetVerticale = QTextFormat::UserProperty + 0x100;
-double OffsetVerticale(const QTextCharFormat& formato);
-void ImpostaOffsetVerticale(QTextCharFormat& formato, double punti);
+// below 0 lowered. The format keeps it as a percentage of its font size (Qt's
+// baseline offset), the form the RTF reader gives \up and \dn, so writing it needs
+// the size the text will have.
+double OffsetVerticale(const QTextCharFormat& formato, const QTextDocument* documento);
+void ImpostaOffsetVerticale(QTextCharFormat& formato, double punti, double dimensionePunti);
 
 } // namespace orvane::editor

@@ -68,8 +68,16 @@ int EditorPane::AzzeraDocumento()
 {
     // The document itself holds the pictures as its resources, so clearing it is
     // the whole reset: there is no embedding machinery to renew.
-    SenzaAnnulla senzaAnnulla(document());
-    document()->clear();
+    const bool eraModificato = modificato();
+    {
+        SenzaAnnulla senzaAnnulla(document());
+        document()->clear();
+        QTextCursor inizio(document());
+        inizio.setBlockFormat(d->paragrafoIniziale);
+        inizio.setBlockCharFormat(d->formatoIniziale);
+    }
+    setCurrentCharFormat(d->formatoIniziale);
+    impostaModificato(eraModificato);
     return 0;
 }
 

@@ -71,24 +71,23 @@ void EditorPane::ImpostaEditor()
     carattere.setPointSizeF(15.0);
     document()->setDefaultFont(carattere);
 
-    // All text in Arial 15 pt with the automatic colour and no vertical offset.
-    QTextCharFormat formato;
-    formato.setFontFamilies(QStringList{QStringLiteral("Arial")});
-    formato.setFontPointSize(15.0);
-    QTextCursor tutto(document());
-    tutto.select(QTextCursor::Document);
-    tutto.setCharFormat(formato);
-    setCurrentCharFormat(formato);
+    // Arial 15 pt with the automatic colour and no vertical offset.
+    d->formatoIniziale = QTextCharFormat();
+    d->formatoIniziale.setFontFamilies(QStringList{QStringLiteral("Arial")});
+    d->formatoIniziale.setFontPointSize(15.0);
 
     // Tab stops every 1000 twips from the left margin.
     QList<QTextOption::Tab> tabulazioni;
     for (int twips = 0; twips <= 7000; twips += 1000)
         tabulazioni.append(QTextOption::Tab(TwipsInUnita(twips), QTextOption::LeftTab));
-    for (QTextBlock blocco = document()->begin(); blocco.isValid(); blocco = blocco.next()) {
-        QTextBlockFormat paragrafo = blocco.blockFormat();
-        paragrafo.setTabPositions(tabulazioni);
-        QTextCursor(blocco).setBlockFormat(paragrafo);
-    }
+    d->paragrafoIniziale = QTextBlockFormat();
+    d->paragrafoIniziale.setTabPositions(tabulazioni);
+
+    QTextCursor tutto(document());
+    tutto.select(QTextCursor::Document);
+    tutto.setCharFormat(d->formatoIniziale);
+    tutto.mergeBlockFormat(d->paragrafoIniziale);
+    setCurrentCharFormat(d->formatoIniziale);
 
     document()->setModified(false);
 

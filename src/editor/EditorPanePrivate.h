@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QPointer>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 
 class QActionGroup;
 
@@ -18,6 +20,10 @@ struct EditorPane::Private
 
     AppContext& context;
     bool wordWrapOn = true;
+
+    // What ImpostaEditor sets up, given again to every emptied document.
+    QTextCharFormat formatoIniziale;
+    QTextBlockFormat paragrafoIniziale;
 
     QHash<int, QAction*> azioni;     // toolbar and Formato commands by id
     QHash<int, QAction*> azioniMenu; // the Formato menus' own alignment items

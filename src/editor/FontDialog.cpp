@@ -4,11 +4,16 @@
 #include "Icons.h"
 #include "TextColours.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDialog>
+#include <QDoubleValidator>
+#include <QFontDatabase>
 #include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,56 +23,126 @@ namespace orvane::editor {
 
 namespace {
 
-bool grassetto(const QFont& font)
+// The style box: plain, italic, bold, bold italic.
+enum Stile
 {
-    return font.weight() >= QFont::DemiBold;
+    Normale,
+    Corsivo,
+    Grassetto,
+    GrassettoCorsivo
+};
+
+int indiceStile(const std::optional<bool>& grassetto, const std::optional<bool>& corsivo)
+{
+    if (!grassetto || !corsivo)
+        return -1;
+    return (*grassetto ? 2 : 0) + (*corsivo ? 1 : 0);
+}
+
+Qt::CheckState stato(const std::optional<bool>& valore)
+{
+    if (!valore)
+        return Qt::PartiallyChecked;
+    return *valore ? Qt::Checked : Qt::Unchecked;
+}
+
+QCheckBox* casella(const QString& testo, const QString& nome, const std::optional<bool>& valore,
+                   QWidget* parent)
+{
+    auto* c = new QCheckBox(testo, parent);
+    c->setObjectName(nome);
+    c->setTristate(!valore.has_value());
+    c->setCheckState(stato(valore));
+    return c;
+}
+
+QString testoPunti(double punti)
+{
+    return QLocale(QLocale::Italian).toString(punti, 'g', 4);
 }
 
 } // namespace
 
-std::optional<ModificheCarattere> ChiediCarattere(QWidget* owner, const CarattereSelezione& selezione,
-                                                  const QString& famigliaPredefinita, double puntiPredefiniti)
+std::optional<ModificheCarattere> ChiediCarattere(QWidget* owner, const CarattereSelezione& selezione)
 {
     QDialog dialogo(owner);
     dialogo.setObjectName(QStringLiteral("Carattere"));
     dialogo.setWindowTitle(QStringLiteral("Carattere"));
 
-    // Qt's own font chooser, embedded without its buttons, so that a colour choice
-    // can sit beside its effects.
-    auto* scelta = new QFontDialog(&dialogo);
-    scelta->setObjectName(QStringLiteral("SceltaCarattere"));
-    scelta->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog |
-                       QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts |
-                       QFontDialog::ProportionalFonts | QFontDialog::MonospacedFonts);
-    scelta->setWindowFlags(Qt::Widget);
-    // The writing-system box has no meaning for our documents.
-    if (auto* sistema = scelta->findChild<QComboBox*>())
-        sistema->setEnabled(false);
+    auto* famiglia = new QComboBox(&dialogo);
+    famiglia->setObjectName(QStringLiteral("Famiglia"));
+    QStringList famiglie = QFontDatabase::families();
+    if (selezione.famiglia && !famiglie.contains(*selezione.famiglia))
+        famiglie.prepend(*selezione.famiglia);
+    famiglia->addItems(famiglie);
+    const int famigliaIniziale = selezione.famiglia ? int(famiglie.indexOf(*selezione.famiglia)) : -1;
+    famiglia->setCurrentIndex(famigliaIniziale);
 
-    QFont iniziale(selezione.famiglia.value_or(famigliaPredefinita));
-    iniziale.setPointSizeF(selezione.punti.value_or(puntiPredefiniti));
-    iniziale.setBold(selezione.grassetto.value_or(false));
-    iniziale.setItalic(selezione.corsivo.value_or(false));
-    iniziale.setUnderline(selezione.sottolineato.value_or(false));
-    iniziale.setStrikeOut(selezione.barrato.value_or(false));
-    scelta->setCurrentFont(iniziale);
-    // Compare later with what the dialog made of it, not with `iniziale`: the dialog
-    // may round a size or substitute a face the system lacks.
-    const QFont partenza = scelta->currentFont();
+    auto* stile = new QComboBox(&dialogo);
+    stile->setObjectName(QStringLiteral("Stile"));
+    stile->addItems({QStringLiteral("Normale"), QStringLiteral("Corsivo"), QStringLiteral("Grassetto"),
+                     QStringLiteral("Grassetto corsivo")});
+    const int stileIniziale = indiceStile(selezione.grassetto, selezione.corsivo);
+    stile->setCurrentIndex(stileIniziale);
+
+    // Sizes in points, halves included: superscript text is 7.5 pt.
+    auto* dimensione = new QComboBox(&dialogo);
+    dimensione->setObjectName(QStringLiteral("Dimensione"));
+    dimensione->setEditable(true);
+    for (int punti : {8, 9, 10, 11, 12, 14, 15, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        dimensione->addItem(testoPunti(punti));
+    auto* validatore = new QDoubleValidator(1.0, 1638.0, 1, dimensione);
+    validatore->setLocale(QLocale(QLocale::Italian));
+    validatore->setNotation(QDoubleValidator::StandardNotation);
+    dimensione->setValidator(validatore);
+    const QString dimensioneIniziale = selezione.punti ? testoPunti(*selezione.punti) : QString();
+    dimensione->setCurrentIndex(-1);
+    dimensione->setEditText(dimensioneIniziale);
+
+    auto* barrato =
+        casella(QStringLiteral("&Barrato"), QStringLiteral("Barrato"), selezione.barrato, &dialogo);
+    auto* sottolineato = casella(QStringLiteral("&Sottolineato"), QStringLiteral("Sottolineato"),
+                                 selezione.sottolineato, &dialogo);
+    const Qt::CheckState barratoIniziale = barrato->checkState();
+    const Qt::CheckState sottolineatoIniziale = sottolineato->checkState();
 
     auto* colore = new QComboBox(&dialogo);
     colore->setObjectName(QStringLiteral("Colore"));
     for (int id = CmdPrimoColore; id <= CmdAutomatico; ++id)
         colore->addItem(IconaColore(id), EtichettaColore(id));
-    int indiceIniziale = -1;
+    int coloreIniziale = -1;
     if (selezione.colore) {
-        indiceIniziale = PosizioneColore(*selezione.colore);
-        if (indiceIniziale == PosizioneAutomatico && selezione.colore->has_value()) {
+        coloreIniziale = PosizioneColore(*selezione.colore);
+        if (coloreIniziale == PosizioneAutomatico && selezione.colore->has_value()) {
+            // A colour of the document outside the table: shown, kept unless changed.
             colore->addItem(QStringLiteral("Personalizzato"));
-            indiceIniziale = colore->count() - 1;
+            coloreIniziale = colore->count() - 1;
         }
     }
-    colore->setCurrentIndex(indiceIniziale);
+    colore->setCurrentIndex(coloreIniziale);
+
+    auto* esempio = new QLabel(QStringLiteral("AaBbYyZz"), &dialogo);
+    esempio->setObjectName(QStringLiteral("Esempio"));
+    esempio->setMinimumHeight(60);
+    esempio->setAlignment(Qt::AlignCenter);
+    esempio->setFrameShape(QFrame::StyledPanel);
+    auto aggiornaEsempio = [=] {
+        QFont font(famiglia->currentText().isEmpty() ? esempio->font().family() : famiglia->currentText());
+        bool ok = false;
+        const double punti = QLocale(QLocale::Italian).toDouble(dimensione->currentText(), &ok);
+        font.setPointSizeF(ok && punti > 0 ? std::min(punti, 48.0) : 12.0);
+        font.setBold(stile->currentIndex() >= Grassetto);
+        font.setItalic(stile->currentIndex() == Corsivo || stile->currentIndex() == GrassettoCorsivo);
+        font.setStrikeOut(barrato->checkState() == Qt::Checked);
+        font.setUnderline(sottolineato->checkState() == Qt::Checked);
+        esempio->setFont(font);
+    };
+    aggiornaEsempio();
+    QObject::connect(famiglia, &QComboBox::currentIndexChanged, esempio, aggiornaEsempio);
+    QObject::connect(stile, &QComboBox::currentIndexChanged, esempio, aggiornaEsempio);
+    QObject::connect(dimensione, &QComboBox::currentTextChanged, esempio, aggiornaEsempio);
+    QObject::connect(barrato, &QCheckBox::stateChanged, esempio, aggiornaEsempio);
+    QObject::connect(sottolineato, &QCheckBox::stateChanged, esempio, aggiornaEsempio);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
     pulsanti->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -77,32 +152,41 @@ std::optional<ModificheCarattere> ChiediCarattere(QWidget* owner, const Caratter
     QObject::connect(pulsanti, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
     QObject::connect(pulsanti, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
 
-    auto* riga = new QFormLayout;
-    riga->addRow(QStringLiteral("Co&lore:"), colore);
+    auto* campi = new QFormLayout;
+    campi->addRow(QStringLiteral("&Tipo di carattere:"), famiglia);
+    campi->addRow(QStringLiteral("S&tile:"), stile);
+    campi->addRow(QStringLiteral("&Dimensione:"), dimensione);
+    campi->addRow(QStringLiteral("Effetti:"), barrato);
+    campi->addRow(QString(), sottolineato);
+    campi->addRow(QStringLiteral("Co&lore:"), colore);
     auto* layout = new QVBoxLayout(&dialogo);
-    layout->addWidget(scelta);
-    layout->addLayout(riga);
+    layout->addLayout(campi);
+    layout->addWidget(esempio);
     layout->addWidget(pulsanti);
 
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
 
-    const QFont scelto = scelta->currentFont();
     ModificheCarattere modifiche;
-    if (scelto.family() != partenza.family())
-        modifiche.famiglia = scelto.family();
-    if (std::abs(scelto.pointSizeF() - partenza.pointSizeF()) > 0.01)
-        modifiche.punti = scelto.pointSizeF();
-    if (grassetto(scelto) != grassetto(partenza))
-        modifiche.grassetto = grassetto(scelto);
-    if (scelto.italic() != partenza.italic())
-        modifiche.corsivo = scelto.italic();
-    if (scelto.underline() != partenza.underline())
-        modifiche.sottolineato = scelto.underline();
-    if (scelto.strikeOut() != partenza.strikeOut())
-        modifiche.barrato = scelto.strikeOut();
+    if (famiglia->currentIndex() != famigliaIniziale && famiglia->currentIndex() >= 0)
+        modifiche.famiglia = famiglia->currentText();
+    if (stile->currentIndex() != stileIniziale && stile->currentIndex() >= 0) {
+        modifiche.grassetto = stile->currentIndex() >= Grassetto;
+        modifiche.corsivo = stile->currentIndex() == Corsivo || stile->currentIndex() == GrassettoCorsivo;
+    }
+    if (dimensione->currentText() != dimensioneIniziale) {
+        bool ok = false;
+        const double punti = QLocale(QLocale::Italian).toDouble(dimensione->currentText(), &ok);
+        if (ok && punti >= 1.0)
+            modifiche.punti = std::round(punti * 2.0) / 2.0; // whole half-points, as RTF keeps them
+    }
+    if (barrato->checkState() != barratoIniziale && barrato->checkState() != Qt::PartiallyChecked)
+        modifiche.barrato = barrato->checkState() == Qt::Checked;
+    if (sottolineato->checkState() != sottolineatoIniziale &&
+        sottolineato->checkState() != Qt::PartiallyChecked)
+        modifiche.sottolineato = sottolineato->checkState() == Qt::Checked;
     const int indice = colore->currentIndex();
-    if (indice != indiceIniziale && indice >= 0 && indice <= PosizioneAutomatico) {
+    if (indice != coloreIniziale && indice >= 0 && indice <= PosizioneAutomatico) {
         if (indice == PosizioneAutomatico)
             modifiche.colore = std::optional<QColor>();
         else

@@ -36,10 +36,9 @@ struct ModificheCarattere
     std::optional<std::optional<QColor>> colore;
 };
 
-// The "Carattere" dialog: face, style, size, effects and colour. Empty when the user
-// cancels. The default face and size stand in where the selection mixes them.
-std::optional<ModificheCarattere> ChiediCarattere(QWidget* owner, const CarattereSelezione& selezione,
-                                                  const QString& famigliaPredefinita,
-                                                  double puntiPredefiniti);
+// The "Carattere" dialog: face, style, size, effects and colour, each left blank
+// where the selection mixes them. Only faces the system has can be chosen (and the
+// selection's own). Empty when the user cancels.
+std::optional<ModificheCarattere> ChiediCarattere(QWidget* owner, const CarattereSelezione& selezione);
 
 } // namespace orvane::editor

@@ -95,12 +95,12 @@ void EditorPane::EseguiComandoFormato(int id)
     case CmdApice:
     case CmdPedice: {
         const double verso = id == CmdApice ? 1.0 : -1.0;
-        const bool giaScostato = OffsetVerticale(primo) * verso > 0;
+        const bool giaScostato = OffsetVerticale(primo, document()) * verso > 0;
         const double offset = giaScostato ? 0.0 : verso * OffsetScostato;
         const double punti = giaScostato ? PuntiRitorno : PuntiScostato;
         applicaFormato([offset, punti](QTextCharFormat& f) {
             f.setFontPointSize(punti);
-            ImpostaOffsetVerticale(f, offset);
+            ImpostaOffsetVerticale(f, offset, punti);
         });
         impostaStatoBarra(id, offset != 0.0);
         impostaStatoBarra(id == CmdApice ? CmdPedice : CmdApice, false);
@@ -177,8 +177,9 @@ void EditorPane::AggiornaBarraStrumenti()
     impostaStatoBarra(CmdGrassetto, Grassetto(primo));
     impostaStatoBarra(CmdCorsivo, primo.fontItalic());
     impostaStatoBarra(CmdSottolineato, sottolineato(primo));
-    impostaStatoBarra(CmdApice, OffsetVerticale(primo) > 0);
-    impostaStatoBarra(CmdPedice, OffsetVerticale(primo) < 0);
+    const double offset = OffsetVerticale(primo, document());
+    impostaStatoBarra(CmdApice, offset > 0);
+    impostaStatoBarra(CmdPedice, offset < 0);
 
     const QTextBlock paragrafo = primoParagrafo(cursore);
     const Qt::Alignment allineamento = paragrafo.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
@@ -223,8 +224,7 @@ void EditorPane::comandoCarattere()
             selezione.colore = primoColore;
     }
 
-    const std::optional<ModificheCarattere> modifiche = ChiediCarattere(
-        this, selezione, documento->defaultFont().family(), documento->defaultFont().pointSizeF());
+    const std::optional<ModificheCarattere> modifiche = ChiediCarattere(this, selezione);
     if (!modifiche)
         return;
     const ModificheCarattere m = *modifiche;

@@ -1,0 +1,238 @@
+// Printing: the page geometry, the pages of a job printed to PDF and read back with
+// poppler's tools, page setup, and the PDF export.
+#include "EditorFixture.h"
+
+#include "Printing.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace orvane::test {
+namespace {
+
+using namespace editor;
+
+TEST(GeometriaPagina, WholeInchesOfThePrintableAreaAndOneInchInside)
+{
+    struct Caso
+    {
+        int larghezza, altezza, dpiX, dpiY;
+        RettangoloTwips pagina, resa;
+    };
+    const QList<Caso> casi = {
+        // 7.93 x 11.36 inches: the fractions are dropped.
+        {4760, 6814, 600, 600, {0, 0, 10080, 15840}, {1440, 1440, 8640, 14400}},
+        // Exactly 8 x 11 inches.
+        {4800, 6600, 600, 600, {0, 0, 11520, 15840}, {1440, 1440, 10080, 14400}},
+        // Different resolutions across and down.
+        {2400, 3300, 300, 600, {0, 0, 11520, 7200}, {1440, 1440, 10080, 5760}},
+        // Less than two inches leaves no room inside the margins.
+        {1100, 6600, 600, 600, {0, 0, 1440, 15840}, {1440, 1440, 0, 14400}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.larghezza);
+        const GeometriaPagina g = CalcolaGeometriaPagina(c.larghezza, c.altezza, c.dpiX, c.dpiY);
+        EXPECT_EQ(g.pagina, c.pagina);
+        EXPECT_EQ(g.resa, c.resa);
+    }
+}
+
+// Runs a poppler tool and returns its standard output.
+QString poppler(const QString& programma, const QStringList& argomenti)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(30000) || processo.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+QString campoPdf(const QString& info, const QString& campo)
+{
+    const QRegularExpression riga(QStringLiteral("^%1:\\s*(.*)$").arg(campo),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = riga.match(info);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The first page's size in points, as pdfinfo reports it ("595 x 842 pts (A4)").
+QSizeF dimensioniPagina(const QString& info)
+{
+    const QRegularExpression misure(QStringLiteral("^Page size:\\s*([0-9.]+) x ([0-9.]+)"),
+                                    QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = misure.match(info);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+class PrintingTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are needed to read the printed pages";
+        pdf = cartella.file(QStringLiteral("stampa.pdf"));
+        // The default printer is a PDF file, A4, with no part of the page out of reach.
+        StampanteSeam::attiva([this] {
+            auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            stampante->setOutputFormat(QPrinter::PdfFormat);
+            stampante->setOutputFileName(pdf);
+            stampante->setPageSize(QPageSize(QPageSize::A4));
+            return stampante;
+        });
+    }
+    void TearDown() override
+    {
+        StampanteSeam::disattiva();
+        EditorFixture::TearDown();
+    }
+
+    QString info(const QString& file) const { return poppler(QStringLiteral("pdfinfo"), {file}); }
+    int pagine(const QString& file) const { return campoPdf(info(file), QStringLiteral("Pages")).toInt(); }
+    QString testoPdf(const QString& file) const
+    {
+        return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    }
+
+    // "Riga 001" ... one line each.
+    static QString righe(int quante)
+    {
+        QStringList testo;
+        for (int i = 1; i <= quante; ++i)
+            testo.append(QStringLiteral("Riga %1").arg(i, 3, 10, QLatin1Char('0')));
+        return testo.join(QLatin1Char('\n'));
+    }
+
+    QString pdf;
+};
+
+TEST_F(PrintingTest, TheWholeTextIsPrintedPageByPageUnderTheGivenName)
+{
+    testo(righe(120), 0, 0);
+    EXPECT_EQ(pane->StampaDocumento(QStringLiteral("Orvane Prime Cure")), 1);
+
+    const QString i = info(pdf);
+    EXPECT_EQ(campoPdf(i, QStringLiteral("Title")), QStringLiteral("Orvane Prime Cure"));
+    EXPECT_NEAR(dimensioniPagina(i).width(), 595.3, 1.0);
+    EXPECT_NEAR(dimensioniPagina(i).height(), 841.9, 1.0);
+    // 15 pt lines in 9 inches of height: about 36 lines a page, so 4 pages.
+    EXPECT_EQ(pagine(pdf), 4);
+    const QString testoStampato = testoPdf(pdf);
+    for (int n : {1, 36, 37, 80, 120})
+        EXPECT_TRUE(testoStampato.contains(QStringLiteral("Riga %1").arg(n, 3, 10, QLatin1Char('0')))) << n;
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+}
+
+TEST_F(PrintingTest, TextStartsOneInchIntoThePage)
+{
+    testo(QStringLiteral("Margine"), 0, 0);
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("x")), 1);
+    const QString riquadri =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression parola(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Margine<"));
+    const QRegularExpressionMatch m = parola.match(riquadri);
+    ASSERT_TRUE(m.hasMatch()) << riquadri.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 72.0, 1.5) << "left edge at one inch";
+    EXPECT_NEAR(m.captured(2).toDouble(), 72.0, 6.0) << "first line at the top margin";
+}
+
+TEST_F(PrintingTest, OnlyTheSelectionIsPrintedAndToItsEndAcrossPages)
+{
+    const QString tutto = righe(150);
+    const int inizio = int(tutto.indexOf(QStringLiteral("Riga 040")));
+    const int fine = int(tutto.indexOf(QStringLiteral("Riga 121")) - 1);
+    testo(tutto, inizio, fine);
+
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Selezione")), 1);
+
+    const QString stampato = testoPdf(pdf);
+    EXPECT_EQ(pagine(pdf), 3);
+    EXPECT_TRUE(stampato.contains(QStringLiteral("Riga 040")));
+    EXPECT_TRUE(stampato.contains(QStringLiteral("Riga 120")));
+    EXPECT_FALSE(stampato.contains(QStringLiteral("Riga 039")));
+    EXPECT_FALSE(stampato.contains(QStringLiteral("Riga 121")));
+    EXPECT_EQ(pane->textCursor().selectionStart(), inizio) << "printing leaves the selection alone";
+}
+
+TEST_F(PrintingTest, AnEmptyDocumentGivesOneEmptyPageAndAnEmptyNameGivesSenzaTitolo)
+{
+    pane->NuovoDocumento();
+    ASSERT_EQ(pane->StampaDocumento(QString()), 1);
+    EXPECT_EQ(pagine(pdf), 1);
+    EXPECT_EQ(campoPdf(info(pdf), QStringLiteral("Title")), QStringLiteral("Senza titolo"));
+    EXPECT_TRUE(testoPdf(pdf).trimmed().isEmpty());
+}
+
+TEST_F(PrintingTest, WithoutAPrinterNothingIsPrintedAndTheUserIsTold)
+{
+    StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
+    testo(QStringLiteral("testo"));
+    EXPECT_EQ(pane->StampaDocumento(QStringLiteral("x")), 0);
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    // Page setup without a printer is done with nothing to set.
+    EXPECT_EQ(pane->ImpostaStampante(), 1);
+    EXPECT_EQ(MessageBoxSeam::mostrati().size(), 1);
+}
+
+TEST_F(PrintingTest, PageSetupAppliesToLaterJobsAndCancelKeepsIt)
+{
+    auto scegli = [this](const QString& formato, int orientamento, bool conferma) {
+        alProssimoDialogo([=](QWidget* dialogo) {
+            auto* finestra = qobject_cast<QDialog*>(dialogo);
+            auto* carta = dialogo->findChild<QComboBox*>(QStringLiteral("Formato"));
+            auto* verso = dialogo->findChild<QComboBox*>(QStringLiteral("Orientamento"));
+            if (carta && verso) {
+                carta->setCurrentIndex(carta->findText(formato));
+                verso->setCurrentIndex(orientamento);
+            }
+            if (finestra)
+                conferma ? finestra->accept() : finestra->reject();
+        });
+    };
+    scegli(QStringLiteral("A5"), 1, true);
+    EXPECT_EQ(pane->ImpostaStampante(), 1);
+
+    testo(QStringLiteral("pagina"), 0, 0);
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("x")), 1);
+    // A5 landscape: 595 x 420 points.
+    EXPECT_NEAR(dimensioniPagina(info(pdf)).width(), 595.3, 1.0);
+    EXPECT_NEAR(dimensioniPagina(info(pdf)).height(), 419.5, 1.0);
+
+    scegli(QStringLiteral("A3"), 0, false);
+    EXPECT_EQ(pane->ImpostaStampante(), 1);
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("x")), 1);
+    EXPECT_NEAR(dimensioniPagina(info(pdf)).height(), 419.5, 1.0) << "a cancelled setup keeps the last one";
+}
+
+TEST_F(PrintingTest, ExportedPdfHasThePrintedPagesAndAFailureLeavesNoFile)
+{
+    testo(righe(50), 0, 0);
+    const QString esportato = cartella.file(QStringLiteral("esportato.pdf"));
+    QString errore;
+    ASSERT_TRUE(pane->EsportaPdf(esportato, QStringLiteral("Relazione"), &errore)) << errore.toStdString();
+    EXPECT_EQ(pagine(esportato), 2);
+    EXPECT_EQ(campoPdf(info(esportato), QStringLiteral("Title")), QStringLiteral("Relazione"));
+    EXPECT_TRUE(testoPdf(esportato).contains(QStringLiteral("Riga 050")));
+
+    const QString impossibile = cartella.file(QStringLiteral("manca/esportato.pdf"));
+    EXPECT_FALSE(pane->EsportaPdf(impossibile, QStringLiteral("Relazione"), &errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_FALSE(QFile::exists(impossibile));
+
+    // Through the command: the dialog's name, a message on failure.
+    FileDialogSeam::impostaProssimoFile(impossibile);
+    EXPECT_FALSE(pane->EsportaPdf(QStringLiteral("Relazione")));
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_TRUE(MessageBoxSeam::mostrati().at(0).testo.contains(QStringLiteral("esportato.pdf")));
+}
+
+} // namespace
+} // namespace orvane::test
