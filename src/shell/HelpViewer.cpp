@@ -101,6 +101,9 @@ HelpViewer::HelpViewer(const QString& fileGuida, QWidget* proprietario)
     if (m_disponibile) {
         QHelpContentWidget* sommario = m_motore->contentWidget();
         m_schede->addTab(sommario, QStringLiteral("Sommario"));
+        // The first level of the contents is open from the start.
+        connect(m_motore->contentModel(), &QHelpContentModel::contentsCreated, sommario,
+                [sommario] { sommario->expandToDepth(0); });
         connect(sommario, &QHelpContentWidget::linkActivated, m_pagina,
                 [this](const QUrl& url) { m_pagina->setSource(url); });
 

@@ -3,12 +3,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& testo, std::ostream* os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& testi, std::ostream* os)
+{
+    *os << '[' << testi.join(QStringLiteral("; ")).toStdString() << ']';
+}
 
 namespace orvane::test {
 
@@ -40,6 +54,21 @@ inline bool attivaAzione(QObject* dove, int id)
         return false;
     }
     azione->trigger();
+    return true;
+}
+
+// Chooses the item `id` of an open popup menu as the user does (so QMenu::exec
+// returns it); a missing or disabled item fails the test and closes the menu.
+inline bool scegliDalMenu(QMenu* menu, int id)
+{
+    QAction* azione = trovaAzione(menu, id);
+    if (!azione || !azione->isEnabled()) {
+        ADD_FAILURE() << "menu item " << id << (azione ? " is disabled" : " is missing");
+        menu->close();
+        return false;
+    }
+    menu->setActiveAction(azione);
+    QTest::keyClick(menu, Qt::Key_Return);
     return true;
 }
 

@@ -1,0 +1,435 @@
+#include "CollectionsTree.h"
+#include "AppContext.h"
+#include "Ids.h"
+#include "MessageBox.h"
+#include "Orologio.h"
+#include "Questionari.h"
+#include "Raccolte.h"
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// What a right click showed: each action by id with its enabled state, or nothing.
+struct MenuVisto
+{
+    bool mostrato = false;
+    QList<std::pair<int, bool>> voci;
+};
+
+class CollectionsTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(cartella.databasePath())) << "shipped database missing";
+        salvato = appContext();
+        CaricaPercorsi(appContext(), cartella.file(QStringLiteral("orvane")));
+        MessageBoxSeam::attiva();
+        OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 4711);
+        ImpostaCompilaValutazione([this](QWidget*, const DatiVoce& raccolta, const DatiVoce& voce) {
+            valutazioni.append({raccolta, voce});
+        });
+        ImpostaVisualizzaReport(
+            [this](QWidget*, QTreeWidgetItem* voce) { report.append(DatiDellaVoce(voce)); });
+
+        albero = std::make_unique<CollectionsTree>(appContext(), nullptr);
+        albero->resize(500, 700);
+        albero->InserisciRadici();
+        albero->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(albero.get()));
+    }
+    void TearDown() override
+    {
+        albero.reset();
+        ImpostaCompilaValutazione({});
+        ImpostaVisualizzaReport({});
+        OrologioSeam::libera();
+        MessageBoxSeam::disattiva();
+        appContext() = salvato;
+    }
+
+    const QString& db() const { return appContext().databasePath; }
+    static Segnalatore nessuno()
+    {
+        return
+            [](const Segnalazione& s) { ADD_FAILURE() << s.titolo.toStdString() << s.testo.toStdString(); };
+    }
+
+    int nuovaRaccolta(const QString& nomeGenerato, const QString& nome)
+    {
+        EXPECT_EQ(CreaNuovaRaccolta(nessuno(), db(), nomeGenerato, 1, nome), 0);
+        for (const VoceAlbero& v : ElencaRaccolte(nessuno(), db()).voci) {
+            if (v.etichetta == nomeGenerato + QStringLiteral(" | ") + nome)
+                return v.id;
+        }
+        ADD_FAILURE() << "collection not stored";
+        return 0;
+    }
+
+    int nuovaValutazione(int raccolta, const QString& nome, const char* mansione)
+    {
+        AssessmentData dati;
+        dati.Ambulatorio = "Ambulatorio Nord";
+        dati.Mansione = mansione;
+        dati.Note = "prima visita";
+        dati.MaxRisk = 2.2857;
+        int id = 0;
+        EXPECT_EQ(CreaNuovoQuestionario(nessuno(), db(), nome, 1, dati, raccolta, &id), 0);
+        return id;
+    }
+
+    QTreeWidgetItem* figlio(QTreeWidgetItem* genitore, const QString& etichetta)
+    {
+        for (int i = 0; i < genitore->childCount(); ++i) {
+            if (genitore->child(i)->text(0) == etichetta)
+                return genitore->child(i);
+        }
+        return nullptr;
+    }
+
+    static QStringList etichette(QTreeWidgetItem* genitore)
+    {
+        QStringList testi;
+        for (int i = 0; i < genitore->childCount(); ++i)
+            testi.append(genitore->child(i)->text(0));
+        return testi;
+    }
+
+    // A point on the item's icon, where clicks count.
+    QPoint su(QTreeWidgetItem* voce) const
+    {
+        const QRect r = albero->visualItemRect(voce);
+        return QPoint(r.left() + 10, r.center().y());
+    }
+
+    void doppioClic(QTreeWidgetItem* voce)
+    {
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, su(voce));
+        QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, su(voce));
+    }
+
+    void invio(QTreeWidgetItem* voce)
+    {
+        albero->setCurrentItem(voce);
+        QTest::keyClick(albero.get(), Qt::Key_Return);
+    }
+
+    // Right-clicks the item; when a menu comes up, records it and chooses `scelta`
+    // (0: dismisses it).
+    MenuVisto clicDestro(QTreeWidgetItem* voce, int scelta = 0)
+    {
+        MenuVisto visto;
+        auto* timer = new QTimer(albero.get());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [&visto, timer, scelta] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            timer->stop();
+            visto.mostrato = true;
+            EXPECT_EQ(menu->objectName(), QStringLiteral("FLOATPOPUP"));
+            const QList<QAction*> azioni = menu->actions();
+            for (QAction* azione : azioni) {
+                if (!azione->isSeparator())
+                    visto.voci.append({azione->objectName().toInt(), azione->isEnabled()});
+            }
+            if (scelta)
+                scegliDalMenu(menu, scelta);
+            else
+                menu->close();
+        });
+        timer->start();
+        const QPoint punto = su(voce);
+        QTest::mousePress(albero->viewport(), Qt::RightButton, {}, punto);
+        QTest::mouseRelease(albero->viewport(), Qt::RightButton, {}, punto);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, albero->viewport()->mapToGlobal(punto));
+        QApplication::sendEvent(albero->viewport(), &evento);
+        QApplication::processEvents();
+        delete timer;
+        return visto;
+    }
+
+    // Opens Raccolte and the collection `id`, returning the collection's item.
+    QTreeWidgetItem* apriRaccolta(int id)
+    {
+        albero->expandItem(albero->voceRaccolte());
+        QTreeWidgetItem* raccolte = albero->voceRaccolte();
+        for (int i = 0; i < raccolte->childCount(); ++i) {
+            if (DatiDellaVoce(raccolte->child(i)).id == id) {
+                albero->expandItem(raccolte->child(i));
+                return raccolte->child(i);
+            }
+        }
+        ADD_FAILURE() << "collection " << id << " not in the tree";
+        return nullptr;
+    }
+
+    ProgramFolder cartella;
+    AppContext salvato;
+    std::unique_ptr<CollectionsTree> albero;
+    QList<std::pair<DatiVoce, DatiVoce>> valutazioni;
+    QList<DatiVoce> report;
+};
+
+} // namespace
+
+TEST_F(CollectionsTreeTest, TheTwoTopItemsStartClosedAndEmpty)
+{
+    ASSERT_EQ(albero->topLevelItemCount(), 2);
+    EXPECT_EQ(albero->voceNuovaRaccolta()->text(0), QStringLiteral("Nuova Raccolta"));
+    EXPECT_EQ(DatiDellaVoce(albero->voceNuovaRaccolta()), (DatiVoce{0, 0}));
+    EXPECT_EQ(albero->voceRaccolte()->text(0), QStringLiteral("Raccolte"));
+    EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()), (DatiVoce{0, 1}));
+    EXPECT_EQ(albero->voceRaccolte()->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_FALSE(albero->voceRaccolte()->isExpanded());
+    EXPECT_EQ(albero->voceRaccolte()->childCount(), 0);
+    EXPECT_FALSE(albero->voceRaccolte()->icon(0).isNull());
+}
+
+TEST_F(CollectionsTreeTest, BranchesAreReadAtEveryOpeningAndDroppedAtEveryClosing)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int q = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    QTreeWidgetItem* raccolte = albero->voceRaccolte();
+
+    albero->expandItem(raccolte);
+    EXPECT_EQ(etichette(raccolte), QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa")});
+    albero->collapseItem(raccolte);
+    EXPECT_EQ(raccolte->childCount(), 0);
+
+    // A collection added meanwhile shows at the next opening.
+    nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-7:0"), QStringLiteral("Beta"));
+    albero->expandItem(raccolte);
+    EXPECT_EQ(etichette(raccolte), (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-7:0 | Beta"),
+                                                QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa")}));
+
+    QTreeWidgetItem* alfa = figlio(raccolte, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
+    ASSERT_NE(alfa, nullptr);
+    EXPECT_EQ(DatiDellaVoce(alfa), (DatiVoce{1, a}));
+    albero->expandItem(alfa);
+    ASSERT_EQ(alfa->childCount(), 2);
+    EXPECT_EQ(alfa->child(0)->text(0), QStringLiteral("Nuova Valutazione"));
+    EXPECT_EQ(DatiDellaVoce(alfa->child(0)), (DatiVoce{2, 0}));
+    QTreeWidgetItem* valutazione = alfa->child(1);
+    EXPECT_EQ(valutazione->text(0), QStringLiteral("ValutazioneCompilata 1/2/2024-8:5 | Infermiere"));
+    EXPECT_EQ(DatiDellaVoce(valutazione), (DatiVoce{2, q}));
+
+    albero->expandItem(valutazione);
+    EXPECT_EQ(
+        etichette(valutazione),
+        (QStringList{QStringLiteral("Ambulatorio: Ambulatorio Nord"), QStringLiteral("Mansione: Infermiere"),
+                     QStringLiteral("Note: prima visita"), QStringLiteral("Rischio: 2.29")}));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(3)), (DatiVoce{86, q}));
+
+    // Closing a collection drops its assessments and their open lines with them.
+    albero->collapseItem(alfa);
+    EXPECT_EQ(alfa->childCount(), 0);
+}
+
+TEST_F(CollectionsTreeTest, OnlyRealCollectionsAndAssessmentsHaveAMenu)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    albero->expandItem(alfa->child(1));
+
+    for (QTreeWidgetItem* voce : {albero->voceNuovaRaccolta(), albero->voceRaccolte(), alfa->child(0),
+                                  alfa->child(1)->child(0), alfa->child(1)->child(3)})
+        EXPECT_FALSE(clicDestro(voce).mostrato) << voce->text(0).toStdString();
+
+    // The assessment's menu has no Rinomina; the right click leaves the selection alone.
+    albero->setCurrentItem(albero->voceNuovaRaccolta());
+    const MenuVisto valutazione = clicDestro(alfa->child(1));
+    ASSERT_TRUE(valutazione.mostrato);
+    EXPECT_EQ(valutazione.voci, (QList<std::pair<int, bool>>{{134, true}, {136, true}}));
+    EXPECT_EQ(albero->currentItem(), albero->voceNuovaRaccolta());
+}
+
+TEST_F(CollectionsTreeTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
+{
+    const int piena =
+        nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Piena"));
+    const int vuota =
+        nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-9:0"), QStringLiteral("Vuota"));
+    nuovaValutazione(piena, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* vocePiena =
+        figlio(albero->voceRaccolte(), QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Piena"));
+    QTreeWidgetItem* voceVuota =
+        figlio(albero->voceRaccolte(), QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Vuota"));
+    ASSERT_TRUE(vocePiena && voceVuota);
+    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}};
+    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}};
+
+    EXPECT_EQ(clicDestro(vocePiena).voci, grigio);
+    albero->expandItem(vocePiena);
+    EXPECT_EQ(clicDestro(vocePiena).voci, attivo);
+    albero->expandItem(voceVuota);
+    EXPECT_EQ(clicDestro(voceVuota).voci, grigio);
+
+    // Visualizza hands the item to the report.
+    clicDestro(vocePiena, ids::Visualizza);
+    EXPECT_EQ(report, QList<DatiVoce>{(DatiVoce{1, piena})});
+    Q_UNUSED(vuota);
+}
+
+TEST_F(CollectionsTreeTest, DoubleClickAndEnterOnEveryKindOfItem)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int q = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    albero->expandItem(alfa->child(1));
+
+    // Raccolte, a collection and a detail line: nothing, and no opening or closing.
+    for (QTreeWidgetItem* voce : {albero->voceRaccolte(), alfa, alfa->child(1)->child(2)}) {
+        const bool aperta = voce->isExpanded();
+        doppioClic(voce);
+        invio(voce);
+        EXPECT_EQ(voce->isExpanded(), aperta) << voce->text(0).toStdString();
+    }
+    EXPECT_TRUE(valutazioni.isEmpty());
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+
+    // "Nuova Valutazione" and an assessment start the wizard in their collection.
+    doppioClic(alfa->child(0));
+    ASSERT_EQ(valutazioni.size(), 1);
+    EXPECT_EQ(valutazioni[0].first, (DatiVoce{1, a}));
+    EXPECT_EQ(valutazioni[0].second, (DatiVoce{2, 0}));
+    // The collection was read again: still open, its assessment there, its lines closed.
+    ASSERT_EQ(alfa->childCount(), 2);
+    EXPECT_TRUE(alfa->isExpanded());
+    EXPECT_FALSE(alfa->child(1)->isExpanded());
+
+    invio(alfa->child(1));
+    ASSERT_EQ(valutazioni.size(), 2);
+    EXPECT_EQ(valutazioni[1].second, (DatiVoce{2, q}));
+    EXPECT_FALSE(alfa->child(1)->isExpanded());
+}
+
+TEST_F(CollectionsTreeTest, ADoubleClickBesideTheLabelDoesNothing)
+{
+    QTreeWidgetItem* nuova = albero->voceNuovaRaccolta();
+    const QRect r = albero->visualItemRect(nuova);
+    const QPoint accanto(r.right() - 5, r.center().y());
+    ASSERT_FALSE(albero->suIconaOEtichetta(accanto));
+    ASSERT_TRUE(albero->suIconaOEtichetta(su(nuova)));
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, accanto);
+    albero->setCurrentItem(nuova);
+    QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, accanto);
+    EXPECT_FALSE(albero->voceRaccolte()->isExpanded());
+}
+
+TEST_F(CollectionsTreeTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick)
+{
+    QTreeWidgetItem* raccolte = albero->voceRaccolte();
+    quandoModale([](QWidget* dialogo) { controllo<QPushButton>(dialogo, ids::Annulla)->click(); });
+    invio(albero->voceNuovaRaccolta());
+    EXPECT_FALSE(raccolte->isExpanded());
+
+    quandoModale([](QWidget* dialogo) { controllo<QPushButton>(dialogo, ids::Annulla)->click(); });
+    doppioClic(albero->voceNuovaRaccolta());
+    EXPECT_TRUE(raccolte->isExpanded());
+    EXPECT_EQ(raccolte->childCount(), 0);
+}
+
+TEST_F(CollectionsTreeTest, NuovaRaccoltaCreatesTheCollectionWithTheGeneratedName)
+{
+    const QString nome = QString(126, QLatin1Char('n')) + QStringLiteral("'");
+    quandoModale([&nome](QWidget* dialogo) {
+        controllo<QLineEdit>(dialogo, ids::CampoNome)->setText(nome);
+        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    invio(albero->voceNuovaRaccolta());
+    QTreeWidgetItem* raccolte = albero->voceRaccolte();
+    EXPECT_TRUE(raccolte->isExpanded());
+    ASSERT_EQ(raccolte->childCount(), 1);
+    // Fixed clock: 5 March 2024, 09:07 UTC; the 127 characters are stored whole.
+    EXPECT_EQ(raccolte->child(0)->text(0), QStringLiteral("RaccoltaCompilata 5/3/2024-9:7 | ") + nome);
+}
+
+TEST_F(CollectionsTreeTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccolte)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int b = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-9:0"), QStringLiteral("Beta"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    const QString etichetta = alfa->text(0);
+
+    // No and Annulla keep it.
+    MessageBoxSeam::impostaRisposte({Risposta::No, Risposta::Annulla});
+    clicDestro(alfa, ids::Elimina);
+    clicDestro(alfa, ids::Elimina);
+    EXPECT_EQ(ElencaRaccolte(nessuno(), db()).voci.size(), 2);
+
+    MessageBoxSeam::impostaRisposte({Risposta::Si});
+    clicDestro(alfa, ids::Elimina);
+    const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[2].testo, etichetta);
+    EXPECT_EQ(m[2].titolo, QStringLiteral("Confermi la cancellazione?"));
+    EXPECT_EQ(m[2].pulsanti, Pulsanti::SiNoAnnulla);
+
+    EXPECT_EQ(etichette(albero->voceRaccolte()),
+              QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")});
+    const ElencoVoci rimaste = ElencaRaccolte(nessuno(), db());
+    ASSERT_EQ(rimaste.voci.size(), 1);
+    EXPECT_EQ(rimaste.voci[0].id, b);
+    // Its assessment went with it.
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
+}
+
+TEST_F(CollectionsTreeTest, DeletingAnAssessmentRefreshesItsCollection)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    const int resta = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:6"), "Medico");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    ASSERT_EQ(alfa->childCount(), 3);
+
+    MessageBoxSeam::impostaRisposte({Risposta::Si});
+    clicDestro(alfa->child(1), ids::Elimina);
+    EXPECT_EQ(etichette(alfa), (QStringList{QStringLiteral("Nuova Valutazione"),
+                                            QStringLiteral("ValutazioneCompilata 1/2/2024-8:6 | Medico")}));
+    EXPECT_EQ(DatiDellaVoce(alfa->child(1)).id, resta);
+    EXPECT_TRUE(alfa->isExpanded());
+}
+
+TEST_F(CollectionsTreeTest, RenamingChangesOnlyTheTypedName)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
+
+    // The field starts empty; Annulla changes nothing.
+    quandoModale([](QWidget* dialogo) {
+        EXPECT_TRUE(controllo<QLineEdit>(dialogo, ids::CampoNome)->text().isEmpty());
+        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+    });
+    clicDestro(alfa, ids::Rinomina);
+    EXPECT_EQ(albero->voceRaccolte()->child(0)->text(0),
+              QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
+
+    quandoModale([](QWidget* dialogo) {
+        controllo<QLineEdit>(dialogo, ids::CampoNome)->setText(QStringLiteral("Studio dell'Aquila"));
+        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(albero->voceRaccolte()->child(0), ids::Rinomina);
+    ASSERT_EQ(albero->voceRaccolte()->childCount(), 1);
+    EXPECT_EQ(albero->voceRaccolte()->child(0)->text(0),
+              QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Studio dell'Aquila"));
+    EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()->child(0)).id, a);
+}
