@@ -1,0 +1,270 @@
+#include "DialogoAgentiBiologici.h"
+
+#include "Agenti.h"
+#include "AppContext.h"
+#include "DialogoNuovoAgente.h"
+#include "HelpViewer.h"
+#include "IconeTipoAgente.h"
+#include "IdAgenti.h"
+#include "ListaAgenti.h"
+#include "MessageBox.h"
+#include "RiskLabels.h"
+#include "Tooltips.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+const QList<int>& IdTooltip()
+{
+    static const QList<int> ids{idagenti::Aggiungi, idagenti::Ok, idagenti::Annulla, idagenti::Lista,
+                                idagenti::Schede};
+    return ids;
+}
+
+const QStringList& TestiTooltip()
+{
+    static const QStringList testi{
+        QStringLiteral("Cliccare per aggiungere un nuovo Agente biologico"),
+        QStringLiteral("Cliccare per confermare le selezioni effettuate"),
+        QStringLiteral("Cliccare per chiudere la finestra senza confermare le selezioni effettuate"),
+        QStringLiteral("Selezionare o deselezionare dalla lista gli Agenti biologici desiderati"),
+        QStringLiteral("Selezionare la linguetta corrispondente al tipo di Agente biologico desiderato"),
+    };
+    return testi;
+}
+
+// The buttons never act on Enter: no default button, none that becomes one with the focus.
+QPushButton* Pulsante(const QString& testo, int id, QWidget* genitore)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setObjectName(QString::number(id));
+    pulsante->setAutoDefault(false);
+    pulsante->setDefault(false);
+    return pulsante;
+}
+
+} // namespace
+
+DialogoAgenti::DialogoAgenti(QWidget* proprietario, const QString& databasePath, int fdrCode)
+    : QDialog(proprietario), m_db(databasePath), m_fdr(fdrCode)
+{
+    setObjectName(QString::number(idagenti::DialogoAgenti));
+    setWindowTitle(QStringLiteral("Agenti biologici"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    costruisci();
+
+    const int fonte = fdrCode - PrimoFdrCode;
+    const QString etichetta =
+        fonte >= 0 && fonte < NumeroFontiRischio
+            ? QString::fromUtf8(EtichetteFontiRischio[std::size_t(fonte)].data(),
+                                qsizetype(EtichetteFontiRischio[std::size_t(fonte)].size()))
+            : QString();
+    m_fonte->setText(QStringLiteral("Fonte di rischio: ") + etichetta);
+
+    m_schede->setCurrentIndex(0);
+    riempiLista();
+    registraTooltip();
+}
+
+void DialogoAgenti::costruisci()
+{
+    auto* suggerimento = new QLabel(
+        QStringLiteral("L'elenco non è esaustivo. Per aggiungere un Agente biologico usare il pulsante +"),
+        this);
+    suggerimento->setWordWrap(true);
+    auto* piu = Pulsante(QStringLiteral("+"), idagenti::Aggiungi, this);
+    piu->setMinimumSize(fontMetrics().height() * 2, fontMetrics().height() * 2);
+
+    m_schede = new QTabBar(this);
+    m_schede->setObjectName(QString::number(idagenti::Schede));
+    m_schede->setExpanding(false);
+    m_schede->setDrawBase(true);
+    const int lato = std::max(16, fontMetrics().height());
+    m_schede->setIconSize(QSize(lato, lato));
+    for (int tipo = PrimoTipoAgente; tipo < PrimoTipoAgente + int(NomiTipiAgente.size()); ++tipo) {
+        const std::string_view nome = NomeTipoAgente(tipo);
+        const int indice =
+            m_schede->addTab(IconaTipoAgente(tipo), QString::fromUtf8(nome.data(), qsizetype(nome.size())));
+        m_schede->setTabData(indice, tipo);
+    }
+
+    m_ricerca = new QLineEdit(this);
+    m_ricerca->setObjectName(QStringLiteral("RicercaAgente"));
+    m_ricerca->setPlaceholderText(QStringLiteral("Cerca un agente per nome"));
+    m_ricerca->setClearButtonEnabled(true);
+    m_ricerca->setAccessibleName(QStringLiteral("Cerca un agente per nome"));
+
+    m_lista = new ListaAgenti(this);
+    m_lista->setObjectName(QString::number(idagenti::Lista));
+    m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_fonte = new QLabel(QStringLiteral("Fonte di rischio"), this);
+    m_fonte->setObjectName(QString::number(idagenti::FonteRischio));
+
+    auto* ok = Pulsante(QStringLiteral("OK"), idagenti::Ok, this);
+    auto* guida = Pulsante(QStringLiteral("?"), idagenti::Guida, this);
+    auto* annulla = Pulsante(QStringLiteral("Annulla"), idagenti::Annulla, this);
+
+    auto* testa = new QHBoxLayout;
+    testa->addWidget(suggerimento, 1);
+    testa->addSpacing(fontMetrics().averageCharWidth() * 8);
+    testa->addWidget(piu, 0, Qt::AlignTop);
+    testa->addSpacing(fontMetrics().averageCharWidth() * 4);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(ok);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(guida);
+    pulsanti->addStretch(1);
+    pulsanti->addWidget(annulla);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(testa);
+    colonna->addWidget(m_schede);
+    colonna->addWidget(m_ricerca);
+    colonna->addWidget(m_lista, 1);
+    colonna->addWidget(m_fonte);
+    colonna->addLayout(pulsanti);
+
+    const int x = fontMetrics().averageCharWidth();
+    resize(std::max(600, x * 87), std::max(440, fontMetrics().height() * 27));
+
+    connect(m_schede, &QTabBar::currentChanged, this, &DialogoAgenti::schedaCambiata);
+    connect(piu, &QPushButton::clicked, this, &DialogoAgenti::aggiungi);
+    connect(ok, &QPushButton::clicked, this, &DialogoAgenti::conferma);
+    connect(annulla, &QPushButton::clicked, this, &DialogoAgenti::reject);
+    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, idagenti::ArgomentoAgenti); });
+    connect(m_lista, &QWidget::customContextMenuRequested, this, &DialogoAgenti::menuLista);
+    connect(m_ricerca, &QLineEdit::textChanged, this, &DialogoAgenti::filtra);
+}
+
+void DialogoAgenti::registraTooltip()
+{
+    RegistraTooltip(this, IdTooltip(), TabellaTooltip(IdTooltip(), TestiTooltip()));
+}
+
+int DialogoAgenti::tipoCorrente() const
+{
+    const int indice = m_schede->currentIndex();
+    return indice < 0 ? 0 : m_schede->tabData(indice).toInt();
+}
+
+void DialogoAgenti::salvaSchedaCorrente()
+{
+    if (m_tipoInLista == 0)
+        return;
+    SalvaLinkABPerFDRETipo(segnalatoreFinestra(this), m_db, m_tipoInLista, m_fdr, m_lista->idSpuntati());
+}
+
+void DialogoAgenti::riempiLista()
+{
+    m_tipoInLista = tipoCorrente();
+    if (m_tipoInLista == 0) {
+        m_lista->clear();
+        return;
+    }
+    const ElencoAgenti elenco =
+        ElencaAgentiBiologici(segnalatoreFinestra(m_lista), m_db, m_tipoInLista, m_fdr);
+    m_lista->mostra(elenco.righe);
+    m_lista->filtra(m_ricerca->text());
+}
+
+void DialogoAgenti::schedaCambiata(int)
+{
+    // The list still holds the rows of the tab just left: their ticks go first.
+    salvaSchedaCorrente();
+    riempiLista();
+}
+
+void DialogoAgenti::aggiungi()
+{
+    if (tipoCorrente() == 0)
+        return;
+    salvaSchedaCorrente();
+    const int tipo = DialogoNuovoAgente(this, m_db);
+    registraTooltip();
+    if (tipo == 0)
+        return;
+    const int indice = tipo - PrimoTipoAgente;
+    if (indice < 0 || indice >= m_schede->count())
+        return;
+    // The new agent must be seen: a search that would hide it is cleared.
+    m_ricerca->clear();
+    if (indice == m_schede->currentIndex()) {
+        riempiLista();
+    } else {
+        // The current tab's ticks are saved already: the change need not write them again.
+        m_tipoInLista = 0;
+        m_schede->setCurrentIndex(indice);
+    }
+}
+
+void DialogoAgenti::conferma()
+{
+    salvaSchedaCorrente();
+    done(CalcolaDannoMax(segnalatoreFinestra(this), m_db, m_fdr));
+}
+
+void DialogoAgenti::menuLista(const QPoint& punto)
+{
+    QTreeWidgetItem* voce = m_lista->itemAt(punto);
+    if (!voce || !m_lista->suNome(voce, punto))
+        return;
+    if (!ListaAgenti::tagDi(voce).creatoDaUtente)
+        return;
+
+    QMenu menu(this);
+    QAction* elimina = menu.addAction(QStringLiteral("Elimina"));
+    elimina->setObjectName(QString::number(idagenti::Elimina));
+    if (menu.exec(m_lista->viewport()->mapToGlobal(punto)) == elimina)
+        this->elimina(voce);
+}
+
+void DialogoAgenti::elimina(QTreeWidgetItem* voce)
+{
+    const QString nome = voce->text(0).left(idagenti::MaxCaratteriNomeAgente);
+    const int id = ListaAgenti::tagDi(voce).id;
+    if (MostraMessaggio(this, nome, QStringLiteral("Confermi la cancellazione?"), Pulsanti::SiNoAnnulla,
+                        Icona::Nessuna) != Risposta::Si)
+        return;
+    if (EliminaAgenteBiologico(segnalatoreFinestra(this), m_db, id))
+        delete voce;
+}
+
+void DialogoAgenti::filtra()
+{
+    m_lista->filtra(m_ricerca->text());
+}
+
+void DialogoAgenti::keyPressEvent(QKeyEvent* evento)
+{
+    // Enter confirms nothing here, wherever the focus is.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+int DialogoAgentiBiologici(QWidget* proprietario, const QString& databasePath, int fdrCode)
+{
+    DialogoAgenti dialogo(proprietario, databasePath, fdrCode);
+    return dialogo.exec();
+}
+
+int DialogoAgentiBiologici(QWidget* proprietario, int fdrCode)
+{
+    return DialogoAgentiBiologici(proprietario, appContext().databasePath, fdrCode);
+}
+
+} // namespace orvane

@@ -1,0 +1,121 @@
+#include "ListaAgenti.h"
+
+#include "SuggerimentoTroncato.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+namespace orvane {
+
+namespace {
+
+constexpr int RuoloTag = Qt::UserRole;
+
+class VoceAgente : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& altra) const override
+    {
+        const QString a = text(0);
+        const QString b = altra.text(0);
+        const int confronto = a.compare(b, Qt::CaseInsensitive);
+        return confronto != 0 ? confronto < 0 : a < b;
+    }
+};
+
+} // namespace
+
+ListaAgenti::ListaAgenti(QWidget* genitore)
+    : QTreeWidget(genitore), m_delegato(new SuggerimentoTroncato(this))
+{
+    setItemDelegate(m_delegato);
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("Agente biologico"), QStringLiteral("Note")});
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    setSortingEnabled(false);
+}
+
+void ListaAgenti::mostra(const QList<AgentRow>& righe)
+{
+    clear();
+    QList<QTreeWidgetItem*> voci;
+    voci.reserve(righe.size());
+    for (const AgentRow& riga : righe) {
+        auto* voce = new VoceAgente(QStringList{riga.etichetta, riga.spiegazione});
+        voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        voce->setCheckState(0, riga.spuntato ? Qt::Checked : Qt::Unchecked);
+        voce->setData(0, RuoloTag, QVariant::fromValue(riga.tag.impacchettato()));
+        voci.append(voce);
+    }
+    addTopLevelItems(voci);
+    sortItems(0, Qt::AscendingOrder);
+}
+
+QList<int> ListaAgenti::idSpuntati() const
+{
+    QList<int> ids;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* voce = topLevelItem(i);
+        if (voce->checkState(0) == Qt::Checked)
+            ids.append(tagDi(voce).id);
+    }
+    return ids;
+}
+
+AgentTag ListaAgenti::tagDi(const QTreeWidgetItem* voce)
+{
+    return voce ? AgentTag::da(voce->data(0, RuoloTag).toULongLong()) : AgentTag{};
+}
+
+void ListaAgenti::filtra(const QString& testo)
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* voce = topLevelItem(i);
+        voce->setHidden(!testo.isEmpty() && !voce->text(0).contains(testo, Qt::CaseInsensitive));
+    }
+}
+
+bool ListaAgenti::suNome(const QTreeWidgetItem* voce, const QPoint& punto) const
+{
+    if (!voce)
+        return false;
+    const QModelIndex indice = indexFromItem(voce, 0);
+    const QRect cella = visualRect(indice);
+    if (!cella.contains(punto))
+        return false;
+    QStyleOptionViewItem opzione;
+    initViewItemOption(&opzione);
+    opzione.rect = cella;
+    return !m_delegato->rettangoloCasella(opzione, indice, this).contains(punto);
+}
+
+bool ListaAgenti::viewportEvent(QEvent* evento)
+{
+    // The room inside the frame changes with the window and with the vertical scroll bar.
+    if (evento->type() == QEvent::Resize)
+        adattaColonne();
+    return QTreeWidget::viewportEvent(evento);
+}
+
+void ListaAgenti::adattaColonne()
+{
+    // Each column takes half of the room inside the frame.
+    const int meta = viewport()->width() / 2;
+    setColumnWidth(0, meta);
+    setColumnWidth(1, viewport()->width() - meta);
+}
+
+} // namespace orvane

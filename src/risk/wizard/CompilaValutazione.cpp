@@ -1,0 +1,78 @@
+#include "CompilaValutazione.h"
+
+#include "AppContext.h"
+#include "CopiaLavoro.h"
+#include "MessageBox.h"
+#include "OpenAndExec.h"
+#include "Profile.h"
+#include "Questionari.h"
+#include "WizardValutazione.h"
+
+namespace orvane {
+
+namespace {
+
+int& RaccoltaCorrente()
+{
+    static int id = 0;
+    return id;
+}
+
+// Copies the agent links of a stored assessment to the working id 0.
+QByteArray CopiaLinkSuLavoro(int idValutazione)
+{
+    return QByteArrayLiteral(
+               "INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,tipo) SELECT '0',idAgente,"
+               "fdr,tipo FROM LINK_AB_CHECHED WHERE (idQuestionario=") +
+           QByteArray::number(idValutazione) + QByteArrayLiteral(")");
+}
+
+} // namespace
+
+AssessmentData& RecordDiLavoro()
+{
+    static AssessmentData record;
+    return record;
+}
+
+int CurrentCollectionId()
+{
+    return RaccoltaCorrente();
+}
+
+int CompilaValutazione(QWidget* proprietario, int idRaccolta, int idValutazione)
+{
+    const AppContext& contesto = appContext();
+    const Segnalatore segnala = segnalatoreFinestra(proprietario);
+    AssessmentData& record = RecordDiLavoro();
+
+    RaccoltaCorrente() = idRaccolta;
+    // Each step that fails has been reported by the store. The wizard then does not open: the
+    // links left under the working id would be saved with the assessment, and a stored
+    // assessment edited from stale answers or without its agents would replace the real one.
+    if (EliminaLinkABDalQuestionario(segnala, contesto.databasePath, 0) != 0)
+        return 0;
+
+    if (idValutazione != 0) {
+        if (FromRecordToStruct(segnala, contesto.databasePath, record, idValutazione) != 0)
+            return 0;
+        if (OpenAndExec(segnala, contesto.databasePath, CopiaLinkSuLavoro(idValutazione)) != 0)
+            return 0;
+    } else if (LeggiInteroProfilo(contesto.settingsPath, QStringLiteral("OPZIONI"), QStringLiteral("Azzera"),
+                                  0) != 0) {
+        AzzeraValutazione(record);
+    } else {
+        LeggiCopiaLavoro(contesto.settingsPath, record);
+    }
+
+    {
+        WizardValutazione wizard(proprietario, record,
+                                 {contesto.databasePath, contesto.programFolder, idValutazione, idRaccolta});
+        wizard.exec();
+    }
+
+    ScriviCopiaLavoro(contesto.settingsPath, record);
+    return 0;
+}
+
+} // namespace orvane

@@ -1,0 +1,79 @@
+#include "PaginaValutazione.h"
+
+#include "CampoNote.h"
+#include "IdWizard.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+QString DaRecord(const std::string& testo, int massimo)
+{
+    return QString::fromStdString(testo).left(massimo);
+}
+
+} // namespace
+
+PaginaValutazione::PaginaValutazione(AssessmentData& record, QWidget* genitore)
+    : PaginaWizard({idwizard::PaginaValutazione, QStringLiteral("Valutazione"), idwizard::GuidaValutazione,
+                    idwizard::PaginaDanno},
+                   record, genitore)
+{
+    m_ambulatorio = new QLineEdit(this);
+    m_ambulatorio->setObjectName(QString::number(idwizard::Ambulatorio));
+    m_ambulatorio->setMaxLength(idwizard::MaxCaratteriAmbulatorio);
+    m_mansione = new QLineEdit(this);
+    m_mansione->setObjectName(QString::number(idwizard::Mansione));
+    m_mansione->setMaxLength(idwizard::MaxCaratteriMansione);
+    m_note = new CampoNote(idwizard::MaxCaratteriNote, this);
+    m_note->setObjectName(QString::number(idwizard::Note));
+
+    auto* colonna = new QVBoxLayout(this);
+    const auto etichetta = [this](const QString& testo, QWidget* campo) {
+        auto* e = new QLabel(testo, this);
+        e->setBuddy(campo);
+        return e;
+    };
+    colonna->addWidget(etichetta(QStringLiteral("Ambulatorio:"), m_ambulatorio));
+    colonna->addWidget(m_ambulatorio);
+    colonna->addSpacing(fontMetrics().height() / 2);
+    colonna->addWidget(etichetta(QStringLiteral("Mansione:"), m_mansione));
+    colonna->addWidget(m_mansione);
+    colonna->addSpacing(fontMetrics().height() / 2);
+    colonna->addWidget(etichetta(QStringLiteral("Note:"), m_note));
+    colonna->addWidget(m_note, 1);
+
+    impostaTooltip(
+        {idwizard::Ambulatorio, idwizard::Mansione, idwizard::Note},
+        {QStringLiteral("Digitare il nome dell'Ambulatorio (facoltativo) cui si riferisce la Valutazione"),
+         QStringLiteral("Digitare il nome della Mansione (obbligatorio) cui si riferisce la Valutazione"),
+         QStringLiteral("Digitare delle Note alla Valutazione (facoltativo)")});
+
+    connect(m_mansione, &QLineEdit::textChanged, this, &QWizardPage::completeChanged);
+}
+
+bool PaginaValutazione::isComplete() const
+{
+    return !m_mansione->text().isEmpty();
+}
+
+void PaginaValutazione::carica()
+{
+    m_ambulatorio->setText(DaRecord(record().Ambulatorio, idwizard::MaxCaratteriAmbulatorio));
+    m_mansione->setText(DaRecord(record().Mansione, idwizard::MaxCaratteriMansione));
+    m_note->setPlainText(DaRecord(record().Note, idwizard::MaxCaratteriNote));
+    Q_EMIT completeChanged();
+}
+
+void PaginaValutazione::salva()
+{
+    record().Ambulatorio = m_ambulatorio->text().left(MaxCaratteriAmbulatorio).toStdString();
+    record().Mansione = m_mansione->text().left(MaxCaratteriMansione).toStdString();
+    record().Note = m_note->toPlainText().left(MaxCaratteriNote).toStdString();
+}
+
+} // namespace orvane

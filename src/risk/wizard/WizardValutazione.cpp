@@ -1,0 +1,99 @@
+#include "WizardValutazione.h"
+
+#include "DialogoAgentiBiologici.h"
+#include "HelpViewer.h"
+#include "IdWizard.h"
+#include "PaginaChecklist.h"
+#include "PaginaDanno.h"
+#include "PaginaFonti.h"
+#include "PaginaRischio.h"
+#include "PaginaSceltaSingola.h"
+#include "PaginaValutazione.h"
+
+#include <QAbstractButton>
+
+namespace orvane {
+
+WizardValutazione::WizardValutazione(QWidget* proprietario, AssessmentData& record,
+                                     const Impostazioni& impostazioni)
+    : QWizard(proprietario)
+{
+    setObjectName(QStringLiteral("WizardValutazione"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOptions(QWizard::HaveHelpButton);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setButtonText(QWizard::BackButton, QStringLiteral("< &Indietro"));
+    setButtonText(QWizard::NextButton, QStringLiteral("&Avanti >"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("&Fine"));
+    setButtonText(QWizard::CancelButton, QStringLiteral("Annulla"));
+    setButtonText(QWizard::HelpButton, QStringLiteral("?"));
+
+    const QString db = impostazioni.databasePath;
+    PaginaFonti::DialogoAgentiFn agenti = [db](QWidget* proprietarioDialogo, int fdr) {
+        return DialogoAgentiBiologici(proprietarioDialogo, db, fdr);
+    };
+
+    // Page ids are the pages' dialog numbers; each page names the page Next leads to.
+    const QList<PaginaWizard*> pagine{
+        new PaginaValutazione(record, this),
+        new PaginaDanno(record, impostazioni.cartellaProgramma, this),
+        new PaginaFonti(record, agenti, this),
+        new PaginaF1(record, this),
+        new PaginaF2(record, this),
+        new PaginaF3(record, this),
+        new PaginaF4(record, this),
+        new PaginaF5(record, this),
+        new PaginaF6(record, this),
+        new PaginaRischio(record, impostazioni.databasePath, impostazioni.idValutazione,
+                          impostazioni.idRaccolta, this),
+    };
+    for (PaginaWizard* p : pagine)
+        setPage(p->id(), p);
+    setStartId(idwizard::PaginaValutazione);
+
+    connect(this, &QWizard::currentIdChanged, this, &WizardValutazione::paginaCambiata);
+    connect(this, &QWizard::helpRequested, this, &WizardValutazione::guida);
+
+    const int x = fontMetrics().averageCharWidth();
+    resize(std::max(660, x * 95), std::max(600, fontMetrics().height() * 37));
+}
+
+PaginaWizard* WizardValutazione::pagina(int id) const
+{
+    return qobject_cast<PaginaWizard*>(page(id));
+}
+
+PaginaWizard* WizardValutazione::paginaCorrente() const
+{
+    return qobject_cast<PaginaWizard*>(currentPage());
+}
+
+void WizardValutazione::paginaCambiata(int id)
+{
+    // The page just left stores what it shows before the next one loads from the record: the
+    // result page computes from what the factor pages stored.
+    if (PaginaWizard* lasciata = pagina(m_paginaAttiva); lasciata && m_paginaAttiva != id)
+        lasciata->lascia();
+    m_paginaAttiva = id;
+    if (PaginaWizard* entrata = pagina(id)) {
+        setWindowTitle(entrata->titolo());
+        entrata->entra();
+    }
+}
+
+void WizardValutazione::reject()
+{
+    // Cancel, Escape and the close box: the current page keeps its answers in the record.
+    if (PaginaWizard* corrente = pagina(m_paginaAttiva))
+        corrente->lascia();
+    m_paginaAttiva = -1;
+    QWizard::reject();
+}
+
+void WizardValutazione::guida()
+{
+    if (PaginaWizard* corrente = paginaCorrente())
+        ApriGuida(this, corrente->argomentoGuida());
+}
+
+} // namespace orvane

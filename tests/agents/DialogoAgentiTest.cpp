@@ -1,0 +1,416 @@
+// The agent selection dialog, driven as a user drives it, on a copy of the generated database.
+#include "Agenti.h"
+#include "DialogoAgentiBiologici.h"
+#include "DialogoNuovoAgente.h"
+#include "HelpViewer.h"
+#include "IdAgenti.h"
+#include "ListaAgenti.h"
+#include "MessageBox.h"
+#include "ModaliTest.h"
+#include "StoreTestSupport.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using test::AlProssimoModale;
+using test::ControlloId;
+
+constexpr int Rifiuti = 103;
+
+class DialogoAgentiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(cartella.databasePath())) << "generated database missing";
+        MessageBoxSeam::attiva();
+        GuidaSeam::attiva();
+    }
+    void TearDown() override
+    {
+        MessageBoxSeam::disattiva();
+        GuidaSeam::disattiva();
+    }
+
+    QString db() const { return cartella.databasePath(); }
+
+    // Some catalogue agent of that type and damage.
+    int agente(int tipo, int danno)
+    {
+        test::DbDiretto d(db());
+        return int(d.intero("SELECT _id FROM AGENTIBIOLOGICI WHERE Tipo=" + QByteArray::number(tipo) +
+                            " AND Danno=" + QByteArray::number(danno) + " ORDER BY _id LIMIT 1"));
+    }
+
+    qint64 conta(const QByteArray& sql)
+    {
+        test::DbDiretto d(db());
+        return d.intero(sql);
+    }
+
+    void esegui(const QByteArray& sql)
+    {
+        test::DbDiretto d(db());
+        d.esegui(sql);
+    }
+
+    int agenteUtente(const QString& nome, int tipo)
+    {
+        int id = 0;
+        EXPECT_EQ(CreaNuovoAgenteBiologico({}, db(), nome, tipo, 2, QStringLiteral("PROP"), &id), 0);
+        return id;
+    }
+
+    // Ticks (or unticks) the row of agent `id` as a click on its check box would.
+    static QTreeWidgetItem* voce(DialogoAgenti* d, int id)
+    {
+        for (int i = 0; i < d->lista()->topLevelItemCount(); ++i) {
+            if (ListaAgenti::tagDi(d->lista()->topLevelItem(i)).id == id)
+                return d->lista()->topLevelItem(i);
+        }
+        return nullptr;
+    }
+
+    static void spunta(DialogoAgenti* d, int id, bool si = true)
+    {
+        QTreeWidgetItem* v = voce(d, id);
+        ASSERT_NE(v, nullptr) << "agent " << id << " not listed";
+        v->setCheckState(0, si ? Qt::Checked : Qt::Unchecked);
+    }
+
+    static void scheda(DialogoAgenti* d, int indice)
+    {
+        auto* schede = ControlloId<QTabBar>(d, idagenti::Schede);
+        ASSERT_NE(schede, nullptr);
+        QTest::mouseClick(schede, Qt::LeftButton, {}, schede->tabRect(indice).center());
+        ASSERT_EQ(schede->currentIndex(), indice);
+    }
+
+    static void premi(DialogoAgenti* d, int id)
+    {
+        auto* pulsante = ControlloId<QPushButton>(d, id);
+        ASSERT_NE(pulsante, nullptr);
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+    }
+
+    // A right click at `punto` of the list's viewport. Returns whether a menu came up; when it
+    // did and `scegli` is set, "Elimina" is chosen, otherwise the menu is dismissed.
+    static bool clicDestro(DialogoAgenti* d, const QPoint& punto, bool scegli)
+    {
+        bool menu = false;
+        QTimer::singleShot(0, qApp, [&menu, scegli] {
+            auto* aperto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!aperto)
+                return;
+            menu = true;
+            auto* elimina = aperto->findChild<QAction*>(QString::number(idagenti::Elimina));
+            EXPECT_NE(elimina, nullptr);
+            if (elimina) {
+                EXPECT_EQ(elimina->text(), QStringLiteral("Elimina"));
+            }
+            if (scegli && elimina)
+                QTest::mouseClick(aperto, Qt::LeftButton, {}, aperto->actionGeometry(elimina).center());
+            else
+                aperto->close();
+        });
+        QWidget* vista = d->lista()->viewport();
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, vista->mapToGlobal(punto));
+        QApplication::sendEvent(vista, &evento);
+        // Drain the queued timer when no menu ran its own loop.
+        QCoreApplication::processEvents();
+        return menu;
+    }
+
+    static QPoint suNome(DialogoAgenti* d, QTreeWidgetItem* v)
+    {
+        const QRect cella = d->lista()->visualItemRect(v);
+        // Well to the right of the check box, still inside the name column.
+        return QPoint(d->lista()->columnWidth(0) * 2 / 3, cella.center().y());
+    }
+
+    test::ProgramFolder cartella;
+};
+
+TEST_F(DialogoAgentiTest, OpensOnBacteriaOfTheSourceSortedWithItsWorkingTicks)
+{
+    const int attaccato = agente(1, 2);
+    const int altraFonte = agente(1, 3);
+    esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,Tipo) VALUES (0," +
+           QByteArray::number(attaccato) + ",103,1), (0," + QByteArray::number(altraFonte) + ",101,1), (5," +
+           QByteArray::number(altraFonte) + ",103,1)");
+    const qint64 batteri = conta("SELECT count(*) FROM AGENTIBIOLOGICI WHERE Tipo=1");
+
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Agenti biologici"));
+        EXPECT_EQ(ControlloId<QLabel>(d, idagenti::FonteRischio)->text(),
+                  QStringLiteral("Fonte di rischio: Rifiuti - Sangue"));
+        auto* schede = ControlloId<QTabBar>(d, idagenti::Schede);
+        ASSERT_EQ(schede->count(), 4);
+        const QStringList nomi{QStringLiteral("Batteri"), QStringLiteral("Virus"),
+                               QStringLiteral("Parassiti"), QStringLiteral("Funghi")};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(schede->tabText(i), nomi[i]);
+            EXPECT_FALSE(schede->tabIcon(i).isNull());
+        }
+        EXPECT_EQ(schede->currentIndex(), 0);
+
+        ListaAgenti* lista = d->lista();
+        ASSERT_EQ(lista->topLevelItemCount(), batteri);
+        EXPECT_EQ(lista->headerItem()->text(0), QStringLiteral("Agente biologico"));
+        EXPECT_EQ(lista->headerItem()->text(1), QStringLiteral("Note"));
+        QList<int> spuntati;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            if (i > 0) {
+                EXPECT_LE(lista->topLevelItem(i - 1)->text(0).compare(lista->topLevelItem(i)->text(0),
+                                                                      Qt::CaseInsensitive),
+                          0)
+                    << "row " << i;
+            }
+            if (lista->topLevelItem(i)->checkState(0) == Qt::Checked)
+                spuntati.append(ListaAgenti::tagDi(lista->topLevelItem(i)).id);
+        }
+        EXPECT_EQ(spuntati, QList<int>{attaccato});
+        EXPECT_EQ(lista->toolTip(),
+                  QStringLiteral("Selezionare o deselezionare dalla lista gli Agenti biologici desiderati"));
+
+        premi(d, idagenti::Guida);
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{idagenti::ArgomentoAgenti});
+        premi(d, idagenti::Annulla);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+}
+
+TEST_F(DialogoAgentiTest, LeavingATabSavesItsTicksOkReturnsTheHighestDamageAnnullaReturnsZero)
+{
+    const int batterio = agente(1, 2);
+    const int virus = agente(2, 3);
+    for (const bool conferma : {true, false}) {
+        SCOPED_TRACE(conferma ? "OK" : "Annulla");
+        esegui("DELETE FROM LINK_AB_CHECHED");
+        AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+            spunta(d, batterio);
+            scheda(d, 1);
+            EXPECT_EQ(d->tipoCorrente(), 2);
+            spunta(d, virus);
+            premi(d, conferma ? idagenti::Ok : idagenti::Annulla);
+        });
+        EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), conferma ? 3 : 0);
+        EXPECT_EQ(
+            conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND fdr=103 AND Tipo=1 AND "
+                  "idAgente=" +
+                  QByteArray::number(batterio)),
+            1);
+        EXPECT_EQ(
+            conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND fdr=103 AND Tipo=2 AND "
+                  "idAgente=" +
+                  QByteArray::number(virus)),
+            conferma ? 1 : 0);
+        EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), conferma ? 2 : 1);
+    }
+}
+
+TEST_F(DialogoAgentiTest, OkWithoutAgentsReturnsZeroAndUntickingRemovesTheLinks)
+{
+    const int batterio = agente(1, 3);
+    esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,Tipo) VALUES (0," +
+           QByteArray::number(batterio) + ",103,1), (0," + QByteArray::number(batterio) + ",104,1)");
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        spunta(d, batterio, false);
+        premi(d, idagenti::Ok);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE fdr=103"), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE fdr=104"), 1);
+}
+
+TEST_F(DialogoAgentiTest, EnterConfirmsNothingEscapeAndTheCloseBoxReturnZero)
+{
+    const int batterio = agente(1, 2);
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Escape" : "close box");
+        esegui("DELETE FROM LINK_AB_CHECHED");
+        AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+            spunta(d, batterio);
+            for (QWidget* fuoco : {static_cast<QWidget*>(d->lista()),
+                                   static_cast<QWidget*>(ControlloId<QPushButton>(d, idagenti::Ok)),
+                                   static_cast<QWidget*>(ControlloId<QPushButton>(d, idagenti::Annulla))}) {
+                ASSERT_NE(fuoco, nullptr);
+                fuoco->setFocus();
+                QTest::keyClick(fuoco, Qt::Key_Return);
+                QTest::keyClick(fuoco, Qt::Key_Enter);
+                EXPECT_TRUE(d->isVisible());
+            }
+            if (esc)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                d->close();
+            EXPECT_FALSE(d->isVisible());
+        });
+        EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+        // The current tab was never left: its tick is dropped.
+        EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 0);
+    }
+}
+
+TEST_F(DialogoAgentiTest, RightClickDeletesOnlyAgentsTheUserAdded)
+{
+    const int catalogo = agente(1, 2);
+    const int libero = agenteUtente(QStringLiteral("Agente di prova libero"), 1);
+    const int usato = agenteUtente(QStringLiteral("Agente di prova usato"), 1);
+    const int spuntato = agenteUtente(QStringLiteral("Agente di prova spuntato"), 1);
+    esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,Tipo) VALUES (7," +
+           QByteArray::number(usato) + ",101,1)");
+    // No, Yes, Yes (refused: its message takes Ok), Yes.
+    MessageBoxSeam::impostaRisposte({Risposta::No, Risposta::Si, Risposta::Si, Risposta::Ok, Risposta::Si});
+
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        // A catalogue agent has no menu.
+        EXPECT_FALSE(clicDestro(d, suNome(d, voce(d, catalogo)), false));
+        // Nor has the check box of one of the user's, nor empty space.
+        QTreeWidgetItem* v = voce(d, libero);
+        ASSERT_NE(v, nullptr);
+        const QRect cella = d->lista()->visualItemRect(v);
+        EXPECT_FALSE(clicDestro(d, QPoint(cella.left() + cella.height() / 2 + 3, cella.center().y()), false))
+            << "a click on the check box";
+        EXPECT_FALSE(clicDestro(d, QPoint(d->lista()->columnWidth(0) + 10, cella.center().y()), false))
+            << "a click on the note column";
+
+        // No: kept. Yes: gone.
+        EXPECT_TRUE(clicDestro(d, suNome(d, v), true));
+        EXPECT_NE(voce(d, libero), nullptr);
+        EXPECT_TRUE(clicDestro(d, suNome(d, voce(d, libero)), true));
+        EXPECT_EQ(voce(d, libero), nullptr);
+
+        // Referenced by a saved assessment: refused, row kept.
+        EXPECT_TRUE(clicDestro(d, suNome(d, voce(d, usato)), true));
+        EXPECT_NE(voce(d, usato), nullptr);
+
+        // Ticked here but not yet saved: it may go, tick and all.
+        spunta(d, spuntato);
+        EXPECT_TRUE(clicDestro(d, suNome(d, voce(d, spuntato)), true));
+        EXPECT_EQ(voce(d, spuntato), nullptr);
+        premi(d, idagenti::Ok);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+
+    const QList<MessageBoxSeam::Mostrato> mostrati = MessageBoxSeam::mostrati();
+    ASSERT_EQ(mostrati.size(), 5);
+    EXPECT_EQ(mostrati[0].testo, QStringLiteral("Agente di prova libero"));
+    EXPECT_EQ(mostrati[0].titolo, QStringLiteral("Confermi la cancellazione?"));
+    EXPECT_EQ(mostrati[0].pulsanti, Pulsanti::SiNoAnnulla);
+    EXPECT_EQ(mostrati[0].icona, Icona::Nessuna);
+    EXPECT_EQ(mostrati[2].testo, QStringLiteral("Agente di prova usato"));
+    EXPECT_EQ(mostrati[3].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(
+        mostrati[3].testo,
+        QStringLiteral(
+            "Impossibile cancellare l'agente biologico, perchè è referenziato in una o più Valutazioni"));
+    EXPECT_EQ(mostrati[4].testo, QStringLiteral("Agente di prova spuntato"));
+
+    EXPECT_EQ(conta("SELECT count(*) FROM AGENTIBIOLOGICI WHERE _id IN (" + QByteArray::number(libero) + "," +
+                    QByteArray::number(spuntato) + ")"),
+              0);
+    EXPECT_EQ(conta("SELECT count(*) FROM AGENTIBIOLOGICI WHERE _id IN (" + QByteArray::number(catalogo) +
+                    "," + QByteArray::number(usato) + ")"),
+              2);
+}
+
+TEST_F(DialogoAgentiTest, PlusSavesTheTabAndShowsTheNewAgentOnItsTab)
+{
+    const int batterio = agente(1, 2);
+    struct Caso
+    {
+        const char* nome;
+        bool crea;
+    };
+    for (const Caso caso : {Caso{"created", true}, Caso{"cancelled", false}}) {
+        SCOPED_TRACE(caso.nome);
+        esegui("DELETE FROM LINK_AB_CHECHED");
+        AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+            spunta(d, batterio);
+            AlProssimoModale<DialogoNuovo>([&](DialogoNuovo* n) {
+                if (!caso.crea) {
+                    QTest::mouseClick(ControlloId<QPushButton>(n, idagenti::Annulla), Qt::LeftButton);
+                    return;
+                }
+                QTest::keyClicks(ControlloId<QLineEdit>(n, idagenti::Nome), QStringLiteral("Fungo di prova"));
+                ControlloId<QComboBox>(n, idagenti::Tipo)->setCurrentIndex(3);
+                QTest::mouseClick(ControlloId<QPushButton>(n, idagenti::Ok), Qt::LeftButton);
+            });
+            premi(d, idagenti::Aggiungi);
+            // The tick was saved before the new-agent dialog opened.
+            EXPECT_EQ(
+                conta(
+                    "SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND fdr=103 AND idAgente=" +
+                    QByteArray::number(batterio)),
+                1);
+            // Tooltips are the agent dialog's again.
+            EXPECT_EQ(ControlloId<QPushButton>(d, idagenti::Aggiungi)->toolTip(),
+                      QStringLiteral("Cliccare per aggiungere un nuovo Agente biologico"));
+            if (caso.crea) {
+                EXPECT_EQ(d->tipoCorrente(), 4);
+                const QList<QTreeWidgetItem*> nuovi =
+                    d->lista()->findItems(QStringLiteral("Fungo di prova"), Qt::MatchExactly, 0);
+                ASSERT_EQ(nuovi.size(), 1);
+                EXPECT_EQ(nuovi[0]->checkState(0), Qt::Unchecked);
+                EXPECT_TRUE(ListaAgenti::tagDi(nuovi[0]).creatoDaUtente);
+            } else {
+                EXPECT_EQ(d->tipoCorrente(), 1);
+                EXPECT_EQ(voce(d, batterio)->checkState(0), Qt::Checked);
+            }
+            premi(d, idagenti::Annulla);
+        });
+        EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+    }
+}
+
+TEST_F(DialogoAgentiTest, SearchFiltersByNameAndHiddenTicksAreStillSaved)
+{
+    const int batterio = agente(1, 3);
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        spunta(d, batterio);
+        const QString nome = voce(d, batterio)->text(0);
+        auto* ricerca = d->findChild<QLineEdit*>(QStringLiteral("RicercaAgente"));
+        ASSERT_NE(ricerca, nullptr);
+        QTest::keyClicks(ricerca, QStringLiteral("STAPH"));
+        int visibili = 0;
+        for (int i = 0; i < d->lista()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* v = d->lista()->topLevelItem(i);
+            const bool corrisponde = v->text(0).contains(QStringLiteral("staph"), Qt::CaseInsensitive);
+            EXPECT_EQ(!v->isHidden(), corrisponde) << v->text(0).toStdString();
+            visibili += corrisponde;
+        }
+        EXPECT_GT(visibili, 0);
+        ASSERT_FALSE(nome.contains(QStringLiteral("staph"), Qt::CaseInsensitive));
+        EXPECT_TRUE(voce(d, batterio)->isHidden());
+        // Enter in the search field confirms nothing either.
+        QTest::keyClick(ricerca, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        // Another tab is filtered by the same text.
+        scheda(d, 1);
+        for (int i = 0; i < d->lista()->topLevelItemCount(); ++i)
+            EXPECT_TRUE(d->lista()->topLevelItem(i)->isHidden()) << "no virus is called staph";
+        scheda(d, 0);
+        ricerca->clear();
+        EXPECT_FALSE(voce(d, batterio)->isHidden());
+        EXPECT_EQ(voce(d, batterio)->checkState(0), Qt::Checked);
+        premi(d, idagenti::Ok);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 3);
+}
+
+} // namespace
+} // namespace orvane
