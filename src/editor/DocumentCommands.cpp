@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace orvane {
 
@@ -72,6 +73,11 @@ int EditorPane::AzzeraDocumento()
     {
         SenzaAnnulla senzaAnnulla(document());
         document()->clear();
+        // What an opened file brought along goes too: its page and its tab width.
+        rtf::ImpostaPagina(document(), rtf::Pagina());
+        QTextOption opzioni = document()->defaultTextOption();
+        opzioni.setTabStopDistance(QTextOption().tabStopDistance());
+        document()->setDefaultTextOption(opzioni);
         QTextCursor inizio(document());
         inizio.setBlockFormat(d->paragrafoIniziale);
         inizio.setBlockCharFormat(d->formatoIniziale);

@@ -19,8 +19,8 @@ using namespace editor;
 
 namespace {
 
-const QString testoNessunaStampante =
-    QStringLiteral("Nessuna stampante predefinita: impostare una stampante nel sistema per poter stampare.");
+const QString testoNessunaStampante = QStringLiteral(
+    "Nessuna stampante predefinita utilizzabile: impostare una stampante nel sistema per poter stampare.");
 
 } // namespace
 
@@ -54,9 +54,10 @@ int EditorPane::StampaDocumento(const QString& titolo)
 
 int EditorPane::ImpostaStampante()
 {
-    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
+    bool esiste = false;
+    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante, &esiste);
     if (!stampante)
-        return 1;
+        return esiste ? 0 : 1;
     if (const std::optional<QPageLayout> scelto = ChiediImpostazioniStampante(this, *stampante))
         d->impostazioniStampante.insert(ChiaveStampante(*stampante), *scelto);
     return 1;

@@ -104,17 +104,18 @@ QString ChiaveStampante(const QPrinter& stampante)
     return stampante.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : stampante.printerName();
 }
 
-std::unique_ptr<QPrinter> CreaDCStampante(const QHash<QString, QPageLayout>& scelte)
+std::unique_ptr<QPrinter> CreaDCStampante(const QHash<QString, QPageLayout>& scelte, bool* esiste)
 {
     std::unique_ptr<QPrinter> stampante;
     if (seamAttivo) {
         stampante = fabbricaSeam() ? fabbricaSeam()() : nullptr;
     } else {
         const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-        if (predefinita.isNull())
-            return nullptr;
-        stampante = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
+        if (!predefinita.isNull())
+            stampante = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
     }
+    if (esiste)
+        *esiste = stampante != nullptr;
     if (!stampante || !stampante->isValid())
         return nullptr;
     const auto scelta = scelte.constFind(ChiaveStampante(*stampante));

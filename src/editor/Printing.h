@@ -47,8 +47,8 @@ QString NomeLavoro(const QString& titolo);
 
 // The default printer, set up for printing: the page layout chosen earlier for it
 // (when `scelte` has one) and the printable area as its margins. None without a
-// default printer.
-std::unique_ptr<QPrinter> CreaDCStampante(const QHash<QString, QPageLayout>& scelte);
+// default printer or when it cannot be used; `esiste` tells the two apart.
+std::unique_ptr<QPrinter> CreaDCStampante(const QHash<QString, QPageLayout>& scelte, bool* esiste = nullptr);
 
 // The key under which a printer's chosen page layout is kept.
 QString ChiaveStampante(const QPrinter& stampante);

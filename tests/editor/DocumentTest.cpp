@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <csignal>
@@ -302,6 +303,9 @@ TEST_F(DocumentTest, NewEmptiesTheDocumentForgetsTheNameAndCountsAsModified)
     EXPECT_TRUE(contesto.CurrentFileName.isEmpty());
     EXPECT_EQ(ultimoStato(), nessunFile);
     EXPECT_EQ(pane->testoStato(), nessunFile);
+    // The new document has the editor's own settings, not the old file's.
+    EXPECT_EQ(pane->document()->firstBlock().blockFormat().tabPositions().size(), 8);
+    EXPECT_EQ(pane->currentCharFormat().fontPointSize(), 15.0);
 
     // Empty and modified: New again asks nothing, but closing would.
     pane->NuovoDocumento();
