@@ -22,4 +22,20 @@ bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore =
 // The whole document as RTF (\ansi\ansicpg1252\deff0\deflang1040), pictures as PNG.
 QByteArray ScriviRtf(const QTextDocument* documento);
 
+// Page size and margins in twips (\paperw \paperh \margl \margr \margt \margb).
+// LeggiRtf keeps those of the file with the document, ScriviRtf writes them back.
+struct Pagina
+{
+    int larghezza = 11906; // A4
+    int altezza = 16838;
+    int sinistro = 1134; // 2 cm
+    int destro = 1134;
+    int alto = 1134;
+    int basso = 1134;
+};
+
+// The document's page; A4 with margins of 2 cm when it has none of its own.
+Pagina PaginaDelDocumento(const QTextDocument* documento);
+void ImpostaPagina(QTextDocument* documento, const Pagina& pagina);
+
 } // namespace orvane::rtf

@@ -1,0 +1,588 @@
+#include "Builder.h"
+
+#include "Properties.h"
+#include "TableGrid.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace orvane::rtf {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+double px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+QTextListFormat::Style qtListStyle(uint8_t style)
+{
+    switch (style) {
+    case ListCircle:
+        return QTextListFormat::ListCircle;
+    case ListSquare:
+        return QTextListFormat::ListSquare;
+    case ListDecimal:
+        return QTextListFormat::ListDecimal;
+    case ListLowerAlpha:
+        return QTextListFormat::ListLowerAlpha;
+    case ListUpperAlpha:
+        return QTextListFormat::ListUpperAlpha;
+    case ListLowerRoman:
+        return QTextListFormat::ListLowerRoman;
+    case ListUpperRoman:
+        return QTextListFormat::ListUpperRoman;
+    default:
+        return QTextListFormat::ListDisc;
+    }
+}
+
+uint8_t bulletStyle(char16_t bullet)
+{
+    switch (bullet) {
+    case u'o':
+    case 0x25e6: // white bullet
+    case 0x25cb: // white circle
+        return ListCircle;
+    case 0x00a7: // the square of Wingdings, as a byte
+    case 0xf0a7:
+    case 0x25aa:
+    case 0x25a0:
+    case 0xf0a8:
+        return ListSquare;
+    default:
+        return ListBullet;
+    }
+}
+
+// Characters Qt gives a meaning of its own inside a block.
+void sanitize(QString& text, const std::vector<Span>& spans)
+{
+    QChar* d = text.data();
+    const qsizetype n = text.size();
+    size_t span = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c < 0xd800 && c != 0xfffc)
+            continue;
+        if (c == 0x2029) {
+            d[i] = QChar(0x2028);
+        } else if (c == 0xfffc) {
+            while (span < spans.size() && spans[span].start + spans[span].length <= i)
+                ++span;
+            if (span >= spans.size() || spans[span].picture < 0)
+                d[i] = QChar(0xfffd);
+        } else if (c == 0xfdd0 || c == 0xfdd1 || c == 0xfffe || c == 0xffff) {
+            d[i] = QChar(0xfffd);
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(d[i + 1].unicode()))
+                ++i;
+            else
+                d[i] = QChar(0xfffd);
+        } else if (QChar::isLowSurrogate(c)) {
+            d[i] = QChar(0xfffd);
+        }
+    }
+}
+
+class Builder
+{
+public:
+    Builder(Model& model, QTextDocument* doc) : m_model(model), m_doc(doc)
+    {
+        for (size_t i = 0; i < model.fonts.size(); ++i)
+            m_fontByNumber.emplace(model.fonts[i].number, int(i));
+        m_charFormats.resize(model.charProps.size());
+        m_pictureNames.resize(model.pictures.size());
+    }
+
+    enum class First
+    {
+        Fresh,    // the cursor's block is empty and ours: give it the paragraph's format
+        Keep,     // the cursor is inside a paragraph of the document: join it
+        NewBlock, // start a new block
+    };
+
+    First blocks(std::vector<Block>& blocks, QTextCursor& c, First first);
+
+private:
+    const QTextCharFormat& charFormat(int index);
+    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent);
+    QTextImageFormat imageFormat(const Span& span);
+    void spans(Block& b, QTextCursor& c);
+    void table(Table& t, const ParaProps& props, QTextCursor& c);
+    QColor color(int index) const;
+    bool listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent);
+    void applyList(const ParaProps& p, QTextCursor& c, const QTextListFormat& format);
+
+    Model& m_model;
+    QTextDocument* m_doc;
+    std::unordered_map<int, int> m_fontByNumber;
+    std::vector<std::optional<QTextCharFormat>> m_charFormats;
+    std::vector<QString> m_pictureNames;
+    std::map<std::pair<int, int>, QTextList*> m_lists; // (\ls or -1 for \pn, level)
+};
+
+QColor Builder::color(int index) const
+{
+    if (index < 0 || size_t(index) >= m_model.colors.size())
+        return {};
+    return m_model.colors[size_t(index)];
+}
+
+const QTextCharFormat& Builder::charFormat(int index)
+{
+    std::optional<QTextCharFormat>& slot = m_charFormats[size_t(index)];
+    if (slot)
+        return *slot;
+    const CharProps& p = m_model.charProps[size_t(index)];
+    QTextCharFormat f;
+    const auto font = m_fontByNumber.find(p.font < 0 ? m_model.defaultFont : p.font);
+    if (font != m_fontByNumber.end() && !m_model.fonts[size_t(font->second)].name.isEmpty())
+        f.setFontFamilies(QStringList{m_model.fonts[size_t(font->second)].name});
+    f.setFontPointSize(p.halfPoints / 2.0);
+    if (p.bold)
+        f.setFontWeight(QFont::Bold);
+    if (p.italic)
+        f.setFontItalic(true);
+    switch (p.underline) {
+    case UnderlineSingle:
+    case UnderlineDouble:
+    case UnderlineWords:
+        f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        break;
+    case UnderlineDotted:
+        f.setUnderlineStyle(QTextCharFormat::DotLine);
+        break;
+    case UnderlineDashed:
+        f.setUnderlineStyle(QTextCharFormat::DashUnderline);
+        break;
+    case UnderlineWave:
+        f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        break;
+    default:
+        break;
+    }
+    if (p.strike)
+        f.setFontStrikeOut(true);
+    if (p.caps)
+        f.setFontCapitalization(QFont::AllUppercase);
+    else if (p.smallCaps)
+        f.setFontCapitalization(QFont::SmallCaps);
+    if (p.vertical == 1)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (p.vertical == 2)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (p.offset != 0)
+        f.setBaselineOffset(100.0 * p.offset / p.halfPoints);
+    const QColor fg = color(p.foreground);
+    if (fg.isValid())
+        f.setForeground(fg);
+    QColor bg = color(p.highlight);
+    if (!bg.isValid())
+        bg = color(p.background);
+    if (bg.isValid())
+        f.setBackground(bg);
+    if (p.link >= 0 && size_t(p.link) < m_model.links.size()) {
+        f.setAnchor(true);
+        f.setAnchorHref(m_model.links[size_t(p.link)]);
+    }
+    slot = f;
+    return *slot;
+}
+
+QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listIndent)
+{
+    QTextBlockFormat b;
+    switch (p.align) {
+    case 1:
+        b.setAlignment(Qt::AlignHCenter);
+        break;
+    case 2:
+        b.setAlignment(Qt::AlignRight);
+        break;
+    case 3:
+        b.setAlignment(Qt::AlignJustify);
+        break;
+    default:
+        b.setAlignment(Qt::AlignLeft);
+        break;
+    }
+    if (inList) {
+        // Qt places list text at its indent level; the margin holds the rest.
+        const double left = px(p.left) - listIndent * m_doc->indentWidth();
+        if (left > 0)
+            b.setLeftMargin(left);
+    } else {
+        if (p.left != 0)
+            b.setLeftMargin(px(p.left));
+        if (p.firstLine != 0)
+            b.setTextIndent(px(p.firstLine));
+    }
+    if (p.right != 0)
+        b.setRightMargin(px(p.right));
+    if (p.spaceBefore != 0)
+        b.setTopMargin(px(p.spaceBefore));
+    if (p.spaceAfter != 0)
+        b.setBottomMargin(px(p.spaceAfter));
+    if (p.lineSpacing != 0) {
+        if (p.lineMultiple && p.lineSpacing > 0)
+            b.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        else if (p.lineSpacing < 0)
+            b.setLineHeight(px(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+        else
+            b.setLineHeight(px(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+    }
+    if (p.tabs >= 0 && size_t(p.tabs) < m_model.tabLists.size()) {
+        QList<QTextOption::Tab> tabs;
+        for (const TabStop& t : m_model.tabLists[size_t(p.tabs)]) {
+            QTextOption::TabType type = QTextOption::LeftTab;
+            if (t.kind == 1)
+                type = QTextOption::CenterTab;
+            else if (t.kind == 2)
+                type = QTextOption::RightTab;
+            else if (t.kind == 3)
+                type = QTextOption::DelimiterTab;
+            tabs.append(QTextOption::Tab(px(t.position), type, t.kind == 3 ? QChar(u',') : QChar()));
+        }
+        std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
+            return x.position < y.position;
+        });
+        b.setTabPositions(tabs);
+    }
+    if (p.pageBreakBefore)
+        b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.keepNext)
+        b.setProperty(prop::KeepWithNext, true);
+    if (p.keep)
+        b.setProperty(prop::KeepTogether, true);
+    if (p.outlineLevel >= 0 && p.outlineLevel < 9)
+        b.setHeadingLevel(p.outlineLevel + 1);
+    if (p.rightToLeft)
+        b.setLayoutDirection(Qt::RightToLeft);
+    return b;
+}
+
+QTextImageFormat Builder::imageFormat(const Span& span)
+{
+    Picture& pic = m_model.pictures[size_t(span.picture)];
+    QString& name = m_pictureNames[size_t(span.picture)];
+    if (name.isEmpty()) {
+        name = QString(kPictureScheme) + u':' + QString::fromLatin1(pic.key);
+        const QUrl url(name);
+        m_doc->addResource(QTextDocument::ImageResource, url, pic.image);
+        if (!pic.data.isEmpty())
+            m_doc->addResource(QTextDocument::UserResource, url, pic.data);
+    }
+    QTextImageFormat f;
+    f.merge(charFormat(span.format));
+    f.setName(name);
+    f.setWidth(pic.width);
+    f.setHeight(pic.height);
+    if (!pic.data.isEmpty()) {
+        f.setProperty(prop::PictureKind, QString::fromLatin1(pic.kind));
+        f.setProperty(prop::PictureWidth, pic.pictureWidth);
+        f.setProperty(prop::PictureHeight, pic.pictureHeight);
+    }
+    return f;
+}
+
+void Builder::spans(Block& b, QTextCursor& c)
+{
+    sanitize(b.text, b.spans);
+    for (const Span& s : b.spans) {
+        if (s.length <= 0)
+            continue;
+        if (s.picture >= 0)
+            c.insertImage(imageFormat(s));
+        else
+            c.insertText(b.text.mid(s.start, s.length), charFormat(s.format));
+    }
+}
+
+bool Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent)
+{
+    if (p.listOverride > 0) {
+        int listId = -1;
+        for (const auto& o : m_model.listOverrides) {
+            if (o.first == p.listOverride) {
+                listId = o.second;
+                break;
+            }
+        }
+        const ListDef* def = nullptr;
+        for (const ListDef& l : m_model.lists) {
+            if (l.id == listId) {
+                def = &l;
+                break;
+            }
+        }
+        uint8_t style = ListBullet;
+        if (def && !def->levels.empty()) {
+            const ListLevelDef& level =
+                def->levels[size_t(std::min<int>(p.listLevel, int(def->levels.size()) - 1))];
+            style = level.style;
+            if (style == ListNone)
+                return false;
+            if (style == ListBullet)
+                style = bulletStyle(level.bullet);
+            else {
+                f.setNumberPrefix(level.prefix);
+                f.setNumberSuffix(level.suffix);
+                if (level.startAt != 1)
+                    f.setProperty(prop::ListStart, level.startAt);
+            }
+        }
+        f.setStyle(qtListStyle(style));
+        levelIndent = p.listLevel + 1;
+        f.setIndent(levelIndent);
+        return true;
+    }
+    if (p.hasPn && p.pnLevel > 0) {
+        f.setStyle(qtListStyle(p.pnLevel == 10 ? uint8_t(ListBullet) : p.pnStyle));
+        levelIndent = p.pnLevel <= 9 ? p.pnLevel : 1;
+        f.setIndent(levelIndent);
+        return true;
+    }
+    return false;
+}
+
+void Builder::applyList(const ParaProps& p, QTextCursor& c, const QTextListFormat& format)
+{
+    const int ls = p.listOverride > 0 ? p.listOverride : -1;
+    const int level = format.indent();
+    // An item of a level restarts the numbering of the levels below it.
+    for (auto it = m_lists.lower_bound({ls, level + 1}); it != m_lists.end() && it->first.first == ls;)
+        it = m_lists.erase(it);
+    QTextList*& list = m_lists[{ls, level}];
+    if (list && list->format().style() == format.style()) {
+        list->add(c.block());
+        return;
+    }
+    list = c.createList(format);
+}
+
+Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First first)
+{
+    for (Block& b : blocks) {
+        if (b.table) {
+            table(*b.table, b.props, c);
+            first = First::Fresh;
+            continue;
+        }
+        QTextListFormat listFormat;
+        int listIndent = 0;
+        const bool inList = listOf(b.props, listFormat, listIndent);
+        if (!inList) {
+            // The old numbering's text, when no list stands for it.
+            if (!b.listText.isEmpty() && b.props.listOverride <= 0 && !b.props.hasPn) {
+                b.text.prepend(b.listText + u'\t');
+                for (Span& s : b.spans)
+                    s.start += int(b.listText.size() + 1);
+                if (!b.spans.empty() && b.spans.front().picture < 0) {
+                    b.spans.front().start = 0;
+                    b.spans.front().length += int(b.listText.size() + 1);
+                } else {
+                    b.spans.insert(b.spans.begin(), Span{0, int(b.listText.size() + 1), b.markFormat, -1});
+                }
+            }
+            for (auto it = m_lists.begin(); it != m_lists.end();) {
+                if (it->first.first == -1)
+                    it = m_lists.erase(it);
+                else
+                    ++it;
+            }
+        }
+        const QTextBlockFormat bf = blockFormat(b.props, inList, listIndent);
+        const QTextCharFormat mark = b.markFormat >= 0 ? charFormat(b.markFormat) : QTextCharFormat();
+        switch (first) {
+        case First::Fresh:
+            c.setBlockFormat(bf);
+            // The first block of a table cell keeps the cell's own format in its
+            // character format, so the mark's format is merged into it, not set.
+            c.mergeBlockCharFormat(mark);
+            break;
+        case First::Keep:
+            break;
+        case First::NewBlock:
+            c.insertBlock(bf, mark);
+            break;
+        }
+        first = First::NewBlock;
+        spans(b, c);
+        if (inList)
+            applyList(b.props, c, listFormat);
+    }
+    return first;
+}
+
+void Builder::table(Table& t, const ParaProps& props, QTextCursor& c)
+{
+    TableGrid grid = layoutTable(t);
+    if (grid.rows <= 0 || grid.columns <= 0)
+        return;
+    const RowDef& first = t.rows.front().def;
+
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setBorderCollapse(true);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(0);
+    tf.setMargin(0);
+    QList<QTextLength> widths;
+    for (int col = 0; col < grid.columns; ++col)
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  px(grid.boundaries[size_t(col + 1)] - grid.boundaries[size_t(col)])));
+    tf.setColumnWidthConstraints(widths);
+    if (first.align == 1)
+        tf.setAlignment(Qt::AlignHCenter);
+    else if (first.align == 2)
+        tf.setAlignment(Qt::AlignRight);
+    else
+        tf.setAlignment(Qt::AlignLeft);
+    if (grid.boundaries.front() > 0 && first.align == 0)
+        tf.setLeftMargin(px(grid.boundaries.front()));
+    int headers = 0;
+    while (headers < int(t.rows.size()) && t.rows[size_t(headers)].def.header)
+        ++headers;
+    if (headers > 0 && headers < int(t.rows.size()))
+        tf.setHeaderRowCount(headers);
+    if (props.pageBreakBefore)
+        tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+
+    QTextTable* table = c.insertTable(grid.rows, grid.columns, tf);
+    for (const GridCell& g : grid.cells) {
+        if (g.rowSpan > 1 || g.columnSpan > 1)
+            table->mergeCells(g.row, g.column, g.rowSpan, g.columnSpan);
+    }
+
+    std::vector<std::vector<bool>> used(size_t(grid.rows), std::vector<bool>(size_t(grid.columns), false));
+    for (GridCell& g : grid.cells) {
+        for (int r = g.row; r < g.row + g.rowSpan; ++r)
+            for (int col = g.column; col < g.column + g.columnSpan; ++col)
+                used[size_t(r)][size_t(col)] = true;
+        QTextTableCell cell = table->cellAt(g.row, g.column);
+        QTextTableCellFormat cf;
+        const RowDef& row = *g.rowDef;
+        auto padding = [&row](Side side) {
+            if (row.padding[side] >= 0)
+                return px(row.padding[side]);
+            if ((side == SideLeft || side == SideRight) && row.gap > 0)
+                return px(row.gap);
+            return 0.0;
+        };
+        cf.setLeftPadding(padding(SideLeft));
+        cf.setRightPadding(padding(SideRight));
+        cf.setTopPadding(padding(SideTop));
+        cf.setBottomPadding(padding(SideBottom));
+        for (int side = 0; side < 4; ++side) {
+            BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
+            if (!border.specified())
+                border = row.borders[size_t(side)];
+            const bool visible = border.visible();
+            const double width = visible ? std::max(0.5, px(border.width > 0 ? border.width : 15)) : 0.0;
+            const auto style = visible ? QTextFrameFormat::BorderStyle(border.style - 1)
+                                       : QTextFrameFormat::BorderStyle_None;
+            QColor col = color(border.color);
+            if (!col.isValid())
+                col = Qt::black;
+            switch (side) {
+            case SideTop:
+                cf.setTopBorder(width);
+                cf.setTopBorderStyle(style);
+                cf.setTopBorderBrush(col);
+                break;
+            case SideLeft:
+                cf.setLeftBorder(width);
+                cf.setLeftBorderStyle(style);
+                cf.setLeftBorderBrush(col);
+                break;
+            case SideBottom:
+                cf.setBottomBorder(width);
+                cf.setBottomBorderStyle(style);
+                cf.setBottomBorderBrush(col);
+                break;
+            default:
+                cf.setRightBorder(width);
+                cf.setRightBorderStyle(style);
+                cf.setRightBorderBrush(col);
+                break;
+            }
+        }
+        if (g.def) {
+            QColor bg = color(g.def->background);
+            if (g.def->shading > 0) {
+                const QColor base = bg.isValid() ? bg : QColor(Qt::white);
+                QColor ink = color(g.def->patternColor);
+                if (!ink.isValid())
+                    ink = Qt::black;
+                const double k = g.def->shading / 10000.0;
+                bg = QColor::fromRgbF(float(base.redF() * (1 - k) + ink.redF() * k),
+                                      float(base.greenF() * (1 - k) + ink.greenF() * k),
+                                      float(base.blueF() * (1 - k) + ink.blueF() * k));
+            }
+            if (bg.isValid())
+                cf.setBackground(bg);
+            if (g.def->vertical == 1)
+                cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            else if (g.def->vertical == 2)
+                cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        }
+        cell.setFormat(cf);
+
+        QTextCursor cc = cell.firstCursorPosition();
+        blocks(g.content->blocks, cc, First::Fresh);
+        for (Cell* extra : g.mergedContent) {
+            bool empty = true;
+            for (const Block& b : extra->blocks)
+                empty = empty && !b.table && b.text.isEmpty();
+            if (!empty)
+                blocks(extra->blocks, cc, First::NewBlock);
+        }
+    }
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int col = 0; col < grid.columns; ++col) {
+            if (used[size_t(r)][size_t(col)])
+                continue;
+            QTextTableCell cell = table->cellAt(r, col);
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            cf.setProperty(prop::FillerCell, true);
+            cell.setFormat(cf);
+        }
+    }
+    c.setPosition(table->lastPosition() + 1);
+}
+
+} // namespace
+
+void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument)
+{
+    QTextDocument* doc = cursor.document();
+    Builder builder(model, doc);
+    Builder::First first = Builder::First::Fresh;
+    QTextBlockFormat restFormat = cursor.blockFormat();
+    QTextCharFormat restChar = cursor.blockCharFormat();
+    if (!wholeDocument && !cursor.atBlockStart())
+        first = Builder::First::Keep;
+    else if (!wholeDocument && !cursor.atBlockEnd())
+        first = Builder::First::Fresh;
+    first = builder.blocks(model.body, cursor, first);
+    if (!model.notes.empty())
+        first = builder.blocks(model.notes, cursor,
+                               first == Builder::First::Keep ? Builder::First::NewBlock : first);
+    // After a table the cursor already stands in a block of its own.
+    if (!wholeDocument && model.endsWithParagraphMark && first == Builder::First::NewBlock)
+        cursor.insertBlock(restFormat, restChar);
+}
+
+} // namespace orvane::rtf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Model.h"
+
+class QTextCursor;
+
+namespace orvane::rtf {
+
+// Puts the model into the cursor's document at the cursor, which ends after the
+// inserted text. With `wholeDocument` the document is empty and the model's last
+// paragraph mark makes no empty paragraph; inserted into a document, text that
+// ended with a paragraph mark leaves the cursor at the start of a paragraph of
+// its own.
+void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument);
+
+} // namespace orvane::rtf

@@ -1,0 +1,249 @@
+#pragma once
+
+// The document as the reader understands it, before it becomes a QTextDocument.
+// Tables need their whole structure (column boundaries of every row, merges) before
+// a QTextTable can be made, so the reader collects paragraphs and tables here and the
+// builder turns them into the document in one pass.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace orvane::rtf {
+
+// Character properties in RTF terms. Compared bytewise to share formats, so every
+// field has a fixed size and the padding is zeroed by the constructor.
+struct CharProps
+{
+    CharProps()
+    {
+        std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        reset();
+    }
+    void reset()
+    {
+        bold = italic = strike = hidden = caps = smallCaps = 0;
+        underline = 0;
+        vertical = 0;
+        offset = 0;
+        halfPoints = 24;
+        font = -1;
+        foreground = background = highlight = -1;
+        link = -1;
+    }
+    bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
+
+    uint8_t bold, italic, strike, hidden, caps, smallCaps;
+    uint8_t underline; // UnderlineKind
+    uint8_t vertical;  // 0 normal, 1 superscript, 2 subscript
+    int16_t offset;    // \up (positive) or \dn (negative), half-points
+    int16_t halfPoints;
+    int32_t font;       // index into Model::fonts, -1 for none
+    int32_t foreground; // colour table indices, -1 for automatic
+    int32_t background;
+    int32_t highlight;
+    int32_t link; // index into Model::links, -1 for none
+};
+
+enum UnderlineKind : uint8_t
+{
+    UnderlineNone,
+    UnderlineSingle,
+    UnderlineDotted,
+    UnderlineDashed,
+    UnderlineWave,
+    UnderlineDouble,
+    UnderlineWords,
+};
+
+struct TabStop
+{
+    int position = 0; // twips
+    uint8_t kind = 0; // 0 left, 1 centre, 2 right, 3 decimal
+    bool operator==(const TabStop& o) const { return position == o.position && kind == o.kind; }
+};
+
+enum ListStyleKind : uint8_t
+{
+    ListBullet,
+    ListCircle,
+    ListSquare,
+    ListDecimal,
+    ListLowerAlpha,
+    ListUpperAlpha,
+    ListLowerRoman,
+    ListUpperRoman,
+    ListNone,
+};
+
+// Paragraph properties in RTF terms (twips for lengths).
+struct ParaProps
+{
+    void reset() { *this = ParaProps(); }
+
+    uint8_t align = 0; // 0 left, 1 centre, 2 right, 3 justify
+    bool inTable = false;
+    bool pageBreakBefore = false;
+    bool keepNext = false;
+    bool keep = false;
+    bool rightToLeft = false;
+    int8_t outlineLevel = -1;
+    int32_t nesting = 0; // \itap
+    int32_t left = 0, right = 0, firstLine = 0;
+    int32_t spaceBefore = 0, spaceAfter = 0;
+    int32_t lineSpacing = 0; // \sl
+    bool lineMultiple = false;
+    int32_t tabs = -1; // index into Model::tabLists, -1 for none
+
+    // Lists: \ls and \ilvl, or the old \pn paragraph numbering.
+    int32_t listOverride = 0;
+    int32_t listLevel = 0;
+    int32_t pnLevel = 0; // 0 none, 1-9 levels, 10 bullet (\pnlvlblt), 11 body (\pnlvlbody)
+    uint8_t pnStyle = ListDecimal;
+    bool hasPn = false;
+};
+
+struct Span
+{
+    int start = 0;
+    int length = 0;
+    int format = 0;   // index into Model::charProps
+    int picture = -1; // index into Model::pictures; the text holds one U+FFFC
+};
+
+struct Table;
+
+// One paragraph, or one table in a container (body or table cell).
+struct Block
+{
+    ParaProps props;
+    QString text;
+    std::vector<Span> spans;
+    QString listText; // \listtext/\pntext, shown only when the paragraph is no list item
+    std::unique_ptr<Table> table;
+    int markFormat = -1; // character format at the paragraph mark (height of an empty line)
+};
+
+struct BorderProps
+{
+    uint8_t style = 0; // 0 unspecified, else QTextFrameFormat::BorderStyle + 1
+    int width = 0;     // twips
+    int color = -1;
+    bool specified() const { return style != 0; }
+    bool visible() const { return style > 1; }
+};
+
+enum Side
+{
+    SideTop,
+    SideLeft,
+    SideBottom,
+    SideRight,
+};
+
+struct CellDef
+{
+    int right = 0; // \cellx, twips from the left margin
+    std::array<BorderProps, 4> borders;
+    int background = -1;                       // \clcbpat
+    int patternColor = -1;                     // \clcfpat
+    int shading = 0;                           // \clshdng, hundredths of a percent
+    bool mergeFirst = false, merged = false;   // \clmgf / \clmrg
+    bool vMergeFirst = false, vMerged = false; // \clvmgf / \clvmrg
+    uint8_t vertical = 0;                      // 0 top, 1 centre, 2 bottom
+};
+
+struct RowDef
+{
+    std::vector<CellDef> cells;
+    int gap = -1; // \trgaph
+    int left = 0; // \trleft
+    uint8_t align = 0;
+    bool header = false;
+    std::array<BorderProps, 4> borders; // \trbrdr*, for cells without borders of their own
+    std::array<int, 4> padding = {-1, -1, -1, -1};
+};
+
+struct Cell
+{
+    std::vector<Block> blocks;
+};
+
+struct Row
+{
+    std::vector<Cell> cells;
+    RowDef def;
+};
+
+struct Table
+{
+    std::vector<Row> rows;
+};
+
+struct Picture
+{
+    QImage image;                            // what is shown
+    QByteArray data;                         // the picture's bytes as they came
+    QByteArray kind;                         // the RTF keyword of its type: "pngblip", "wmetafile8"...
+    QByteArray key;                          // a digest of the bytes: names the document resource
+    bool shown = true;                       // false: a placeholder stands for a format we cannot draw
+    int pictureWidth = 0, pictureHeight = 0; // \picw \pich
+    double width = 0, height = 0;            // shown size, pixels at 96 dpi
+};
+
+struct FontDef
+{
+    int number = 0; // \fN
+    QString name;
+    int charset = -1;
+    int codePage = 0; // 0: the document's
+};
+
+struct ListLevelDef
+{
+    uint8_t style = ListDecimal;
+    int startAt = 1;
+    QString prefix, suffix;
+    char16_t bullet = 0; // the character of a bullet level
+    int left = 0, firstLine = 0;
+};
+
+struct ListDef
+{
+    int id = 0;
+    std::vector<ListLevelDef> levels;
+};
+
+// Page size and margins in twips; 0 where the document said nothing.
+struct PageSetup
+{
+    int width = 0, height = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+struct Model
+{
+    std::vector<Block> body;
+    std::vector<CharProps> charProps;
+    std::vector<Picture> pictures;
+    std::vector<FontDef> fonts; // by position; fontIndex maps RTF numbers
+    std::vector<QColor> colors; // invalid colour: automatic
+    std::vector<QString> links;
+    std::vector<std::vector<TabStop>> tabLists;
+    std::vector<ListDef> lists;
+    std::vector<std::pair<int, int>> listOverrides; // \ls number -> \listid
+    std::vector<Block> notes;                       // footnotes, shown after the body
+    int defaultFont = 0;                            // \deff: the font number of text without \f
+    PageSetup page;
+    int defaultTab = 0;                 // \deftab, twips
+    bool endsWithParagraphMark = false; // the last paragraph was closed by \par
+};
+
+} // namespace orvane::rtf

@@ -1,0 +1,38 @@
+#include "Rtf.h"
+
+#include <QTextDocument>
+#include <QVariant>
+
+namespace orvane::rtf {
+
+namespace {
+// Kept on the document object, so the page travels with the text it belongs to.
+constexpr char kProperty[] = "orvaneRtfPagina";
+} // namespace
+
+Pagina PaginaDelDocumento(const QTextDocument* documento)
+{
+    Pagina p;
+    if (!documento)
+        return p;
+    const QVariantList v = documento->property(kProperty).toList();
+    if (v.size() == 6) {
+        p.larghezza = v.at(0).toInt();
+        p.altezza = v.at(1).toInt();
+        p.sinistro = v.at(2).toInt();
+        p.destro = v.at(3).toInt();
+        p.alto = v.at(4).toInt();
+        p.basso = v.at(5).toInt();
+    }
+    return p;
+}
+
+void ImpostaPagina(QTextDocument* documento, const Pagina& p)
+{
+    if (!documento)
+        return;
+    documento->setProperty(kProperty,
+                           QVariantList{p.larghezza, p.altezza, p.sinistro, p.destro, p.alto, p.basso});
+}
+
+} // namespace orvane::rtf

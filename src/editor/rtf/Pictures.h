@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Model.h"
+
+namespace orvane::rtf {
+
+// What a \pict group said about its picture.
+struct PictureSource
+{
+    QByteArray kind; // the type keyword with its number: "pngblip", "wmetafile8"...
+    QByteArray data;
+    int pictureWidth = 0, pictureHeight = 0; // \picw \pich
+    int goalWidth = 0, goalHeight = 0;       // \picwgoal \pichgoal, twips
+    int scaleX = 100, scaleY = 100;          // \picscalex \picscaley, percent
+};
+
+// Decodes the picture and sizes it as a word processor shows it. A picture we
+// cannot draw (metafiles and other formats Qt has no reader for) gets a grey
+// placeholder of its size, so the reader sees where it stands; its bytes are kept
+// either way so that the writer can hand them on unchanged.
+Picture makePicture(PictureSource&& source);
+
+// A Windows bitmap (DIB: info header, colours, bits) as a BMP file QImage can read.
+QByteArray bmpFromDib(QByteArrayView dib);
+
+// The one bitmap that a metafile made of a single bitmap draw consists of, as a
+// BMP file; empty for any other metafile.
+QByteArray bitmapInsideMetafile(QByteArrayView data, bool enhanced);
+
+} // namespace orvane::rtf

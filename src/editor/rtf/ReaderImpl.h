@@ -1,0 +1,162 @@
+#pragma once
+
+// The reader's machinery, shared by its source files: Reader.cpp runs the token
+// loop, groups and text; ReaderWords.cpp acts on control words; ReaderTables.cpp
+// reads the header tables (fonts, colours, lists) and the row definitions.
+
+#include "CodePage.h"
+#include "Keywords.h"
+#include "Model.h"
+#include "Pictures.h"
+#include "Story.h"
+#include "Tokenizer.h"
+
+#include <QHash>
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orvane::rtf {
+
+enum class Dest : uint8_t
+{
+    Body,
+    Skip,
+    FontTable,
+    ColorTable,
+    Picture,
+    FieldInst,
+    ListTable,
+    LevelText,
+    ListOverrideTable,
+    ListText,
+    PnDef,
+    Upr,
+    NestTableProps,
+    ShapeInst,
+    ShapeName,
+    ShapeValue,
+};
+
+struct GroupState
+{
+    Dest dest = Dest::Body;
+    Dest outer = Dest::Body; // \upr: where its \ud part goes
+    bool opensDestination = false;
+    bool opensStory = false;
+    bool opensField = false;
+    int uc = 1;
+    int codePage = 1252;
+    int charFormat = -1; // cached index of `chars` in the model, -1 when stale
+    CharProps chars;
+    ParaProps para;
+};
+
+struct CharPropsHash
+{
+    size_t operator()(const CharProps& c) const noexcept { return qHashBits(&c, sizeof(CharProps)); }
+};
+
+struct FieldContext
+{
+    QString instruction;
+};
+
+struct PictureContext
+{
+    PictureSource source;
+    int nibble = -1; // the high half of a byte whose low half is still to come
+};
+
+class ReaderImpl
+{
+public:
+    explicit ReaderImpl(QByteArrayView input);
+    Model run();
+
+private:
+    // Reader.cpp
+    void openGroup();
+    void closeGroup();
+    void endDestination(const GroupState& closing);
+    void text(std::string_view bytes);
+    void hexByte(unsigned char byte);
+    void symbol(unsigned char c);
+    void bodyChar(char16_t c);
+    void bodyBytes(std::string_view bytes);
+    void flushBytes();
+    void appendChar(char16_t c);
+    void destinationChar(char16_t c);
+    void insertPicture(Picture&& picture);
+    int formatIndex();
+    GroupState& state() { return m_stack.back(); }
+    Story& story() { return *m_stories.back(); }
+    void setDestination(Dest d);
+    int codePageForFont(int fontNumber) const;
+    void refreshCodePage();
+
+    // ReaderWords.cpp
+    void word(const Token& t);
+    bool ignorableDestination(Kw kw);
+    bool bodyDestination(Kw kw, const Token& t);
+    bool charWord(Kw kw, const Token& t);
+    bool paraWord(Kw kw, const Token& t);
+    bool specialWord(Kw kw, const Token& t);
+    void pictureWord(Kw kw, const Token& t);
+    void unicodeChar(int value);
+    void footnoteMark();
+    void startField();
+    void fieldResult();
+
+    // ReaderTables.cpp
+    void fontTableWord(Kw kw, const Token& t);
+    void fontTableText(QStringView text);
+    void colorTableWord(Kw kw, const Token& t);
+    void colorTableText(std::string_view bytes);
+    void listTableWord(Kw kw, const Token& t);
+    void levelTextDone();
+    void listOverrideWord(Kw kw, const Token& t);
+    void pnWord(Kw kw, const Token& t, ParaProps& para);
+    bool rowWord(Kw kw, const Token& t);
+    RowDef& rowDefining();
+
+    Tokenizer m_tokens;
+    Model m_model;
+    CodePages m_codePages;
+    std::vector<GroupState> m_stack;
+    std::vector<std::unique_ptr<Story>> m_stories;
+    std::vector<int> m_storyDepths; // group depth at which each footnote began
+    std::vector<FieldContext> m_fields;
+    std::unordered_map<CharProps, int, CharPropsHash> m_formats;
+    std::unordered_map<int, int> m_fontByNumber; // RTF font number -> index in m_model.fonts
+
+    int m_docCodePage = 1252;
+    int m_defaultFont = 0;
+    int m_skip = 0;           // fallback characters after \uN still to skip
+    int m_overflow = 0;       // groups opened beyond kMaxGroupDepth
+    bool m_ignorable = false; // the last token was \*
+    bool m_done = false;
+    int m_footnotes = 0;
+
+    QByteArray m_pendingBytes; // text of a multi-byte code page, decoded in one go
+    int m_pendingCodePage = 0;
+
+    PictureContext m_picture;
+    QString m_destText; // text of the destination being read (font name, level text...)
+    QString m_shapeName;
+    bool m_shapeHasPicture = false;
+
+    // Row definitions by nesting level, and the one \trowd last started.
+    std::vector<RowDef> m_rowDefs;
+    int m_definingLevel = 1;
+    CellDef m_cellDef;
+    BorderProps* m_border = nullptr;
+    BorderProps m_ignoredBorder;
+    int m_tabKind = 0;
+    int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
+    int m_fontNumber = -1;
+};
+
+} // namespace orvane::rtf

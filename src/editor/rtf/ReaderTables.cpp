@@ -1,0 +1,456 @@
+#include "ReaderImpl.h"
+
+#include <QTextFrameFormat>
+
+#include <algorithm>
+
+namespace orvane::rtf {
+
+namespace {
+
+uint8_t listStyleForNfc(int nfc)
+{
+    switch (nfc) {
+    case 1:
+        return ListUpperRoman;
+    case 2:
+        return ListLowerRoman;
+    case 3:
+        return ListUpperAlpha;
+    case 4:
+        return ListLowerAlpha;
+    case 23:
+        return ListBullet;
+    case 255:
+        return ListNone;
+    default:
+        return ListDecimal;
+    }
+}
+
+uint8_t borderStyle(QTextFrameFormat::BorderStyle s)
+{
+    return uint8_t(int(s) + 1);
+}
+
+} // namespace
+
+// Font table: "{\f0\fswiss\fcharset0 Arial;}", or entries one after another
+// without groups, each ended by a semicolon.
+void ReaderImpl::fontTableWord(Kw kw, const Token& t)
+{
+    switch (kw) {
+    case Kw::f: {
+        if (m_fontNumber >= 0 && !m_destText.isEmpty())
+            fontTableText(u";");
+        m_fontNumber = t.hasParam ? t.param : 0;
+        m_destText.clear();
+        const auto it = m_fontByNumber.find(m_fontNumber);
+        if (it == m_fontByNumber.end()) {
+            m_fontByNumber.emplace(m_fontNumber, int(m_model.fonts.size()));
+            m_model.fonts.emplace_back();
+            m_model.fonts.back().number = m_fontNumber;
+        } else {
+            m_model.fonts[size_t(it->second)] = FontDef();
+            m_model.fonts[size_t(it->second)].number = m_fontNumber;
+        }
+        break;
+    }
+    case Kw::fcharset:
+        if (m_fontNumber >= 0 && t.hasParam) {
+            FontDef& font = m_model.fonts[size_t(m_fontByNumber[m_fontNumber])];
+            font.charset = t.param;
+            font.codePage = codePageForCharset(t.param);
+        }
+        break;
+    case Kw::cpg:
+        if (m_fontNumber >= 0 && t.hasParam && t.param > 0) {
+            FontDef& font = m_model.fonts[size_t(m_fontByNumber[m_fontNumber])];
+            font.codePage = m_codePages.get(t.param).number();
+        }
+        break;
+    default:
+        if (isDestination(kw))
+            setDestination(Dest::Skip);
+        break;
+    }
+}
+
+void ReaderImpl::fontTableText(QStringView text)
+{
+    for (QChar c : text) {
+        if (c != u';') {
+            m_destText.append(c);
+            continue;
+        }
+        if (m_fontNumber >= 0) {
+            FontDef& font = m_model.fonts[size_t(m_fontByNumber[m_fontNumber])];
+            if (font.name.isEmpty())
+                font.name = m_destText.trimmed();
+        }
+        m_destText.clear();
+    }
+}
+
+void ReaderImpl::colorTableWord(Kw kw, const Token& t)
+{
+    const int v = t.hasParam ? std::clamp(t.param, 0, 255) : 0;
+    switch (kw) {
+    case Kw::red:
+        m_colorRed = v;
+        break;
+    case Kw::green:
+        m_colorGreen = v;
+        break;
+    case Kw::blue:
+        m_colorBlue = v;
+        break;
+    default:
+        break;
+    }
+}
+
+void ReaderImpl::colorTableText(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (c != ';')
+            continue;
+        if (m_colorRed < 0 && m_colorGreen < 0 && m_colorBlue < 0)
+            m_model.colors.emplace_back(); // "auto"
+        else
+            m_model.colors.emplace_back(std::max(m_colorRed, 0), std::max(m_colorGreen, 0),
+                                        std::max(m_colorBlue, 0));
+        m_colorRed = m_colorGreen = m_colorBlue = -1;
+        if (m_model.colors.size() > 4096)
+            setDestination(Dest::Skip);
+    }
+}
+
+void ReaderImpl::listTableWord(Kw kw, const Token& t)
+{
+    auto& lists = m_model.lists;
+    const int v = t.hasParam ? t.param : 0;
+    ListLevelDef* level = nullptr;
+    if (!lists.empty() && !lists.back().levels.empty())
+        level = &lists.back().levels.back();
+    switch (kw) {
+    case Kw::list:
+        if (lists.size() < 10000)
+            lists.emplace_back();
+        break;
+    case Kw::listlevel:
+        if (!lists.empty() && lists.back().levels.size() < 9)
+            lists.back().levels.emplace_back();
+        else
+            setDestination(Dest::Skip);
+        break;
+    case Kw::listid:
+        if (!lists.empty())
+            lists.back().id = v;
+        break;
+    case Kw::levelnfc:
+    case Kw::levelnfcn:
+        if (level)
+            level->style = listStyleForNfc(v);
+        break;
+    case Kw::levelstartat:
+        if (level)
+            level->startAt = v;
+        break;
+    case Kw::fi:
+        if (level)
+            level->firstLine = v;
+        break;
+    case Kw::li:
+    case Kw::lin:
+        if (level)
+            level->left = v;
+        break;
+    case Kw::leveltext:
+        if (level) {
+            setDestination(Dest::LevelText);
+            m_destText.clear();
+        } else {
+            setDestination(Dest::Skip);
+        }
+        break;
+    default:
+        if (isDestination(kw))
+            setDestination(Dest::Skip);
+        break;
+    }
+}
+
+// "\'02\'00." : a length, then the text with the level numbers as bytes 0 to 8.
+void ReaderImpl::levelTextDone()
+{
+    auto& lists = m_model.lists;
+    if (lists.empty() || lists.back().levels.empty() || m_destText.isEmpty())
+        return;
+    ListLevelDef& level = lists.back().levels.back();
+    const int length = m_destText.at(0).unicode();
+    QString body = m_destText.mid(1, length);
+    if (body.endsWith(u';'))
+        body.chop(1);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body.at(i).unicode() < 10) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0) {
+        level.prefix = body;
+        level.bullet = body.isEmpty() ? 0 : body.at(0).unicode();
+        return;
+    }
+    level.prefix = body.left(first);
+    level.suffix = body.mid(last + 1);
+}
+
+void ReaderImpl::listOverrideWord(Kw kw, const Token& t)
+{
+    auto& overrides = m_model.listOverrides;
+    switch (kw) {
+    case Kw::listoverride:
+        if (overrides.size() < 10000)
+            overrides.emplace_back(0, 0);
+        break;
+    case Kw::listid:
+        if (!overrides.empty())
+            overrides.back().second = t.param;
+        break;
+    case Kw::ls:
+        if (!overrides.empty())
+            overrides.back().first = t.param;
+        break;
+    default:
+        if (isDestination(kw))
+            setDestination(Dest::Skip);
+        break;
+    }
+}
+
+void ReaderImpl::pnWord(Kw kw, const Token& t, ParaProps& p)
+{
+    switch (kw) {
+    case Kw::pnlvl:
+        p.pnLevel = std::clamp(t.hasParam ? t.param : 1, 1, 9);
+        break;
+    case Kw::pnlvlblt:
+        p.pnLevel = 10;
+        p.pnStyle = ListBullet;
+        break;
+    case Kw::pnlvlbody:
+        p.pnLevel = 11;
+        break;
+    case Kw::pnlvlcont:
+        p.pnLevel = 0;
+        break;
+    case Kw::pndec:
+        p.pnStyle = ListDecimal;
+        break;
+    case Kw::pnucltr:
+        p.pnStyle = ListUpperAlpha;
+        break;
+    case Kw::pnlcltr:
+        p.pnStyle = ListLowerAlpha;
+        break;
+    case Kw::pnucrm:
+        p.pnStyle = ListUpperRoman;
+        break;
+    case Kw::pnlcrm:
+        p.pnStyle = ListLowerRoman;
+        break;
+    default:
+        break;
+    }
+}
+
+RowDef& ReaderImpl::rowDefining()
+{
+    if (size_t(m_definingLevel) >= m_rowDefs.size())
+        m_rowDefs.resize(size_t(m_definingLevel) + 1);
+    return m_rowDefs[size_t(m_definingLevel)];
+}
+
+bool ReaderImpl::rowWord(Kw kw, const Token& t)
+{
+    const int v = t.hasParam ? t.param : 0;
+    auto setStyle = [this](QTextFrameFormat::BorderStyle s) {
+        if (m_border)
+            m_border->style = borderStyle(s);
+    };
+    switch (kw) {
+    case Kw::trowd: {
+        m_definingLevel = state().dest == Dest::NestTableProps ? std::max(2, story().depth()) : 1;
+        m_definingLevel = std::min(m_definingLevel, Story::kMaxNesting);
+        rowDefining() = RowDef();
+        m_cellDef = CellDef();
+        m_border = nullptr;
+        break;
+    }
+    case Kw::cellx: {
+        RowDef& def = rowDefining();
+        if (def.cells.size() < 256) {
+            m_cellDef.right = std::clamp(v, -31680, 31680 * 4);
+            def.cells.push_back(m_cellDef);
+        }
+        m_cellDef = CellDef();
+        m_border = nullptr;
+        break;
+    }
+    case Kw::trgaph:
+        rowDefining().gap = std::clamp(v, 0, 31680);
+        break;
+    case Kw::trleft:
+        rowDefining().left = std::clamp(v, -31680, 31680);
+        break;
+    case Kw::trql:
+        rowDefining().align = 0;
+        break;
+    case Kw::trqc:
+        rowDefining().align = 1;
+        break;
+    case Kw::trqr:
+        rowDefining().align = 2;
+        break;
+    case Kw::trhdr:
+        rowDefining().header = !t.hasParam || t.param != 0;
+        break;
+    case Kw::trpaddl:
+        rowDefining().padding[SideLeft] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::trpaddr:
+        rowDefining().padding[SideRight] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::trpaddt:
+        rowDefining().padding[SideTop] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::trpaddb:
+        rowDefining().padding[SideBottom] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::clbrdrt:
+    case Kw::clbrdrl:
+    case Kw::clbrdrb:
+    case Kw::clbrdrr: {
+        const Side side = kw == Kw::clbrdrt   ? SideTop
+                          : kw == Kw::clbrdrl ? SideLeft
+                          : kw == Kw::clbrdrb ? SideBottom
+                                              : SideRight;
+        m_border = &m_cellDef.borders[side];
+        *m_border = BorderProps();
+        break;
+    }
+    case Kw::trbrdrt:
+    case Kw::trbrdrl:
+    case Kw::trbrdrb:
+    case Kw::trbrdrr: {
+        const Side side = kw == Kw::trbrdrt   ? SideTop
+                          : kw == Kw::trbrdrl ? SideLeft
+                          : kw == Kw::trbrdrb ? SideBottom
+                                              : SideRight;
+        m_border = &rowDefining().borders[side];
+        *m_border = BorderProps();
+        break;
+    }
+    case Kw::brdrt:
+    case Kw::brdrb:
+    case Kw::brdrl:
+    case Kw::brdrr:
+    case Kw::box:
+        // Paragraph borders are not shown; their properties must not land on a cell.
+        m_border = &m_ignoredBorder;
+        break;
+    case Kw::brdrs:
+        setStyle(QTextFrameFormat::BorderStyle_Solid);
+        break;
+    case Kw::brdrth:
+        setStyle(QTextFrameFormat::BorderStyle_Solid);
+        if (m_border && m_border->width == 0)
+            m_border->width = 30;
+        break;
+    case Kw::brdrhair:
+        setStyle(QTextFrameFormat::BorderStyle_Solid);
+        if (m_border)
+            m_border->width = 1;
+        break;
+    case Kw::brdrdb:
+    case Kw::brdrtriple:
+        setStyle(QTextFrameFormat::BorderStyle_Double);
+        break;
+    case Kw::brdrdot:
+        setStyle(QTextFrameFormat::BorderStyle_Dotted);
+        break;
+    case Kw::brdrdash:
+    case Kw::brdrdashsm:
+        setStyle(QTextFrameFormat::BorderStyle_Dashed);
+        break;
+    case Kw::brdrdashd:
+        setStyle(QTextFrameFormat::BorderStyle_DotDash);
+        break;
+    case Kw::brdrdashdd:
+        setStyle(QTextFrameFormat::BorderStyle_DotDotDash);
+        break;
+    case Kw::brdrengrave:
+        setStyle(QTextFrameFormat::BorderStyle_Groove);
+        break;
+    case Kw::brdremboss:
+        setStyle(QTextFrameFormat::BorderStyle_Ridge);
+        break;
+    case Kw::brdrinset:
+        setStyle(QTextFrameFormat::BorderStyle_Inset);
+        break;
+    case Kw::brdroutset:
+        setStyle(QTextFrameFormat::BorderStyle_Outset);
+        break;
+    case Kw::brdrnone:
+    case Kw::brdrnil:
+        setStyle(QTextFrameFormat::BorderStyle_None);
+        break;
+    case Kw::brdrw:
+        if (m_border)
+            m_border->width = std::clamp(v, 0, 1440);
+        break;
+    case Kw::brdrcf:
+        if (m_border)
+            m_border->color = v;
+        break;
+    case Kw::clcbpat:
+        m_cellDef.background = v;
+        break;
+    case Kw::clcfpat:
+        m_cellDef.patternColor = v;
+        break;
+    case Kw::clshdng:
+        m_cellDef.shading = std::clamp(v, 0, 10000);
+        break;
+    case Kw::clvertalt:
+        m_cellDef.vertical = 0;
+        break;
+    case Kw::clvertalc:
+        m_cellDef.vertical = 1;
+        break;
+    case Kw::clvertalb:
+        m_cellDef.vertical = 2;
+        break;
+    case Kw::clmgf:
+        m_cellDef.mergeFirst = true;
+        break;
+    case Kw::clmrg:
+        m_cellDef.merged = true;
+        break;
+    case Kw::clvmgf:
+        m_cellDef.vMergeFirst = true;
+        break;
+    case Kw::clvmrg:
+        m_cellDef.vMerged = true;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvane::rtf

@@ -1,0 +1,723 @@
+#include "ReaderImpl.h"
+
+#include <algorithm>
+
+namespace orvane::rtf {
+
+namespace {
+
+int clampInt(int v, int lo, int hi)
+{
+    return std::min(std::max(v, lo), hi);
+}
+
+bool toggle(const Token& t)
+{
+    return !t.hasParam || t.param != 0;
+}
+
+// The target of a HYPERLINK field instruction: its first argument, with a
+// "\l" bookmark as the fragment.
+QString hyperlinkTarget(const QString& instruction)
+{
+    QStringList tokens;
+    const qsizetype n = instruction.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && instruction.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        QString token;
+        if (instruction.at(i) == u'"') {
+            ++i;
+            while (i < n && instruction.at(i) != u'"')
+                token.append(instruction.at(i++));
+            ++i;
+            tokens.append(token.isEmpty() ? QStringLiteral("\"\"") : token);
+        } else {
+            while (i < n && !instruction.at(i).isSpace())
+                token.append(instruction.at(i++));
+            tokens.append(token);
+        }
+    }
+    if (tokens.isEmpty() || tokens.first().compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0)
+        return {};
+    QString url, anchor;
+    for (qsizetype k = 1; k < tokens.size(); ++k) {
+        const QString& tok = tokens.at(k);
+        if (tok.startsWith(u'\\') && tok.size() == 2) {
+            const QChar sw = tok.at(1).toLower();
+            if (sw == u'l' && k + 1 < tokens.size())
+                anchor = tokens.at(++k);
+            else if ((sw == u'o' || sw == u't') && k + 1 < tokens.size())
+                ++k;
+            continue;
+        }
+        if (url.isEmpty())
+            url = tok == QLatin1String("\"\"") ? QString() : tok;
+    }
+    if (!anchor.isEmpty())
+        url += u'#' + anchor;
+    return url;
+}
+
+} // namespace
+
+void ReaderImpl::word(const Token& t)
+{
+    const Kw kw = keywordFor(t.text);
+    if (kw == Kw::bin) {
+        const std::string_view data = m_tokens.binary(t.hasParam ? t.param : 0);
+        if (m_skip > 0) {
+            --m_skip;
+            return;
+        }
+        if (state().dest == Dest::Picture)
+            m_picture.source.data.append(data.data(), qsizetype(data.size()));
+        return;
+    }
+    if (m_skip > 0) {
+        --m_skip; // a control word stands for one fallback character
+        return;
+    }
+    const bool ignorable = m_ignorable;
+    m_ignorable = false;
+    GroupState& s = state();
+    if (s.dest == Dest::Skip)
+        return;
+    if (kw == Kw::uc) {
+        s.uc = t.hasParam ? clampInt(t.param, 0, 16) : 1;
+        return;
+    }
+    if (kw == Kw::u) {
+        if (t.hasParam)
+            unicodeChar(t.param);
+        return;
+    }
+    if (ignorable) {
+        if (!ignorableDestination(kw))
+            setDestination(Dest::Skip);
+        return;
+    }
+    switch (s.dest) {
+    case Dest::Upr:
+        if (kw == Kw::ud)
+            s.dest = s.outer;
+        return;
+    case Dest::FontTable:
+        fontTableWord(kw, t);
+        return;
+    case Dest::ColorTable:
+        colorTableWord(kw, t);
+        return;
+    case Dest::Picture:
+        pictureWord(kw, t);
+        return;
+    case Dest::ListTable:
+        listTableWord(kw, t);
+        return;
+    case Dest::ListOverrideTable:
+        listOverrideWord(kw, t);
+        return;
+    case Dest::PnDef:
+        if (isDestination(kw))
+            setDestination(Dest::Skip);
+        else
+            pnWord(kw, t, s.para);
+        return;
+    case Dest::ShapeInst:
+        if (kw == Kw::sn) {
+            setDestination(Dest::ShapeName);
+            m_destText.clear();
+        } else if (kw == Kw::sv) {
+            setDestination(Dest::ShapeValue);
+        } else if (isDestination(kw)) {
+            setDestination(Dest::Skip);
+        }
+        return;
+    case Dest::ShapeValue:
+        if (kw == Kw::pict && m_shapeName == QLatin1String("pib")) {
+            setDestination(Dest::Picture);
+            m_picture = PictureContext();
+        } else if (isDestination(kw)) {
+            setDestination(Dest::Skip);
+        }
+        return;
+    case Dest::NestTableProps:
+        if (kw == Kw::nestrow)
+            story().endRow(s.para, formatIndex(), true);
+        else if (isDestination(kw))
+            setDestination(Dest::Skip);
+        else
+            rowWord(kw, t);
+        return;
+    case Dest::FieldInst:
+    case Dest::LevelText:
+    case Dest::ListText:
+    case Dest::ShapeName:
+        if (kw == Kw::field)
+            return; // a field inside an instruction: its result is part of the text
+        if (isDestination(kw) && kw != Kw::fldrslt && kw != Kw::fldinst)
+            setDestination(Dest::Skip);
+        return;
+    case Dest::Body:
+    case Dest::Skip:
+        break;
+    }
+    if (isDestination(kw)) {
+        if (!bodyDestination(kw, t))
+            setDestination(Dest::Skip);
+        return;
+    }
+    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t))
+        return;
+    rowWord(kw, t);
+}
+
+bool ReaderImpl::ignorableDestination(Kw kw)
+{
+    GroupState& s = state();
+    if (s.dest == Dest::Upr) {
+        if (kw != Kw::ud)
+            return false;
+        s.dest = s.outer;
+        return true;
+    }
+    if (kw == Kw::ud)
+        return true; // the Unicode text, read where it stands
+    if (s.dest != Dest::Body)
+        return false;
+    switch (kw) {
+    case Kw::shppict:
+        return true;
+    case Kw::fldinst:
+        if (m_fields.empty())
+            return false;
+        setDestination(Dest::FieldInst);
+        return true;
+    case Kw::listtable:
+        setDestination(Dest::ListTable);
+        return true;
+    case Kw::listoverridetable:
+        setDestination(Dest::ListOverrideTable);
+        return true;
+    case Kw::pn:
+        setDestination(Dest::PnDef);
+        return true;
+    case Kw::nesttableprops:
+        setDestination(Dest::NestTableProps);
+        return true;
+    case Kw::shpinst:
+        setDestination(Dest::ShapeInst);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReaderImpl::bodyDestination(Kw kw, const Token&)
+{
+    GroupState& s = state();
+    switch (kw) {
+    case Kw::fonttbl:
+        setDestination(Dest::FontTable);
+        m_fontNumber = -1;
+        m_destText.clear();
+        return true;
+    case Kw::colortbl:
+        setDestination(Dest::ColorTable);
+        m_colorRed = m_colorGreen = m_colorBlue = -1;
+        return true;
+    case Kw::pict:
+        setDestination(Dest::Picture);
+        m_picture = PictureContext();
+        return true;
+    case Kw::footnote:
+        m_stories.push_back(std::make_unique<Story>(m_model.notes, m_rowDefs));
+        s.opensStory = true;
+        return true;
+    case Kw::field:
+        startField();
+        return true;
+    case Kw::fldinst:
+        if (m_fields.empty())
+            return false;
+        setDestination(Dest::FieldInst);
+        return true;
+    case Kw::fldrslt:
+        fieldResult();
+        return true;
+    case Kw::pntext:
+    case Kw::listtext:
+        setDestination(Dest::ListText);
+        story().pending().listText.clear();
+        return true;
+    case Kw::pn:
+        setDestination(Dest::PnDef);
+        return true;
+    case Kw::listtable:
+        setDestination(Dest::ListTable);
+        return true;
+    case Kw::listoverridetable:
+        setDestination(Dest::ListOverrideTable);
+        return true;
+    case Kw::shppict:
+    case Kw::object:
+    case Kw::result:
+        return true;
+    case Kw::shp:
+        m_shapeHasPicture = false;
+        return true;
+    case Kw::shpinst:
+        setDestination(Dest::ShapeInst);
+        return true;
+    case Kw::shprslt:
+        return !m_shapeHasPicture;
+    case Kw::upr:
+        s.outer = s.dest;
+        setDestination(Dest::Upr);
+        return true;
+    case Kw::ud:
+        return true;
+    case Kw::nesttableprops:
+        setDestination(Dest::NestTableProps);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReaderImpl::startField()
+{
+    m_fields.emplace_back();
+    state().opensField = true;
+}
+
+void ReaderImpl::fieldResult()
+{
+    if (m_fields.empty())
+        return;
+    const QString target = hyperlinkTarget(m_fields.back().instruction);
+    if (target.isEmpty())
+        return;
+    GroupState& s = state();
+    s.chars.link = int(m_model.links.size());
+    m_model.links.push_back(target);
+    s.charFormat = -1;
+}
+
+void ReaderImpl::unicodeChar(int value)
+{
+    if (value < 0)
+        value += 65536;
+    if (value < 0 || value > 0xffff)
+        value = 0xfffd;
+    const auto c = char16_t(value);
+    if (state().dest == Dest::Body && c < 0x20 && c != '\t') {
+        // A control character as \uN is no text.
+    } else if (state().dest == Dest::LevelText) {
+        m_destText.append(QChar(c));
+    } else {
+        bodyChar(c);
+    }
+    m_skip = state().uc;
+}
+
+void ReaderImpl::footnoteMark()
+{
+    const int number = m_stories.size() > 1 ? m_footnotes : ++m_footnotes;
+    for (QChar c : QString::number(std::max(number, 1)))
+        bodyChar(c.unicode());
+}
+
+bool ReaderImpl::charWord(Kw kw, const Token& t)
+{
+    CharProps& c = state().chars;
+    switch (kw) {
+    case Kw::b:
+        c.bold = toggle(t);
+        break;
+    case Kw::i:
+        c.italic = toggle(t);
+        break;
+    case Kw::ul:
+        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
+        break;
+    case Kw::ulnone:
+        c.underline = UnderlineNone;
+        break;
+    case Kw::uld:
+    case Kw::ulthd:
+        c.underline = toggle(t) ? UnderlineDotted : UnderlineNone;
+        break;
+    case Kw::uldash:
+    case Kw::uldashd:
+    case Kw::uldashdd:
+    case Kw::ulthdash:
+    case Kw::ulthdashd:
+    case Kw::ulthdashdd:
+    case Kw::ulthldash:
+    case Kw::ulldash:
+        c.underline = toggle(t) ? UnderlineDashed : UnderlineNone;
+        break;
+    case Kw::ulwave:
+    case Kw::ulhwave:
+    case Kw::ululdbwave:
+        c.underline = toggle(t) ? UnderlineWave : UnderlineNone;
+        break;
+    case Kw::uldb:
+    case Kw::ulth:
+        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
+        break;
+    case Kw::ulw:
+        c.underline = toggle(t) ? UnderlineWords : UnderlineNone;
+        break;
+    case Kw::strike:
+    case Kw::striked:
+        c.strike = toggle(t);
+        break;
+    case Kw::fs:
+        c.halfPoints = int16_t(t.hasParam && t.param > 0 ? clampInt(t.param, 2, 3276) : 24);
+        break;
+    case Kw::f:
+        c.font = t.hasParam ? t.param : -1;
+        state().codePage = codePageForFont(c.font);
+        break;
+    case Kw::cf:
+        c.foreground = t.hasParam ? t.param : -1;
+        break;
+    case Kw::cb:
+    case Kw::chcbpat:
+        c.background = t.hasParam ? t.param : -1;
+        break;
+    case Kw::highlight:
+        c.highlight = t.hasParam && t.param > 0 ? t.param : -1;
+        break;
+    case Kw::up:
+        c.offset = int16_t(t.hasParam ? clampInt(t.param, -3276, 3276) : 6);
+        break;
+    case Kw::dn:
+        c.offset = int16_t(t.hasParam ? -clampInt(t.param, -3276, 3276) : -6);
+        break;
+    case Kw::super:
+        c.vertical = toggle(t) ? 1 : 0;
+        break;
+    case Kw::sub:
+        c.vertical = toggle(t) ? 2 : 0;
+        break;
+    case Kw::nosupersub:
+        c.vertical = 0;
+        break;
+    case Kw::plain:
+        c.reset();
+        state().codePage = codePageForFont(-1);
+        break;
+    case Kw::v:
+        c.hidden = toggle(t);
+        break;
+    case Kw::caps:
+        c.caps = toggle(t);
+        break;
+    case Kw::scaps:
+        c.smallCaps = toggle(t);
+        break;
+    default:
+        return false;
+    }
+    state().charFormat = -1;
+    return true;
+}
+
+bool ReaderImpl::paraWord(Kw kw, const Token& t)
+{
+    ParaProps& p = state().para;
+    const int v = t.hasParam ? t.param : 0;
+    switch (kw) {
+    case Kw::pard:
+        p.reset();
+        m_tabKind = 0;
+        break;
+    case Kw::ql:
+        p.align = 0;
+        break;
+    case Kw::qc:
+        p.align = 1;
+        break;
+    case Kw::qr:
+        p.align = 2;
+        break;
+    case Kw::qj:
+    case Kw::qd:
+        p.align = 3;
+        break;
+    case Kw::li:
+    case Kw::lin:
+        p.left = clampInt(v, -31680, 31680);
+        break;
+    case Kw::ri:
+    case Kw::rin:
+        p.right = clampInt(v, -31680, 31680);
+        break;
+    case Kw::fi:
+        p.firstLine = clampInt(v, -31680, 31680);
+        break;
+    case Kw::sb:
+        p.spaceBefore = clampInt(v, 0, 31680);
+        break;
+    case Kw::sa:
+        p.spaceAfter = clampInt(v, 0, 31680);
+        break;
+    case Kw::sl:
+        p.lineSpacing = clampInt(v, -31680, 31680);
+        break;
+    case Kw::slmult:
+        p.lineMultiple = v != 0;
+        break;
+    case Kw::tqr:
+        m_tabKind = 2;
+        break;
+    case Kw::tqc:
+        m_tabKind = 1;
+        break;
+    case Kw::tqdec:
+        m_tabKind = 3;
+        break;
+    case Kw::tb:
+        m_tabKind = 0;
+        break;
+    case Kw::tx: {
+        std::vector<TabStop> stops;
+        if (p.tabs >= 0)
+            stops = m_model.tabLists[size_t(p.tabs)];
+        if (stops.size() < 64) {
+            stops.push_back(TabStop{clampInt(v, 0, 31680), uint8_t(m_tabKind)});
+            p.tabs = int(m_model.tabLists.size());
+            m_model.tabLists.push_back(std::move(stops));
+        }
+        m_tabKind = 0;
+        break;
+    }
+    case Kw::keep:
+        p.keep = toggle(t);
+        break;
+    case Kw::keepn:
+        p.keepNext = toggle(t);
+        break;
+    case Kw::pagebb:
+        p.pageBreakBefore = toggle(t);
+        break;
+    case Kw::intbl:
+        p.inTable = toggle(t);
+        break;
+    case Kw::itap:
+        p.nesting = clampInt(v, 0, Story::kMaxNesting);
+        break;
+    case Kw::ls:
+        p.listOverride = v;
+        break;
+    case Kw::ilvl:
+        p.listLevel = clampInt(v, 0, 8);
+        break;
+    case Kw::outlinelevel:
+        p.outlineLevel = int8_t(clampInt(v, -1, 9));
+        break;
+    case Kw::rtlpar:
+        p.rightToLeft = true;
+        break;
+    case Kw::ltrpar:
+        p.rightToLeft = false;
+        break;
+    case Kw::pnlvl:
+    case Kw::pnlvlblt:
+    case Kw::pnlvlbody:
+    case Kw::pnlvlcont:
+    case Kw::pndec:
+    case Kw::pnucltr:
+    case Kw::pnlcltr:
+    case Kw::pnucrm:
+    case Kw::pnlcrm:
+        pnWord(kw, t, p);
+        p.hasPn = p.pnLevel > 0;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool ReaderImpl::specialWord(Kw kw, const Token& t)
+{
+    const bool body = state().dest == Dest::Body;
+    switch (kw) {
+    case Kw::par:
+    case Kw::sect:
+    case Kw::column:
+        if (body)
+            story().endParagraph(state().para, formatIndex());
+        return true;
+    case Kw::page:
+        if (body)
+            story().pageBreak(state().para, formatIndex());
+        return true;
+    case Kw::line:
+        bodyChar(0x2028);
+        return true;
+    case Kw::tab:
+        bodyChar('\t');
+        return true;
+    case Kw::cell:
+        if (body)
+            story().endCell(state().para, formatIndex(), false);
+        return true;
+    case Kw::nestcell:
+        if (body)
+            story().endCell(state().para, formatIndex(), true);
+        return true;
+    case Kw::row:
+        if (body)
+            story().endRow(state().para, formatIndex(), false);
+        return true;
+    case Kw::nestrow:
+        if (body)
+            story().endRow(state().para, formatIndex(), true);
+        return true;
+    case Kw::emdash:
+        bodyChar(0x2014);
+        return true;
+    case Kw::endash:
+        bodyChar(0x2013);
+        return true;
+    case Kw::emspace:
+        bodyChar(0x2003);
+        return true;
+    case Kw::enspace:
+        bodyChar(0x2002);
+        return true;
+    case Kw::qmspace:
+        bodyChar(0x2005);
+        return true;
+    case Kw::bullet:
+        bodyChar(0x2022);
+        return true;
+    case Kw::lquote:
+        bodyChar(0x2018);
+        return true;
+    case Kw::rquote:
+        bodyChar(0x2019);
+        return true;
+    case Kw::ldblquote:
+        bodyChar(0x201c);
+        return true;
+    case Kw::rdblquote:
+        bodyChar(0x201d);
+        return true;
+    case Kw::zwj:
+        bodyChar(0x200d);
+        return true;
+    case Kw::zwnj:
+        bodyChar(0x200c);
+        return true;
+    case Kw::ltrmark:
+        bodyChar(0x200e);
+        return true;
+    case Kw::rtlmark:
+        bodyChar(0x200f);
+        return true;
+    case Kw::chftn:
+        if (body)
+            footnoteMark();
+        return true;
+    case Kw::ansi:
+        m_docCodePage = 1252;
+        break;
+    case Kw::mac:
+        m_docCodePage = 10000;
+        break;
+    case Kw::pc:
+        m_docCodePage = 437;
+        break;
+    case Kw::pca:
+        m_docCodePage = 850;
+        break;
+    case Kw::ansicpg:
+        if (t.hasParam && t.param > 0)
+            m_docCodePage = m_codePages.get(t.param).number();
+        break;
+    case Kw::deff:
+        m_defaultFont = t.hasParam ? t.param : 0;
+        break;
+    case Kw::paperw:
+        m_model.page.width = std::max(0, t.param);
+        return true;
+    case Kw::paperh:
+        m_model.page.height = std::max(0, t.param);
+        return true;
+    case Kw::margl:
+        m_model.page.left = std::max(0, t.param);
+        return true;
+    case Kw::margr:
+        m_model.page.right = std::max(0, t.param);
+        return true;
+    case Kw::margt:
+        m_model.page.top = std::max(0, t.param);
+        return true;
+    case Kw::margb:
+        m_model.page.bottom = std::max(0, t.param);
+        return true;
+    case Kw::deftab:
+        m_model.defaultTab = std::clamp(t.param, 0, 31680);
+        return true;
+    default:
+        return false;
+    }
+    // The document's code page or default font changed: text already in groups
+    // follows.
+    for (GroupState& g : m_stack)
+        g.codePage = codePageForFont(g.chars.font);
+    return true;
+}
+
+void ReaderImpl::pictureWord(Kw kw, const Token& t)
+{
+    PictureSource& p = m_picture.source;
+    const int v = t.hasParam ? t.param : 0;
+    switch (kw) {
+    case Kw::pngblip:
+    case Kw::jpegblip:
+    case Kw::emfblip:
+    case Kw::macpict:
+        p.kind = QByteArray(t.text.data(), qsizetype(t.text.size()));
+        break;
+    case Kw::wmetafile:
+    case Kw::pmmetafile:
+    case Kw::dibitmap:
+    case Kw::wbitmap:
+        p.kind = QByteArray(t.text.data(), qsizetype(t.text.size())) + QByteArray::number(v);
+        break;
+    case Kw::picw:
+        p.pictureWidth = v;
+        break;
+    case Kw::pich:
+        p.pictureHeight = v;
+        break;
+    case Kw::picwgoal:
+        p.goalWidth = v;
+        break;
+    case Kw::pichgoal:
+        p.goalHeight = v;
+        break;
+    case Kw::picscalex:
+        p.scaleX = v;
+        break;
+    case Kw::picscaley:
+        p.scaleY = v;
+        break;
+    default:
+        if (isDestination(kw))
+            setDestination(Dest::Skip);
+        break;
+    }
+}
+
+} // namespace orvane::rtf

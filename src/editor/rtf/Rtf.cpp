@@ -1,0 +1,106 @@
+#include "Rtf.h"
+
+#include "Builder.h"
+#include "Reader.h"
+#include "Writer.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace orvane::rtf {
+
+namespace {
+
+QString notRtfMessage(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("Il file è vuoto: non contiene un documento RTF.");
+    return QStringLiteral("Il file non è un documento RTF: un documento RTF comincia con \"{\\rtf\".");
+}
+
+// The page of the file, with the usual page for what it leaves out.
+Pagina pageOf(const Model& m)
+{
+    Pagina p;
+    if (m.page.width > 0 && m.page.height > 0) {
+        p.larghezza = m.page.width;
+        p.altezza = m.page.height;
+    }
+    if (m.page.left > 0)
+        p.sinistro = m.page.left;
+    if (m.page.right > 0)
+        p.destro = m.page.right;
+    if (m.page.top > 0)
+        p.alto = m.page.top;
+    if (m.page.bottom > 0)
+        p.basso = m.page.bottom;
+    return p;
+}
+
+} // namespace
+
+bool SembraRtf(const QByteArray& bytes)
+{
+    qsizetype i = 0;
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        i = 3;
+    while (i < bytes.size() &&
+           (bytes.at(i) == ' ' || bytes.at(i) == '\t' || bytes.at(i) == '\r' || bytes.at(i) == '\n'))
+        ++i;
+    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+}
+
+bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
+{
+    if (!documento)
+        return false;
+    if (!SembraRtf(rtf)) {
+        if (errore)
+            *errore = notRtfMessage(rtf);
+        return false;
+    }
+    Model model = readModel(rtf);
+    const bool undo = documento->isUndoRedoEnabled();
+    documento->setUndoRedoEnabled(false);
+    documento->clear();
+    {
+        QTextCursor cursor(documento);
+        cursor.beginEditBlock();
+        buildDocument(model, cursor, true);
+        cursor.endEditBlock();
+    }
+    documento->setUndoRedoEnabled(undo);
+    ImpostaPagina(documento, pageOf(model));
+    if (model.defaultTab > 0) {
+        QTextOption option = documento->defaultTextOption();
+        option.setTabStopDistance(model.defaultTab / 15.0);
+        documento->setDefaultTextOption(option);
+    }
+    return true;
+}
+
+bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore)
+{
+    if (cursore.isNull())
+        return false;
+    if (!SembraRtf(rtf)) {
+        if (errore)
+            *errore = notRtfMessage(rtf);
+        return false;
+    }
+    Model model = readModel(rtf);
+    cursore.beginEditBlock();
+    cursore.removeSelectedText();
+    buildDocument(model, cursore, false);
+    cursore.endEditBlock();
+    return true;
+}
+
+QByteArray ScriviRtf(const QTextDocument* documento)
+{
+    if (!documento)
+        return {};
+    return writeDocument(documento);
+}
+
+} // namespace orvane::rtf

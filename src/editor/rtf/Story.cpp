@@ -1,0 +1,154 @@
+#include "Story.h"
+
+#include <algorithm>
+
+namespace orvane::rtf {
+
+int Story::levelOf(const ParaProps& props)
+{
+    if (props.inTable)
+        return std::max(1, props.nesting);
+    return std::max(0, props.nesting);
+}
+
+std::vector<Block>& Story::container()
+{
+    return m_open.empty() ? m_root : m_open.back().cell.blocks;
+}
+
+void Story::take(const ParaProps& props, int markFormat, std::vector<Block>& into)
+{
+    Block b = std::move(m_pending);
+    m_pending = Block();
+    b.props = props;
+    b.markFormat = markFormat;
+    if (m_pageBreak) {
+        b.props.pageBreakBefore = true;
+        m_pageBreak = false;
+    }
+    into.push_back(std::move(b));
+}
+
+void Story::open(int itap)
+{
+    Open o;
+    o.table = std::make_unique<Table>();
+    o.itap = itap;
+    m_open.push_back(std::move(o));
+}
+
+void Story::pushRow(Open& o, int level)
+{
+    if (!o.cell.blocks.empty()) {
+        o.row.cells.push_back(std::move(o.cell));
+        o.cell = Cell();
+    }
+    const RowDef def = level < int(m_rowDefs.size()) ? m_rowDefs[size_t(level)] : RowDef();
+    // Cells that the definition announces but the text never filled are empty cells.
+    while (o.row.cells.size() < def.cells.size())
+        o.row.cells.emplace_back();
+    if (o.row.cells.empty())
+        return;
+    o.row.def = def;
+    o.table->rows.push_back(std::move(o.row));
+    o.row = Row();
+}
+
+void Story::closeInnermost()
+{
+    const int level = depth();
+    Open& o = m_open.back();
+    if (!o.cell.blocks.empty() || !o.row.cells.empty())
+        pushRow(o, level);
+    std::unique_ptr<Table> table = std::move(o.table);
+    m_open.pop_back();
+    if (table->rows.empty())
+        return;
+    Block b;
+    b.table = std::move(table);
+    if (m_pageBreak) {
+        b.props.pageBreakBefore = true;
+        m_pageBreak = false;
+    }
+    container().push_back(std::move(b));
+}
+
+void Story::goToLevel(int itap)
+{
+    itap = std::min(itap, kMaxNesting);
+    if (itap <= 0) {
+        while (!m_open.empty())
+            closeInnermost();
+        return;
+    }
+    while (!m_open.empty() && m_open.back().itap > itap)
+        closeInnermost();
+    if (!m_open.empty() && m_open.back().itap == itap)
+        return;
+    if (m_open.empty()) {
+        // From the body a paragraph of level n opens all n tables at once (its
+        // outer cells start with the inner table).
+        for (int l = 1; l <= itap; ++l)
+            open(l);
+    } else {
+        // Inside a table a level that skips others opens just one table.
+        open(itap);
+    }
+}
+
+void Story::endParagraph(const ParaProps& props, int markFormat)
+{
+    goToLevel(levelOf(props));
+    take(props, markFormat, container());
+}
+
+void Story::endCell(const ParaProps& props, int markFormat, bool nested)
+{
+    goToLevel(nested ? std::max(2, props.nesting) : 1);
+    Open& o = m_open.back();
+    ParaProps p = props;
+    p.inTable = true;
+    take(p, markFormat, o.cell.blocks);
+    o.row.cells.push_back(std::move(o.cell));
+    o.cell = Cell();
+}
+
+void Story::endRow(const ParaProps& props, int markFormat, bool nested)
+{
+    if (nested) {
+        if (depth() < 2)
+            return;
+        if (!pendingEmpty())
+            endCell(props, markFormat, true);
+        pushRow(m_open.back(), depth());
+        return;
+    }
+    if (!pendingEmpty())
+        endCell(props, markFormat, false);
+    while (depth() > 1)
+        closeInnermost();
+    if (m_open.empty())
+        open(1);
+    pushRow(m_open.back(), 1);
+}
+
+void Story::pageBreak(const ParaProps& props, int markFormat)
+{
+    if (!m_open.empty())
+        return;
+    if (!pendingEmpty() || !m_pending.spans.empty())
+        endParagraph(props, markFormat);
+    m_pageBreak = true;
+}
+
+bool Story::finish(const ParaProps& props, int markFormat)
+{
+    const bool markEnded = pendingEmpty() && m_pending.spans.empty();
+    if (!markEnded)
+        endParagraph(props, markFormat);
+    while (!m_open.empty())
+        closeInnermost();
+    return markEnded;
+}
+
+} // namespace orvane::rtf

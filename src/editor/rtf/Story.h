@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Model.h"
+
+#include <vector>
+
+namespace orvane::rtf {
+
+// One flow of text (the body, or a footnote): the paragraph being read and the
+// tables open around it. RTF marks table paragraphs only by \intbl and \itap and
+// ends cells and rows with \cell, \nestcell, \row and \nestrow, so this class
+// rebuilds the nesting: a paragraph of a lower level closes the tables above it.
+class Story
+{
+public:
+    // rowDefs: the reader's current row definitions, by nesting level (index 1 is
+    // the outermost table).
+    Story(std::vector<Block>& root, const std::vector<RowDef>& rowDefs) : m_root(root), m_rowDefs(rowDefs) {}
+
+    Block& pending() { return m_pending; }
+    bool pendingEmpty() const { return m_pending.text.isEmpty() && m_pending.listText.isEmpty(); }
+    int depth() const { return int(m_open.size()); }
+
+    // markFormat: the character format in force at the paragraph mark.
+    void endParagraph(const ParaProps& props, int markFormat);
+    void endCell(const ParaProps& props, int markFormat, bool nested);
+    void endRow(const ParaProps& props, int markFormat, bool nested);
+    // \page: the next paragraph starts on a new page.
+    void pageBreak(const ParaProps& props, int markFormat);
+    // End of input: keeps a last paragraph that has content, closes all tables.
+    // Returns true when the text ended with a paragraph mark.
+    bool finish(const ParaProps& props, int markFormat);
+
+    static constexpr int kMaxNesting = 16;
+
+private:
+    struct Open
+    {
+        std::unique_ptr<Table> table;
+        Row row;
+        Cell cell;
+        int itap = 1;
+    };
+
+    static int levelOf(const ParaProps& props);
+    void goToLevel(int itap);
+    void open(int itap);
+    void closeInnermost();
+    void pushRow(Open& o, int level);
+    std::vector<Block>& container();
+    void take(const ParaProps& props, int markFormat, std::vector<Block>& into);
+
+    std::vector<Block>& m_root;
+    const std::vector<RowDef>& m_rowDefs;
+    std::vector<Open> m_open;
+    Block m_pending;
+    bool m_pageBreak = false;
+};
+
+} // namespace orvane::rtf

@@ -1,0 +1,280 @@
+#include "Writer.h"
+
+#include "Properties.h"
+#include "Rtf.h"
+#include "WriterImpl.h"
+
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane::rtf {
+
+QByteArray writeDocument(const QTextDocument* doc)
+{
+    WriterImpl writer(doc);
+    return writer.run();
+}
+
+namespace {
+
+int twips(double pixels)
+{
+    return int(std::lround(pixels * 15.0));
+}
+
+bool isPlainEmpty(const QTextBlock& b)
+{
+    if (b.length() > 1 || b.textList())
+        return false;
+    const QTextBlockFormat f = b.blockFormat();
+    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto;
+}
+
+} // namespace
+
+WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc)
+{
+    const QFont font = doc->defaultFont();
+    m_defaultFamily = font.family();
+    if (font.pointSizeF() > 0)
+        m_defaultPointSize = font.pointSizeF();
+    else if (font.pixelSize() > 0)
+        m_defaultPointSize = font.pixelSize() * 0.75;
+}
+
+QByteArray WriterImpl::run()
+{
+    collect();
+    header();
+    const Pagina page = PaginaDelDocumento(m_doc);
+    m_textWidth = std::max(1440, page.larghezza - page.sinistro - page.destro);
+    frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
+    m_out.close();
+    m_out.newline();
+    return m_out.take();
+}
+
+void WriterImpl::header()
+{
+    m_out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1");
+    m_out.newline();
+    fontTable();
+    colorTable();
+    listTables();
+    m_out.raw("{\\*\\generator Orvane;}");
+    m_out.newline();
+    const Pagina page = PaginaDelDocumento(m_doc);
+    m_out.word("paperw", page.larghezza);
+    m_out.word("paperh", page.altezza);
+    m_out.word("margl", page.sinistro);
+    m_out.word("margr", page.destro);
+    m_out.word("margt", page.alto);
+    m_out.word("margb", page.basso);
+    const double tab = m_doc->defaultTextOption().tabStopDistance();
+    if (tab > 0)
+        m_out.word("deftab", twips(tab));
+    m_out.word("viewkind", 4);
+    m_out.newline();
+}
+
+// The blocks and tables of a frame (the document, or a table cell) in order.
+// Qt puts an empty block before a table that starts a frame and after one that
+// ends it; the reader makes those itself, so they are not written.
+void WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
+{
+    struct Item
+    {
+        QTextBlock block;
+        QTextFrame* frame = nullptr;
+    };
+    std::vector<Item> items;
+    for (; !it.atEnd(); ++it) {
+        if (QTextFrame* f = it.currentFrame())
+            items.push_back(Item{QTextBlock(), f});
+        else
+            items.push_back(Item{it.currentBlock(), nullptr});
+    }
+    const bool inCell = nesting > 0;
+    const char* end = nesting > 1 ? "nestcell" : nesting == 1 ? "cell" : "par";
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const bool last = i + 1 == items.size();
+        if (item.frame) {
+            if (auto* t = qobject_cast<QTextTable*>(item.frame))
+                table(t, nesting + 1, width);
+            else
+                frameContents(item.frame->begin(), nesting, width);
+            if (last && inCell) {
+                m_out.word("pard");
+                m_out.word("intbl");
+                if (nesting > 1)
+                    m_out.word("itap", nesting);
+                m_out.word(end);
+            }
+            continue;
+        }
+        if (i == 0 && !last && items[1].frame && isPlainEmpty(item.block))
+            continue;
+        block(item.block, nesting, inCell && last ? end : "par");
+    }
+}
+
+void WriterImpl::block(const QTextBlock& b, int nesting, const char* end)
+{
+    if (b.textList())
+        listText(b);
+    m_out.word("pard");
+    m_out.word("plain");
+    if (nesting > 0)
+        m_out.word("intbl");
+    if (nesting > 1)
+        m_out.word("itap", nesting);
+    paragraphProps(b);
+    runs(b);
+    if (b.length() <= 1) {
+        // An empty paragraph's height comes from the format of its mark.
+        const RunProps mark = runProps(b.charFormat());
+        if (!(mark == RunProps()))
+            writeRunProps(mark);
+    }
+    m_out.word(end);
+    m_out.newline();
+}
+
+void WriterImpl::runs(const QTextBlock& b)
+{
+    QString link;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        if (!frag.isValid())
+            continue;
+        const QTextCharFormat f = frag.charFormat();
+        const QString href = f.isAnchor() ? f.anchorHref() : QString();
+        if (href != link) {
+            if (!link.isEmpty())
+                m_out.raw("}}}");
+            link = href;
+            if (!link.isEmpty()) {
+                m_out.raw("{\\field{\\*\\fldinst{HYPERLINK \"");
+                QString target = link;
+                target.replace(u'"', QLatin1String("%22"));
+                m_out.text(target);
+                m_out.raw("\"}}{\\fldrslt{");
+            }
+        }
+        if (f.isImageFormat()) {
+            const QTextImageFormat image = f.toImageFormat();
+            for (int k = 0; k < frag.length(); ++k)
+                picture(image);
+            continue;
+        }
+        const RunProps p = runProps(f);
+        if (p == RunProps()) {
+            m_out.text(frag.text());
+        } else {
+            m_out.open();
+            writeRunProps(p);
+            m_out.text(frag.text());
+            m_out.close();
+        }
+    }
+    if (!link.isEmpty())
+        m_out.raw("}}}");
+}
+
+std::vector<int> WriterImpl::columnRights(QTextTable* t, int width) const
+{
+    const int columns = t->columns();
+    const QTextTableFormat tf = t->format();
+    QList<QTextLength> constraints = tf.columnWidthConstraints();
+    if (constraints.size() != columns)
+        constraints = QList<QTextLength>(columns, QTextLength());
+    std::vector<double> w(size_t(columns), 0);
+    double used = 0;
+    int variable = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QTextLength& l = constraints.at(c);
+        if (l.type() == QTextLength::FixedLength)
+            w[size_t(c)] = l.rawValue() * 15.0;
+        else if (l.type() == QTextLength::PercentageLength)
+            w[size_t(c)] = l.rawValue() * width / 100.0;
+        else {
+            ++variable;
+            continue;
+        }
+        used += w[size_t(c)];
+    }
+    if (variable > 0) {
+        const double share = std::max(360.0, (width - used) / variable);
+        for (int c = 0; c < columns; ++c) {
+            if (constraints.at(c).type() == QTextLength::VariableLength)
+                w[size_t(c)] = share;
+        }
+    }
+    std::vector<int> rights;
+    double right = 0;
+    for (double x : w) {
+        right += std::max(x, 60.0);
+        rights.push_back(int(std::lround(right)));
+    }
+    return rights;
+}
+
+void WriterImpl::table(QTextTable* t, int nesting, int width)
+{
+    const std::vector<int> rights = columnRights(t, width);
+    const int rows = t->rows();
+    const int columns = t->columns();
+    for (int r = 0; r < rows; ++r) {
+        if (nesting == 1)
+            rowDefinition(t, r, rights);
+        // Cells that the reader added to fill a ragged row are left out again,
+        // when nothing follows them.
+        int lastColumn = columns;
+        while (lastColumn > 0) {
+            const QTextTableCell cell = t->cellAt(r, lastColumn - 1);
+            if (!cell.format().boolProperty(prop::FillerCell))
+                break;
+            lastColumn = cell.column();
+        }
+        bool nested = false;
+        for (int c = 0; c < lastColumn;) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            const int span = std::max(1, cell.columnSpan());
+            const int cellWidth =
+                rights[size_t(std::min(c + span, columns) - 1)] - (c > 0 ? rights[size_t(c - 1)] : 0);
+            if (cell.row() != r) {
+                // Covered by the cell above: an empty cell merged with it.
+                m_out.word("pard");
+                m_out.word("intbl");
+                if (nesting > 1)
+                    m_out.word("itap", nesting);
+                m_out.word(nesting > 1 ? "nestcell" : "cell");
+                m_out.newline();
+            } else {
+                for (auto it = cell.begin(); !it.atEnd(); ++it)
+                    nested = nested || it.currentFrame() != nullptr;
+                frameContents(cell.begin(), nesting, cellWidth);
+            }
+            c = cell.column() + span;
+        }
+        if (nesting == 1) {
+            if (nested)
+                rowDefinition(t, r, rights); // Word wants the row after nested cells
+            m_out.word("row");
+        } else {
+            m_out.raw("{\\*\\nesttableprops");
+            rowDefinition(t, r, rights);
+            m_out.word("nestrow");
+            m_out.close();
+            m_out.raw("{\\nonesttables\\par}");
+        }
+        m_out.newline();
+    }
+}
+
+} // namespace orvane::rtf

@@ -1,0 +1,395 @@
+#include "Properties.h"
+#include "WriterImpl.h"
+
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane::rtf {
+
+namespace {
+
+int twips(double pixels)
+{
+    return int(std::lround(pixels * 15.0));
+}
+
+int nfcOf(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDecimal:
+        return 0;
+    case QTextListFormat::ListUpperRoman:
+        return 1;
+    case QTextListFormat::ListLowerRoman:
+        return 2;
+    case QTextListFormat::ListUpperAlpha:
+        return 3;
+    case QTextListFormat::ListLowerAlpha:
+        return 4;
+    default:
+        return 23;
+    }
+}
+
+QString bulletOf(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListCircle:
+        return QString(QChar(0x25e6));
+    case QTextListFormat::ListSquare:
+        return QString(QChar(0x25aa));
+    default:
+        return QString(QChar(0x2022));
+    }
+}
+
+} // namespace
+
+void WriterImpl::collect()
+{
+    fontIndex(m_defaultFamily);
+    m_colors.emplace_back(); // index 0: automatic
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        collectFormat(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            collectFormat(it.fragment().charFormat());
+        if (QTextList* list = b.textList()) {
+            if (!m_listIndex.contains(list)) {
+                m_lists.push_back(list);
+                m_listIndex.insert(list, int(m_lists.size()));
+            }
+        }
+    }
+    collectFrame(m_doc->rootFrame());
+}
+
+void WriterImpl::collectFrame(QTextFrame* frame)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(child)) {
+            const QTextTableFormat tf = t->format();
+            colorIndexOf(tf.borderBrush());
+            for (int r = 0; r < t->rows(); ++r) {
+                for (int c = 0; c < t->columns(); ++c) {
+                    const QTextTableCellFormat cf = t->cellAt(r, c).format().toTableCellFormat();
+                    colorIndexOf(cf.background());
+                    colorIndexOf(cf.topBorderBrush());
+                    colorIndexOf(cf.leftBorderBrush());
+                    colorIndexOf(cf.bottomBorderBrush());
+                    colorIndexOf(cf.rightBorderBrush());
+                }
+            }
+        }
+        collectFrame(child);
+    }
+}
+
+void WriterImpl::collectFormat(const QTextCharFormat& f)
+{
+    fontIndex(familyOf(f));
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        colorIndexOf(f.foreground());
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        colorIndexOf(f.background());
+}
+
+int WriterImpl::fontIndex(const QString& family)
+{
+    const auto it = m_fontIndex.constFind(family);
+    if (it != m_fontIndex.constEnd())
+        return it.value();
+    const int index = int(m_fonts.size());
+    m_fonts.append(family);
+    m_fontIndex.insert(family, index);
+    return index;
+}
+
+int WriterImpl::colorIndex(const QColor& c)
+{
+    if (!c.isValid())
+        return 0;
+    const QRgb rgb = c.rgb() & 0xffffff;
+    const auto it = m_colorIndex.constFind(rgb);
+    if (it != m_colorIndex.constEnd())
+        return it.value();
+    const int index = int(m_colors.size());
+    m_colors.push_back(QColor::fromRgb(rgb));
+    m_colorIndex.insert(rgb, index);
+    return index;
+}
+
+int WriterImpl::colorIndexOf(const QBrush& b)
+{
+    if (b.style() == Qt::NoBrush)
+        return 0;
+    return colorIndex(b.color());
+}
+
+QString WriterImpl::familyOf(const QTextCharFormat& f) const
+{
+    const QVariant families = f.property(QTextFormat::FontFamilies);
+    if (families.isValid()) {
+        const QStringList list = families.toStringList();
+        if (!list.isEmpty() && !list.first().isEmpty())
+            return list.first();
+    }
+    return m_defaultFamily;
+}
+
+RunProps WriterImpl::runProps(const QTextCharFormat& f)
+{
+    RunProps p;
+    p.font = fontIndex(familyOf(f));
+    double points = f.fontPointSize();
+    if (points <= 0)
+        points = m_defaultPointSize;
+    p.halfPoints = std::clamp(int(std::lround(points * 2)), 2, 3276);
+    p.bold = f.fontWeight() >= QFont::DemiBold;
+    p.italic = f.fontItalic();
+    p.strike = f.fontStrikeOut();
+    switch (f.underlineStyle()) {
+    case QTextCharFormat::NoUnderline:
+        p.underline = f.fontUnderline() ? "ul" : nullptr;
+        break;
+    case QTextCharFormat::DotLine:
+        p.underline = "uld";
+        break;
+    case QTextCharFormat::DashUnderline:
+    case QTextCharFormat::DashDotLine:
+    case QTextCharFormat::DashDotDotLine:
+        p.underline = "uldash";
+        break;
+    case QTextCharFormat::WaveUnderline:
+        p.underline = "ulwave";
+        break;
+    case QTextCharFormat::SpellCheckUnderline:
+        p.underline = nullptr;
+        break;
+    default:
+        p.underline = "ul";
+        break;
+    }
+    const QFont::Capitalization caps = f.fontCapitalization();
+    p.caps = caps == QFont::AllUppercase;
+    p.smallCaps = caps == QFont::SmallCaps;
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        p.vertical = 1;
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        p.vertical = 2;
+    if (f.hasProperty(QTextFormat::TextBaselineOffset))
+        p.offset = int(std::lround(f.baselineOffset() * p.halfPoints / 100.0));
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        p.foreground = colorIndexOf(f.foreground());
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        p.background = colorIndexOf(f.background());
+    return p;
+}
+
+void WriterImpl::writeRunProps(const RunProps& p)
+{
+    if (p.font != 0)
+        m_out.word("f", p.font);
+    if (p.halfPoints != 24)
+        m_out.word("fs", p.halfPoints);
+    if (p.bold)
+        m_out.word("b");
+    if (p.italic)
+        m_out.word("i");
+    if (p.underline)
+        m_out.word(p.underline);
+    if (p.strike)
+        m_out.word("strike");
+    if (p.caps)
+        m_out.word("caps");
+    if (p.smallCaps)
+        m_out.word("scaps");
+    if (p.vertical == 1)
+        m_out.word("super");
+    else if (p.vertical == 2)
+        m_out.word("sub");
+    if (p.offset > 0)
+        m_out.word("up", p.offset);
+    else if (p.offset < 0)
+        m_out.word("dn", -p.offset);
+    if (p.foreground > 0)
+        m_out.word("cf", p.foreground);
+    if (p.background > 0) {
+        m_out.word("chcbpat", p.background);
+        m_out.word("cb", p.background);
+    }
+}
+
+void WriterImpl::paragraphProps(const QTextBlock& b)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignHCenter)
+        m_out.word("qc");
+    else if (align & (Qt::AlignRight | Qt::AlignTrailing))
+        m_out.word("qr");
+    else if (align & Qt::AlignJustify)
+        m_out.word("qj");
+    if (QTextList* list = b.textList()) {
+        const int indent = std::max(1, list->format().indent());
+        m_out.word("ls", m_listIndex.value(list));
+        m_out.word("ilvl", std::min(indent - 1, 8));
+        m_out.word("fi", -360);
+        m_out.word("li", twips(f.leftMargin() + indent * m_doc->indentWidth()));
+    } else {
+        if (f.leftMargin() != 0)
+            m_out.word("li", twips(f.leftMargin()));
+        if (f.textIndent() != 0)
+            m_out.word("fi", twips(f.textIndent()));
+    }
+    if (f.rightMargin() != 0)
+        m_out.word("ri", twips(f.rightMargin()));
+    if (f.topMargin() != 0)
+        m_out.word("sb", twips(f.topMargin()));
+    if (f.bottomMargin() != 0)
+        m_out.word("sa", twips(f.bottomMargin()));
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (f.lineHeight() != 100) {
+            m_out.word("sl", int(std::lround(f.lineHeight() * 240 / 100)));
+            m_out.word("slmult", 1);
+        }
+        break;
+    case QTextBlockFormat::FixedHeight:
+        m_out.word("sl", -twips(f.lineHeight()));
+        m_out.word("slmult", 0);
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        m_out.word("sl", twips(f.lineHeight()));
+        m_out.word("slmult", 0);
+        break;
+    default:
+        break;
+    }
+    for (const QTextOption::Tab& tab : f.tabPositions()) {
+        if (tab.type == QTextOption::CenterTab)
+            m_out.word("tqc");
+        else if (tab.type == QTextOption::RightTab)
+            m_out.word("tqr");
+        else if (tab.type == QTextOption::DelimiterTab)
+            m_out.word("tqdec");
+        m_out.word("tx", twips(tab.position));
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        m_out.word("pagebb");
+    if (f.boolProperty(prop::KeepWithNext))
+        m_out.word("keepn");
+    if (f.boolProperty(prop::KeepTogether))
+        m_out.word("keep");
+    if (f.headingLevel() > 0)
+        m_out.word("outlinelevel", std::min(f.headingLevel() - 1, 8));
+    if (f.layoutDirection() == Qt::RightToLeft)
+        m_out.word("rtlpar");
+}
+
+void WriterImpl::fontTable()
+{
+    m_out.raw("{\\fonttbl");
+    for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+        m_out.open();
+        m_out.word("f", int(i));
+        m_out.word("fnil");
+        m_out.word("fcharset", 0);
+        m_out.text(m_fonts.at(i).isEmpty() ? QStringLiteral("Times New Roman") : m_fonts.at(i));
+        m_out.raw(";}");
+    }
+    m_out.close();
+    m_out.newline();
+}
+
+void WriterImpl::colorTable()
+{
+    m_out.raw("{\\colortbl;");
+    for (size_t i = 1; i < m_colors.size(); ++i) {
+        m_out.word("red", m_colors[i].red());
+        m_out.word("green", m_colors[i].green());
+        m_out.word("blue", m_colors[i].blue());
+        m_out.raw(";");
+    }
+    m_out.close();
+    m_out.newline();
+}
+
+void WriterImpl::listTables()
+{
+    if (m_lists.empty())
+        return;
+    m_out.raw("{\\*\\listtable");
+    m_out.newline();
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        const QTextListFormat lf = m_lists[i]->format();
+        const int id = 1000 + int(i);
+        const int nfc = nfcOf(lf.style());
+        const int start = lf.hasProperty(prop::ListStart) ? lf.intProperty(prop::ListStart) : 1;
+        m_out.raw("{\\list");
+        m_out.word("listtemplateid", id);
+        for (int level = 0; level < 9; ++level) {
+            m_out.raw("{\\listlevel");
+            m_out.word("levelnfc", nfc);
+            m_out.word("levelnfcn", nfc);
+            m_out.word("leveljc", 0);
+            m_out.word("levelfollow", 0);
+            m_out.word("levelstartat", start);
+            if (nfc == 23) {
+                m_out.raw("{\\leveltext\\'01");
+                m_out.text(bulletOf(lf.style()));
+                m_out.raw(";}{\\levelnumbers;}");
+            } else {
+                const QString prefix = lf.numberPrefix();
+                const QString suffix =
+                    lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix() : QStringLiteral(".");
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\'%02x", int(prefix.size() + suffix.size() + 1) & 0xff);
+                m_out.raw("{\\leveltext");
+                m_out.raw(buf);
+                m_out.text(prefix);
+                std::snprintf(buf, sizeof buf, "\\'%02x", level);
+                m_out.raw(buf);
+                m_out.text(suffix);
+                m_out.raw(";}{\\levelnumbers");
+                std::snprintf(buf, sizeof buf, "\\'%02x", int(prefix.size() + 1) & 0xff);
+                m_out.raw(buf);
+                m_out.raw(";}");
+            }
+            m_out.word("fi", -360);
+            m_out.word("li", twips((level + 1) * m_doc->indentWidth()));
+            m_out.close();
+        }
+        m_out.raw("{\\listname ;}");
+        m_out.word("listid", id);
+        m_out.close();
+        m_out.newline();
+    }
+    m_out.close();
+    m_out.raw("{\\*\\listoverridetable");
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        m_out.raw("{\\listoverride");
+        m_out.word("listid", 1000 + int(i));
+        m_out.word("listoverridecount", 0);
+        m_out.word("ls", int(i) + 1);
+        m_out.close();
+    }
+    m_out.close();
+    m_out.newline();
+}
+
+void WriterImpl::listText(const QTextBlock& b)
+{
+    QTextList* list = b.textList();
+    const QTextListFormat lf = list->format();
+    const QString marker = nfcOf(lf.style()) == 23 ? bulletOf(lf.style()) : list->itemText(b);
+    m_out.raw("{\\listtext\\pard\\plain ");
+    m_out.text(marker);
+    m_out.word("tab");
+    m_out.close();
+}
+
+} // namespace orvane::rtf
