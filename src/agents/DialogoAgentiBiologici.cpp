@@ -83,7 +83,7 @@ void DialogoAgenti::costruisci()
         this);
     suggerimento->setWordWrap(true);
     auto* piu = Pulsante(QStringLiteral("+"), idagenti::Aggiungi, this);
-    piu->setMinimumSize(fontMetrics().height() * 2, fontMetrics().height() * 2);
+    piu->setFixedSize(fontMetrics().averageCharWidth() * 8, fontMetrics().height() * 2 + 6);
 
     m_schede = new QTabBar(this);
     m_schede->setObjectName(QString::number(idagenti::Schede));

@@ -13,7 +13,7 @@ namespace orvane {
 namespace {
 
 // Each picture is laid out once in design units and scaled as a whole into the area given.
-constexpr QSizeF DesignMatrice(360, 292);
+constexpr QSizeF DesignMatrice(384, 292);
 constexpr QSizeF DesignScala(240, 126);
 
 // The design rectangle scaled into `area`, centred, proportions kept.
@@ -26,7 +26,7 @@ QTransform Adatta(const QSizeF& design, const QRectF& area)
 }
 
 // Matrix layout, in design units.
-constexpr qreal GrigliaX = 112;
+constexpr qreal GrigliaX = 140;
 constexpr qreal GrigliaY = 22;
 constexpr qreal CellaL = 60;
 constexpr qreal CellaA = 30;
@@ -93,7 +93,7 @@ void DisegnaMatriceRischio(QPainter& pittore, const QRectF& area)
     for (int r = 0; r < 5; ++r) {
         const QRectF riga(0, GrigliaY + r * CellaA, GrigliaX - 6, CellaA);
         pittore.setFont(Carattere(pittore, 10));
-        pittore.drawText(riga.adjusted(0, 0, -22, 0), Qt::AlignRight | Qt::AlignVCenter,
+        pittore.drawText(riga.adjusted(0, 0, -24, 0), Qt::AlignRight | Qt::AlignVCenter,
                          QString::fromUtf8(NomiLivelliP[r]));
         pittore.setFont(Carattere(pittore, 10, true));
         pittore.drawText(riga, Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(ValoriLivelliP[r]));
@@ -200,10 +200,9 @@ void DisegnaScalaContaminazione(QPainter& pittore, const QRectF& area)
 
 Figura::Figura(Tipo tipo, QWidget* genitore) : QWidget(genitore), m_tipo(tipo)
 {
-    QSizePolicy criterio(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    criterio.setHeightForWidth(true);
-    setSizePolicy(criterio);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The picture keeps its proportions inside whatever room it gets (see Adatta), so it may
+    // grow with the window but never claims room from the texts beside it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 QSize Figura::sizeHint() const
@@ -217,12 +216,6 @@ QSize Figura::sizeHint() const
 QSize Figura::minimumSizeHint() const
 {
     return sizeHint() / 2;
-}
-
-int Figura::heightForWidth(int larghezza) const
-{
-    const QSizeF design = m_tipo == Tipo::MatriceRischio ? DesignMatrice : DesignScala;
-    return int(larghezza * design.height() / design.width());
 }
 
 void Figura::paintEvent(QPaintEvent*)

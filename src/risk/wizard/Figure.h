@@ -48,8 +48,6 @@ public:
     Tipo tipo() const { return m_tipo; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int larghezza) const override;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

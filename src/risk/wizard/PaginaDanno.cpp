@@ -25,6 +25,8 @@ QPlainTextEdit* TestoSolaLettura(int id, const QString& testo, QWidget* genitore
     campo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     campo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     campo->setTabChangesFocus(true);
+    // Room for the whole text at the usual width, so that it reads without scrolling.
+    campo->setMinimumHeight(campo->fontMetrics().lineSpacing() * 5 + 2 * campo->frameWidth() + 8);
     return campo;
 }
 

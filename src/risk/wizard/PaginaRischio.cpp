@@ -44,16 +44,17 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
     colonna->addWidget(new QLabel(QStringLiteral("Valore dei fattori F:"), this));
     colonna->addWidget(m_fattori);
     colonna->addWidget(new QLabel(QStringLiteral("Livelli di rischio:"), this));
-    colonna->addWidget(m_livelli, 1);
+    colonna->addWidget(m_livelli);
 
     auto* riga = new QGridLayout;
     riga->addWidget(new QLabel(QStringLiteral("Rischio:"), this), 0, 0);
     riga->addWidget(m_risultato, 1, 0);
     riga->setRowStretch(2, 1);
     riga->addWidget(matrice, 0, 1, 3, 1);
-    riga->setColumnStretch(0, 1);
-    riga->setColumnStretch(1, 1);
-    colonna->addLayout(riga);
+    // The matrix takes the larger share: it must stay readable beside the one-line result.
+    riga->setColumnStretch(0, 2);
+    riga->setColumnStretch(1, 3);
+    colonna->addLayout(riga, 1);
 
     impostaTooltip(
         {idwizard::ListaFattori, idwizard::ListaLivelli, idwizard::Risultato},
