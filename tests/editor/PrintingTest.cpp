@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -210,6 +211,22 @@ TEST_F(PrintingTest, PageSetupAppliesToLaterJobsAndCancelKeepsIt)
     EXPECT_EQ(pane->ImpostaStampante(), 1);
     ASSERT_EQ(pane->StampaDocumento(QStringLiteral("x")), 1);
     EXPECT_NEAR(dimensioniPagina(info(pdf)).height(), 419.5, 1.0) << "a cancelled setup keeps the last one";
+}
+
+TEST_F(PrintingTest, ThePreviewShowsThePagesThatWouldPrint)
+{
+    testo(righe(120), 0, 0);
+    int pagineAnteprima = -1;
+    alProssimoDialogo([&pagineAnteprima](QWidget* dialogo) {
+        if (auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>()) {
+            anteprima->updatePreview();
+            pagineAnteprima = anteprima->pageCount();
+        }
+        dialogo->close();
+    });
+    EXPECT_EQ(pane->AnteprimaDiStampa(QStringLiteral("Orvane Prime Cure")), 0) << "closed without printing";
+    EXPECT_EQ(pagineAnteprima, 4);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(PrintingTest, ExportedPdfHasThePrintedPagesAndAFailureLeavesNoFile)
