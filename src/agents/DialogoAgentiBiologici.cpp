@@ -220,14 +220,22 @@ void DialogoAgenti::menuLista(const QPoint& punto)
     QTreeWidgetItem* voce = m_lista->itemAt(punto);
     if (!voce || !m_lista->suNome(voce, punto))
         return;
-    if (!ListaAgenti::tagDi(voce).creatoDaUtente)
+    const AgentTag tag = ListaAgenti::tagDi(voce);
+    if (!tag.creatoDaUtente)
         return;
 
     QMenu menu(this);
     QAction* elimina = menu.addAction(QStringLiteral("Elimina"));
     elimina->setObjectName(QString::number(idagenti::Elimina));
-    if (menu.exec(m_lista->viewport()->mapToGlobal(punto)) == elimina)
-        this->elimina(voce);
+    if (menu.exec(m_lista->viewport()->mapToGlobal(punto)) != elimina)
+        return;
+    // The row is looked up again: the list may have been refilled while the menu was open.
+    for (int i = 0; i < m_lista->topLevelItemCount(); ++i) {
+        if (ListaAgenti::tagDi(m_lista->topLevelItem(i)).id == tag.id) {
+            this->elimina(m_lista->topLevelItem(i));
+            return;
+        }
+    }
 }
 
 void DialogoAgenti::elimina(QTreeWidgetItem* voce)
@@ -237,8 +245,14 @@ void DialogoAgenti::elimina(QTreeWidgetItem* voce)
     if (MostraMessaggio(this, nome, QStringLiteral("Confermi la cancellazione?"), Pulsanti::SiNoAnnulla,
                         Icona::Nessuna) != Risposta::Si)
         return;
-    if (EliminaAgenteBiologico(segnalatoreFinestra(this), m_db, id))
-        delete voce;
+    if (!EliminaAgenteBiologico(segnalatoreFinestra(this), m_db, id))
+        return;
+    for (int i = 0; i < m_lista->topLevelItemCount(); ++i) {
+        if (ListaAgenti::tagDi(m_lista->topLevelItem(i)).id == id) {
+            delete m_lista->takeTopLevelItem(i);
+            return;
+        }
+    }
 }
 
 void DialogoAgenti::filtra()
