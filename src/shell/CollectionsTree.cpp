@@ -9,6 +9,7 @@
 #include "TreeImages.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -66,6 +67,10 @@ CollectionsTree::CollectionsTree(AppContext& context, QWidget* genitore)
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
+    // Labels are shown whole; a long one makes the tree scroll sideways.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     connect(this, &QTreeWidget::itemExpanded, this, &CollectionsTree::espandi);
     connect(this, &QTreeWidget::itemCollapsed, this, &CollectionsTree::comprimi);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -13,7 +14,9 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -153,6 +156,15 @@ HelpViewer::HelpViewer(const QString& fileGuida, QWidget* proprietario)
 
 HelpViewer::~HelpViewer() = default;
 
+void HelpViewer::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void HelpViewer::mostraMancante(const QString& fileGuida)
 {
     m_pagina->setHtml(QStringLiteral("<h2>Guida non disponibile</h2><p>Impossibile aprire il file della "
@@ -204,8 +216,16 @@ void ApriGuida(QWidget* proprietario, const QString& fileGuida, int argomento)
     QPointer<HelpViewer>& aperto = viewerAperto();
     if (aperto && (aperto->parentWidget() != proprietario || aperto->fileGuida() != fileGuida))
         delete aperto.data();
-    if (!aperto)
+    if (!aperto) {
         aperto = new HelpViewer(fileGuida, proprietario);
+        // Centred on the screen of its owner.
+        const QScreen* schermo = proprietario ? proprietario->screen() : QGuiApplication::primaryScreen();
+        if (schermo) {
+            QRect area = aperto->frameGeometry();
+            area.moveCenter(schermo->availableGeometry().center());
+            aperto->move(area.topLeft());
+        }
+    }
     if (!aperto->apriArgomento(argomento) && aperto->guidaDisponibile() && aperto->paginaCorrente().isEmpty())
         aperto->apriArgomento(ids::ArgomentoGuida);
     aperto->show();

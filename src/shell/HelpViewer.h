@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QHelpEngine;
+class QKeyEvent;
 class QTabWidget;
 class QTextBrowser;
 
@@ -33,6 +34,9 @@ public:
 
     // The viewer open at the moment, or none.
     static HelpViewer* corrente();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void mostraMancante(const QString& fileGuida);

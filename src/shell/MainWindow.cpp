@@ -12,15 +12,16 @@
 #include "TreeImages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -143,14 +144,10 @@ MainWindow::MainWindow(AppContext& context) : QMainWindow(nullptr), m_context(co
     CreaTooltip(this);
     m_editor->ImpostaBitmapMenu(this);
 
-    // Alt+? and Alt+/ both open the About box of the window that has the focus.
-    for (const QKeySequence& tasto :
-         {QKeySequence(Qt::ALT | Qt::Key_Question), QKeySequence(Qt::ALT | Qt::Key_Slash)}) {
-        auto* scorciatoia = new QShortcut(tasto, this);
-        scorciatoia->setContext(Qt::WindowShortcut);
-        connect(scorciatoia, &QShortcut::activated, this,
-                [this] { EseguiComando(*this, ids::Informazioni); });
-    }
+    // Alt+? and Alt+/ open the About box while this window has the focus. They are
+    // taken before any other shortcut, the mnemonic of the "&?" menu included, as an
+    // accelerator table is consulted before the menus.
+    qApp->installEventFilter(this);
 
     caricaPaginaIniziale();
     DisponiFinestra();
@@ -307,8 +304,30 @@ void MainWindow::portaInPrimoPiano()
     activateWindow();
 }
 
+namespace {
+
+bool tastoInformazioni(const QEvent* evento)
+{
+    if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* tasto = static_cast<const QKeyEvent*>(evento);
+    // "?" needs Shift on most keyboards; the keypad's "/" counts as "/".
+    const Qt::KeyboardModifiers modificatori = tasto->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return modificatori == Qt::AltModifier &&
+           (tasto->key() == Qt::Key_Question || tasto->key() == Qt::Key_Slash);
+}
+
+} // namespace
+
 bool MainWindow::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (tastoInformazioni(evento) && oggetto->isWidgetType() &&
+        static_cast<QWidget*>(oggetto)->window() == this) {
+        evento->accept();
+        if (evento->type() == QEvent::KeyPress)
+            EseguiComando(*this, ids::Informazioni);
+        return true;
+    }
     if (oggetto == m_area && evento->type() == QEvent::Resize) {
         DisponiFinestra();
         return false;

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "Splash.h"
+#include "Subsystems.h"
 #include "Translations.h"
 #include "TreeImages.h"
 
@@ -20,7 +21,7 @@ std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
     return finestra;
 }
 
-int EseguiProgramma(QApplication& app)
+int EseguiProgramma(QApplication& app, const QString& fileProgramma)
 {
     AppContext& context = appContext();
     CaricaNomi(context);
@@ -33,7 +34,8 @@ int EseguiProgramma(QApplication& app)
     QApplication::setApplicationName(context.windowTitle);
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     CaricaTraduzioni(app);
-    CaricaPercorsi(context, QCoreApplication::applicationFilePath());
+    CaricaPercorsi(context, fileProgramma);
+    CollegaSottosistemi();
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),

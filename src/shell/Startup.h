@@ -3,6 +3,7 @@
 #include <memory>
 
 class QApplication;
+class QString;
 
 namespace orvane {
 
@@ -10,9 +11,10 @@ class MainWindow;
 struct AppContext;
 
 // The whole program, from the single-instance check to the end of the message loop.
-// Returns the exit code: 0 after a normal close, and 0 at once when another copy is
-// already running (that copy has been brought to the front).
-int EseguiProgramma(QApplication& app);
+// `fileProgramma` is the program file, whose folder holds every data file. Returns the
+// exit code: 0 after a normal close, and 0 at once when another copy is already
+// running (that copy has been brought to the front).
+int EseguiProgramma(QApplication& app, const QString& fileProgramma);
 
 // Creates the main window, plays the splash over it and shows it.
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context);

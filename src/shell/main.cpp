@@ -6,5 +6,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return orvane::EseguiProgramma(app);
+    return orvane::EseguiProgramma(app, QCoreApplication::applicationFilePath());
 }

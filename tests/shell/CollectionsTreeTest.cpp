@@ -321,14 +321,20 @@ TEST_F(CollectionsTreeTest, DoubleClickAndEnterOnEveryKindOfItem)
 TEST_F(CollectionsTreeTest, ADoubleClickBesideTheLabelDoesNothing)
 {
     QTreeWidgetItem* nuova = albero->voceNuovaRaccolta();
-    const QRect r = albero->visualItemRect(nuova);
-    const QPoint accanto(r.right() - 5, r.center().y());
-    ASSERT_FALSE(albero->suIconaOEtichetta(accanto));
+    QTreeWidgetItem* raccolte = albero->voceRaccolte();
     ASSERT_TRUE(albero->suIconaOEtichetta(su(nuova)));
-    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, accanto);
-    albero->setCurrentItem(nuova);
-    QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, accanto);
-    EXPECT_FALSE(albero->voceRaccolte()->isExpanded());
+    // Past the end of "Raccolte", which is shorter than "Nuova Raccolta" above it,
+    // and past the end of every row.
+    const QPoint dopoRaccolte(albero->visualItemRect(nuova).right() - 3,
+                              albero->visualItemRect(raccolte).center().y());
+    const QPoint fuori(albero->viewport()->width() - 3, albero->visualItemRect(nuova).center().y());
+    for (const QPoint& punto : {dopoRaccolte, fuori}) {
+        ASSERT_FALSE(albero->suIconaOEtichetta(punto)) << punto.x() << "," << punto.y();
+        albero->setCurrentItem(nuova);
+        QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, punto);
+    }
+    EXPECT_FALSE(raccolte->isExpanded());
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
 TEST_F(CollectionsTreeTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick)

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace orvane {
+
+// Connects the subsystems that the shell starts but does not contain (the assessment
+// wizard, the report) to the hooks of the collections tree. Called once at start-up,
+// before the main window exists; a subsystem not in the build leaves its hook empty.
+void CollegaSottosistemi();
+
+} // namespace orvane

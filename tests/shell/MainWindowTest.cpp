@@ -1,0 +1,327 @@
+#include "MainWindow.h"
+#include "AppContext.h"
+#include "CollectionsTree.h"
+#include "EditorPane.h"
+#include "FileDialog.h"
+#include "HelpViewer.h"
+#include "Ids.h"
+#include "Layout.h"
+#include "MessageBox.h"
+#include "Resources.h"
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ORVANE_SENZA_SPLASH", "1");
+        salvato = appContext();
+        CaricaNomi(appContext());
+        CaricaPercorsi(appContext(), cartella.file(QStringLiteral("orvane")));
+        MessageBoxSeam::attiva();
+        FileDialogSeam::attiva();
+        GuidaSeam::attiva();
+    }
+    void TearDown() override
+    {
+        finestra.reset();
+        GuidaSeam::disattiva();
+        FileDialogSeam::disattiva();
+        MessageBoxSeam::disattiva();
+        appContext() = salvato;
+    }
+
+    MainWindow& apri()
+    {
+        finestra = std::make_unique<MainWindow>(appContext());
+        finestra->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        return *finestra;
+    }
+
+    // Makes the document modified, with or without text.
+    void modifica(bool conTesto = true)
+    {
+        EditorPane* editor = finestra->editor();
+        editor->clear();
+        if (conTesto)
+            editor->setPlainText(QStringLiteral("referto da salvare"));
+        editor->impostaModificato(true);
+    }
+
+    ProgramFolder cartella;
+    AppContext salvato;
+    std::unique_ptr<MainWindow> finestra;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
+{
+    MainWindow& f = apri();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane"));
+    EXPECT_EQ(f.findChild<QToolBar*>(QStringLiteral("12")), f.barraStrumenti());
+    EXPECT_EQ(f.findChild<EditorPane*>(QStringLiteral("13")), f.editor());
+    EXPECT_EQ(f.findChild<CollectionsTree*>(QStringLiteral("14")), f.albero());
+    EXPECT_EQ(f.findChild<QStatusBar*>(QStringLiteral("15")), f.barraStato());
+    ASSERT_EQ(f.albero()->topLevelItemCount(), 2);
+
+    QStringList menu;
+    const QList<QAction*> voci = f.menuBar()->actions();
+    for (QAction* voce : voci)
+        menu.append(voce->text());
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("&File"), QStringLiteral("&Modifica"),
+                                 QStringLiteral("&Formato"), QStringLiteral("&?")}));
+
+    const struct
+    {
+        int id;
+        const char* testo;
+    } comandi[] = {{151, "&Nuovo"},
+                   {110, "&Apri..."},
+                   {101, "&Salva"},
+                   {102, "Sa&lva con nome..."},
+                   {157, "&Imposta pagina..."},
+                   {103, "Stam&pa"},
+                   {152, "Impos&tazioni..."},
+                   {105, "&Esci"},
+                   {40027, "&Taglia  SHIFT+CANC"},
+                   {40025, "&Copia  CTRL+INS"},
+                   {40024, "&Incolla  SHIFT+INS"},
+                   {154, "&Help..."},
+                   {104, "&Informazioni su..."}};
+    for (const auto& c : comandi) {
+        QAction* azione = f.azioneMenu(c.id);
+        ASSERT_NE(azione, nullptr) << c.id;
+        EXPECT_EQ(azione->text(), QString::fromUtf8(c.testo)) << c.id;
+    }
+    // The pictures of the commands that have one.
+    for (int id : {151, 110, 101, 103, 40025, 40024, 40027, 104, 154})
+        EXPECT_FALSE(f.azioneMenu(id)->icon().isNull()) << id;
+
+    EXPECT_EQ(f.testoStato(0), QStringLiteral("Nessun file selezionato"));
+    EXPECT_FALSE(f.testoStato(1).isEmpty());
+}
+
+TEST_F(MainWindowTest, TheLayoutFollowsEverySizeChange)
+{
+    MainWindow& f = apri();
+    for (const QSize dimensione : {QSize(900, 600), QSize(1001, 701)}) {
+        f.resize(dimensione);
+        QApplication::processEvents();
+        const QRect area = f.centralWidget()->rect();
+        const int barra = f.barraStrumenti()->sizeHint().height();
+        const Disposizione d =
+            CalcolaDisposizione(area, barra, barra + 1, f.barraStato()->sizeHint().height());
+        EXPECT_EQ(f.barraStrumenti()->geometry(), d.barraStrumenti);
+        EXPECT_EQ(f.albero()->geometry(), d.albero);
+        EXPECT_EQ(f.editor()->geometry(), d.editor);
+        EXPECT_EQ(f.barraStato()->geometry(), d.barraStato);
+        EXPECT_EQ(f.albero()->width(), area.width() / 3);
+        EXPECT_EQ(f.editor()->x(), area.width() / 3 + 1);
+    }
+}
+
+TEST_F(MainWindowTest, TheStartPageIsRewrittenAtEveryStart)
+{
+    const QString pagina = cartella.file(QStringLiteral("welcome.rtf"));
+    ASSERT_TRUE(writeFile(pagina, "{\\rtf1 pagina modificata dall'utente}"));
+    MainWindow& f = apri();
+    const QByteArray risorsa = CaricaRisorsa(QStringLiteral("RT_RCDATA"), QStringLiteral("WELCOME.RTF"));
+    ASSERT_FALSE(risorsa.isEmpty());
+    EXPECT_EQ(readFile(pagina), risorsa);
+    EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Benvenuti in Orvane")));
+    EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Come iniziare")));
+    EXPECT_FALSE(f.editor()->modificato());
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+}
+
+TEST_F(MainWindowTest, CloseQuestionPaths)
+{
+    const struct
+    {
+        const char* caso;
+        bool modificato;
+        bool conTesto;
+        QList<Risposta> risposte;
+        bool chiusa;
+        int domande;
+    } casi[] = {
+        {"not modified", false, true, {}, true, 0},
+        {"Annulla", true, true, {Risposta::Annulla}, false, 1},
+        {"Yes, save dialog cancelled", true, true, {Risposta::Si}, false, 1},
+        {"No", true, true, {Risposta::No}, true, 1},
+        {"modified but empty", true, false, {Risposta::Annulla}, false, 1},
+    };
+    for (const auto& c : casi) {
+        MessageBoxSeam::attiva();
+        MainWindow& f = apri();
+        if (c.modificato)
+            modifica(c.conTesto);
+        MessageBoxSeam::impostaRisposte(c.risposte);
+        EXPECT_EQ(f.close(), c.chiusa) << c.caso;
+        EXPECT_EQ(f.isVisible(), !c.chiusa) << c.caso;
+        const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+        ASSERT_EQ(m.size(), c.domande) << c.caso;
+        if (c.domande) {
+            EXPECT_EQ(m[0].testo,
+                      QStringLiteral("Il documento \u00e8 stato modificato. Salvare le modifiche?"));
+            EXPECT_EQ(m[0].titolo, QStringLiteral("Attenzione"));
+            EXPECT_EQ(m[0].pulsanti, Pulsanti::SiNoAnnulla);
+        }
+        if (!c.chiusa) {
+            EXPECT_TRUE(f.editor()->modificato()) << c.caso;
+        }
+        finestra.reset();
+    }
+}
+
+TEST_F(MainWindowTest, YesSavesAndThenCloses)
+{
+    MainWindow& f = apri();
+    modifica();
+    const QString file = cartella.file(QStringLiteral("referto.rtf"));
+    FileDialogSeam::impostaProssimoFile(file);
+    // Yes to saving, then yes to creating the new file.
+    MessageBoxSeam::impostaRisposte({Risposta::Si, Risposta::Si});
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(readFile(file).startsWith("{\\rtf"));
+}
+
+TEST_F(MainWindowTest, EsciAsksLikeClosingTheWindow)
+{
+    MainWindow& f = apri();
+    modifica();
+    MessageBoxSeam::impostaRisposte({Risposta::Annulla});
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Esci));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.editor()->modificato());
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+
+    MessageBoxSeam::impostaRisposte({Risposta::No});
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Esci));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(MessageBoxSeam::mostrati().size(), 2);
+}
+
+TEST_F(MainWindowTest, ToolbarTipsComeFromTheWindowsTable)
+{
+    MainWindow& f = apri();
+    QToolBar* barra = f.barraStrumenti();
+    // A button for a command the table does not know gets no tip, whatever its own.
+    auto* estranea = new QAction(QStringLiteral("estranea"), barra);
+    estranea->setObjectName(QStringLiteral("4242"));
+    estranea->setToolTip(QStringLiteral("testo proprio"));
+    barra->insertAction(barra->actions().constFirst(), estranea);
+    f.DisponiFinestra();
+    QApplication::processEvents();
+
+    const auto suggerimento = [barra](QAction* azione) {
+        QToolTip::hideText();
+        QWidget* pulsante = barra->widgetForAction(azione);
+        if (!pulsante || !pulsante->isVisible())
+            return QStringLiteral("<hidden button>");
+        const QPoint punto = pulsante->geometry().center();
+        QHelpEvent evento(QEvent::ToolTip, punto, barra->mapToGlobal(punto));
+        QApplication::sendEvent(barra, &evento);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    // First, while no tip has been shown yet.
+    EXPECT_EQ(suggerimento(estranea), QString());
+
+    int pulsanti = 0;
+    const QList<QAction*> azioni = barra->actions();
+    for (QAction* azione : azioni) {
+        if (azione->isSeparator() || azione == estranea)
+            continue;
+        const int id = azione->objectName().toInt();
+        EXPECT_FALSE(MainWindow::TestoTooltipBarra(id).isEmpty()) << id;
+        EXPECT_EQ(suggerimento(azione), MainWindow::TestoTooltipBarra(id)) << id;
+        ++pulsanti;
+    }
+    EXPECT_EQ(pulsanti, 21);
+    EXPECT_EQ(MainWindow::TestoTooltipBarra(32799), QStringLiteral("Carattere grassetto  (CTRL+G)"));
+    EXPECT_EQ(MainWindow::TestoTooltipBarra(154), QStringLiteral("Aiuto..."));
+}
+
+TEST_F(MainWindowTest, AltQuestionMarkAndAltSlashOpenTheAboutBox)
+{
+    MainWindow& f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    int attese = 0;
+    for (QWidget* fuoco : {static_cast<QWidget*>(f.albero()), static_cast<QWidget*>(f.editor())}) {
+        for (Qt::Key tasto : {Qt::Key_Question, Qt::Key_Slash}) {
+            fuoco->setFocus();
+            QTest::keyClick(fuoco, tasto, Qt::AltModifier);
+            ++attese;
+            const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+            ASSERT_EQ(m.size(), attese) << fuoco->objectName().toStdString() << " " << tasto;
+            EXPECT_EQ(m.constLast().titolo, QStringLiteral("Informazioni su Orvane"));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, MenuCommandsReachTheirActions)
+{
+    MainWindow& f = apri();
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Aiuto));
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100100});
+
+    MessageBoxSeam::impostaRisposte({Risposta::No});
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Informazioni));
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Informazioni su Orvane"));
+
+    bool impostazioni = false;
+    quandoModale([&impostazioni](QWidget* dialogo) {
+        impostazioni = dialogo->objectName() == QStringLiteral("153");
+        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+    });
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Impostazioni));
+    EXPECT_TRUE(impostazioni);
+
+    // New: an empty document that counts as modified, with no file.
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Nuovo));
+    EXPECT_TRUE(f.editor()->DocumentoVuoto());
+    EXPECT_TRUE(f.editor()->modificato());
+    EXPECT_EQ(f.testoStato(0), QStringLiteral("Nessun file selezionato"));
+
+    // The toolbar's document buttons go through the same dispatcher.
+    f.editor()->setPlainText(QStringLiteral("abc"));
+    f.editor()->selectAll();
+    ASSERT_TRUE(attivaAzione(f.barraStrumenti(), ids::Copia));
+    f.editor()->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Incolla));
+    EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("abcabc"));
+}
+
+TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
+{
+    MainWindow& f = apri();
+    QWidget* parte0 = f.barraStato()->findChild<QWidget*>(QStringLiteral("parte0"));
+    ASSERT_NE(parte0, nullptr);
+    const int larghezza = parte0->width();
+    EXPECT_GT(larghezza, 0);
+    f.resize(f.width() + 300, f.height());
+    QApplication::processEvents();
+    EXPECT_EQ(parte0->width(), larghezza);
+}
