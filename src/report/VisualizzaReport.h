@@ -1,0 +1,42 @@
+#pragma once
+
+// "Visualizza" (command 134 of the collections tree's menu): the reports of an assessment, or
+// of every assessment of a collection, shown in the editor pane as one unnamed, modified
+// document.
+
+#include <QByteArray>
+#include <QList>
+
+class QWidget;
+
+namespace orvane {
+
+class EditorPane;
+struct AppContext;
+
+// Item kinds of the collections tree that have reports.
+namespace TipoVoceReport {
+inline constexpr int Raccolta = 1;
+inline constexpr int Valutazione = 2;
+} // namespace TipoVoceReport
+
+// `tipo` and `id` are those of the chosen tree item. For a collection (tipo 1),
+// `idValutazioni` holds the ids of its children in tree order; 0, the id of the "Nuova
+// Valutazione" entry, is skipped, and `id` is not used. For an assessment (tipo 2) only `id`
+// counts. Any other kind does nothing after the save-changes question.
+//
+// First the editor's save-changes question: Cancel, or Yes followed by a save that did not
+// happen, ends the action. Then each report is written to the temporary file
+// `ctx.reportStem` + "_" + tick + ".rtf", read into the editor (the first one replaces the
+// document, each later one goes into the selection) and deleted at once; no temporary file
+// stays behind, whatever fails. Finally the document is marked modified and the status text
+// reads "Nessun file selezionato", also when no report could be made. Messages are owned by
+// `owner` (the main window).
+void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
+                      const QList<int>& idValutazioni);
+
+// The same with the template given; a null `modello` stands for a missing resource.
+void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
+                      const QList<int>& idValutazioni, const QByteArray& modello);
+
+} // namespace orvane

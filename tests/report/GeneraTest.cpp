@@ -1,0 +1,170 @@
+// The report of a stored assessment, written to a file: record, agent list, failures.
+
+#include "GeneraReport.h"
+#include "ReportTestSupport.h"
+
+#include "AgentiTesti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using orvane::test::ArchivioReport;
+using orvane::test::readFile;
+
+namespace {
+
+const QByteArray Piccolo =
+    "{\\rtf1\\ansi [>ambulatorio<][>note<][>ElencoAgenti<][>R_mansione<][>R_Classifica<]}";
+
+class Genera : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(archivio.valido());
+        raccolta = archivio.raccolta(QStringLiteral("Prove"));
+    }
+
+    // The report of `id` filled into `modello`; empty when none was written.
+    QByteArray Report(int id, const QByteArray& modello = Piccolo)
+    {
+        const QString file = archivio.percorso(QStringLiteral("report.rtf"));
+        if (GeneraReport(archivio.segnalatore(), archivio.db(), id, file, modello) != EsitoReport::Scritto)
+            return {};
+        return readFile(file);
+    }
+
+    // Files in the program folder besides the database.
+    QStringList Altri() const
+    {
+        QStringList f = QDir(archivio.cartella()).entryList(QDir::Files | QDir::Hidden);
+        f.removeAll(QStringLiteral("orvanedb.db"));
+        return f;
+    }
+
+    ArchivioReport archivio;
+    int raccolta = 0;
+};
+
+TEST_F(Genera, ListsTheAgentsOfEachSourceByTypeWithTheirNamesEscaped)
+{
+    using namespace TipoAgente;
+    const int alfa = archivio.agente(QStringLiteral("Alfa"), Batteri);
+    const int beta = archivio.agente(QStringLiteral("Beta {ceppo}"), Batteri);
+    const int virus = archivio.agente(QStringLiteral("Virus C:\\prova"), Virus);
+    const int fungo = archivio.agente(QStringLiteral("Fungo è"), Funghi);
+
+    AssessmentData d;
+    d.FDR_Check[0] = 1; // source 4 (FdrCode 105) stays inactive, but has an agent
+    d.Ambulatorio = "Studio";
+    const int id = archivio.valutazione(
+        d, raccolta, {{101, Batteri, {alfa, beta}}, {101, Virus, {virus}}, {105, Funghi, {fungo}}});
+    // Links of another assessment at the same source are not this report's.
+    archivio.valutazione(d, raccolta, {{101, Batteri, {fungo}}});
+
+    EXPECT_EQ(Report(id).toStdString(), "{\\rtf1\\ansi [Studio][]["
+                                        " \\b Pazienti \\endash  Sangue \\line  \\b0 "
+                                        "Batteri: - Alfa - Beta \\{ceppo\\} \\line "
+                                        "Virus: - Virus C:\\\\prova \\line "
+                                        " \\b Pazienti \\endash  Altri liquidi corporei \\line  \\b0 "
+                                        "Funghi: - Fungo \\'e8 \\line "
+                                        "][0.00][Accettabile]}");
+    EXPECT_TRUE(archivio.segnalazioni().isEmpty());
+}
+
+TEST_F(Genera, WithoutAgentsTheListIsEmpty)
+{
+    AssessmentData d;
+    d.FDR_Check[2] = 1;
+    d.Note = "Nessun agente";
+    d.MaxRisk = 1.29;
+    d.RiskRange = RiskClass::Basso;
+    const int id = archivio.valutazione(d, raccolta);
+    EXPECT_EQ(Report(id).toStdString(), "{\\rtf1\\ansi [][Nessun agente][][1.29][Basso]}");
+}
+
+TEST_F(Genera, FillsEveryPlaceholderOfTheProgramsTemplate)
+{
+    const int alfa = archivio.agente(QStringLiteral("Alfa"), TipoAgente::Batteri);
+    const int id =
+        archivio.valutazione(test::ValutazioneTipica(), raccolta, {{102, TipoAgente::Batteri, {alfa}}});
+    const QString file = archivio.percorso(QStringLiteral("_emplate_1.rtf"));
+    ASSERT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id, file), EsitoReport::Scritto);
+    const QByteArray report = readFile(file);
+
+    static const QRegularExpression segnaposto(QStringLiteral(">[A-Za-z0-9_]+<"));
+    EXPECT_FALSE(QString::fromLatin1(report).contains(segnaposto));
+    EXPECT_TRUE(report.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    EXPECT_TRUE(report.contains("Infermiere professionale"));
+    EXPECT_TRUE(report.contains("Citt\\'e0 di Castello"));
+    EXPECT_TRUE(report.contains(" \\b Strumenti \\endash  Sangue \\line  \\b0 Batteri: - Alfa \\line "));
+    EXPECT_TRUE(report.contains("4.50"));
+    EXPECT_TRUE(report.contains("Medio"));
+    EXPECT_EQ(Altri(), QStringList{QStringLiteral("_emplate_1.rtf")});
+}
+
+TEST_F(Genera, ReplacesAnExistingFile)
+{
+    const int id = archivio.valutazione(AssessmentData{}, raccolta);
+    const QString file = archivio.percorso(QStringLiteral("report.rtf"));
+    ASSERT_TRUE(test::writeFile(file, QByteArray(100000, 'x')));
+    ASSERT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id, file, Piccolo), EsitoReport::Scritto);
+    EXPECT_EQ(readFile(file), "{\\rtf1\\ansi [][][][0.00][Accettabile]}");
+}
+
+TEST_F(Genera, NoReportForAnIdWithoutRow)
+{
+    const int id = archivio.valutazione(AssessmentData{}, raccolta); // a blank row does give one
+    EXPECT_FALSE(Report(id).isEmpty());
+    QFile::remove(archivio.percorso(QStringLiteral("report.rtf")));
+
+    EXPECT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id + 1,
+                           archivio.percorso(QStringLiteral("report.rtf")), Piccolo),
+              EsitoReport::ValutazioneAssente);
+    EXPECT_TRUE(Altri().isEmpty());
+    EXPECT_TRUE(archivio.segnalazioni().isEmpty());
+}
+
+TEST_F(Genera, NoReportFromADatabaseThatCannotBeRead)
+{
+    const int id = archivio.valutazione(AssessmentData{}, raccolta);
+    EXPECT_NE(GeneraReport(archivio.segnalatore(), archivio.percorso(QStringLiteral("altro.db")), id,
+                           archivio.percorso(QStringLiteral("report.rtf")), Piccolo),
+              EsitoReport::Scritto);
+    EXPECT_TRUE(Altri().isEmpty());
+}
+
+TEST_F(Genera, AMissingTemplateIsReportedAndWritesNothing)
+{
+    const int id = archivio.valutazione(AssessmentData{}, raccolta);
+    EXPECT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id,
+                           archivio.percorso(QStringLiteral("r.rtf")), QByteArray()),
+              EsitoReport::ModelloMancante);
+    ASSERT_EQ(archivio.segnalazioni().size(), 1);
+    const Segnalazione& s = archivio.segnalazioni().first();
+    EXPECT_EQ(s.titolo, QStringLiteral("TEMPLATE.RTF"));
+    EXPECT_EQ(s.testo, QStringLiteral("Impossibile caricare la risorsa "));
+    EXPECT_EQ(s.gravita, Gravita::Avviso);
+    EXPECT_TRUE(Altri().isEmpty());
+}
+
+TEST_F(Genera, AFileThatCannotBeCreatedIsNoReport)
+{
+    const int id = archivio.valutazione(AssessmentData{}, raccolta);
+    EXPECT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id,
+                           archivio.percorso(QStringLiteral("manca/report.rtf")), Piccolo),
+              EsitoReport::FileNonScritto);
+    // A folder where the file should be: it cannot be replaced.
+    ASSERT_TRUE(QDir(archivio.cartella()).mkdir(QStringLiteral("cartella.rtf")));
+    EXPECT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id,
+                           archivio.percorso(QStringLiteral("cartella.rtf")), Piccolo),
+              EsitoReport::FileNonScritto);
+    EXPECT_TRUE(Altri().isEmpty());
+    EXPECT_TRUE(archivio.segnalazioni().isEmpty());
+}
+
+} // namespace

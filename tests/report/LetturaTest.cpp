@@ -1,0 +1,144 @@
+// A filled report as readers see it: the program's own RTF reader and LibreOffice.
+
+#include "CompilazioneReport.h"
+#include "GeneraReport.h"
+#include "ReportTestSupport.h"
+#include "Rtf.h"
+
+#include "AgentiTesti.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using orvane::test::readFile;
+
+namespace {
+
+// Every placeholder of the program's template filled with a token of its own, "Qnnn".
+QByteArray ModelloConGettoni()
+{
+    std::vector<Segnaposto> segnaposto = ValoriSegnaposto(AssessmentData{});
+    for (std::size_t i = 0; i < segnaposto.size(); ++i)
+        segnaposto[i].valore = "Q" + QByteArray::number(int(100 + i));
+    QByteArray uscita;
+    QBuffer buffer(&uscita);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray elenco = "Q" + QByteArray::number(100 + 21); // ElencoAgenti is the 22nd
+    EXPECT_TRUE(CompilaModello(
+        CaricaModelloReport(), segnaposto, [&] { return elenco; }, buffer));
+    return uscita;
+}
+
+// The tokens Q100 ... Q266 must all show, in order, each once.
+void ControllaGettoni(const QString& testo)
+{
+    qsizetype da = 0;
+    for (int i = 100; i < 100 + 167; ++i) {
+        const QString gettone = QStringLiteral("Q%1").arg(i);
+        const qsizetype dove = testo.indexOf(gettone, da);
+        ASSERT_GE(dove, 0) << "placeholder " << i - 100 << " not shown in order";
+        EXPECT_EQ(testo.count(gettone), 1) << gettone.toStdString();
+        da = dove + gettone.size();
+    }
+}
+
+// What the reader of a realistic report must find in its text.
+const QStringList TestiAttesi{
+    QStringLiteral("VALUTAZIONE DEL RISCHIO BIOLOGICO"),
+    QString::fromUtf8("Ambulatorio di Medicina Generale \"San Rocco\" – Città di Castello"),
+    QStringLiteral("Infermiere professionale"),
+    QString::fromUtf8("Nota {riservata}"),
+    QString::fromUtf8("C:\\referti\\2024"),
+    QString::fromUtf8("Pazienti – Sangue"),
+    QStringLiteral("Batteri: - Alfa - Beta"),
+    QString::fromUtf8("Virus: - Virus dell'epatite (tipo {B})"),
+    QStringLiteral("NON FORMALIZZATE"),
+    QStringLiteral("PRESENTI E CORRETTAMENTE UTILIZZATI"),
+    QStringLiteral("4.50"),
+    QStringLiteral("Medio"),
+    QString::fromUtf8("Allegato XLVI"),
+};
+
+class Lettura : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(archivio.valido());
+        AssessmentData d = test::ValutazioneTipica();
+        d.Note = "Nota {riservata}\nArchivio C:\\referti\\2024";
+        const int alfa = archivio.agente(QStringLiteral("Alfa"), TipoAgente::Batteri);
+        const int beta = archivio.agente(QStringLiteral("Beta"), TipoAgente::Batteri);
+        const int virus =
+            archivio.agente(QString::fromUtf8("Virus dell’epatite (tipo {B})"), TipoAgente::Virus);
+        const int id = archivio.valutazione(
+            d, archivio.raccolta(QStringLiteral("R")),
+            {{101, TipoAgente::Batteri, {alfa, beta}}, {101, TipoAgente::Virus, {virus}}});
+        file = archivio.percorso(QStringLiteral("report.rtf"));
+        ASSERT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id, file), EsitoReport::Scritto);
+    }
+
+    test::ArchivioReport archivio;
+    QString file;
+};
+
+TEST_F(Lettura, OurReaderShowsTheReport)
+{
+    QTextDocument documento;
+    QString errore;
+    ASSERT_TRUE(rtf::LeggiRtf(readFile(file), &documento, &errore)) << errore.toStdString();
+    const QString testo = documento.toPlainText();
+    for (const QString& atteso : TestiAttesi)
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
+    // The line break of the note is a line break, not a word run together.
+    EXPECT_FALSE(testo.contains(QStringLiteral("riservata}Archivio")));
+    // Page furniture and picture data stay out of the text.
+    EXPECT_FALSE(testo.contains(QStringLiteral("Pagina")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("89504e47")));
+
+    QTextDocument gettoni;
+    ASSERT_TRUE(rtf::LeggiRtf(ModelloConGettoni(), &gettoni));
+    ControllaGettoni(gettoni.toPlainText());
+}
+
+// LibreOffice's text export of an RTF file; empty when it could not run.
+QString TestoLibreOffice(const QString& soffice, const QString& rtf, const QTemporaryDir& dir)
+{
+    QProcess p;
+    p.start(soffice,
+            {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profilo")),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+             QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), rtf});
+    if (!p.waitForFinished(180000) || p.exitCode() != 0)
+        return {};
+    const QString txt = dir.filePath(QFileInfo(rtf).completeBaseName() + QStringLiteral(".txt"));
+    return QString::fromUtf8(readFile(txt));
+}
+
+TEST_F(Lettura, LibreOfficeShowsTheReport)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    const QString testo = TestoLibreOffice(soffice, file, dir);
+    ASSERT_FALSE(testo.isEmpty());
+    for (const QString& atteso : TestiAttesi)
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
+
+    const QString gettoni = dir.filePath(QStringLiteral("gettoni.rtf"));
+    ASSERT_TRUE(test::writeFile(gettoni, ModelloConGettoni()));
+    ControllaGettoni(TestoLibreOffice(soffice, gettoni, dir));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The report template carried by the program: its header, and its placeholders, each once and
+// in the order the filling looks for them.
+
+#include "GeneraReport.h"
+#include "Segnaposto.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+// The placeholder names in order, written out from the rules of the placeholder table.
+QStringList NomiAttesi()
+{
+    QStringList n{QStringLiteral("ambulatorio"), QStringLiteral("mansione"), QStringLiteral("note")};
+    for (int i = 1; i <= 9; ++i)
+        n << QStringLiteral("D_%1").arg(i) << QStringLiteral("C_%1").arg(i);
+    n << QStringLiteral("ElencoAgenti");
+    for (int f : {1, 2})
+        for (int r = 0; r < 3; ++r)
+            n << QStringLiteral("%1_%2").arg(f).arg(r);
+    const int voci[] = {10, 7, 5}; // items of F3, F4, F5
+    for (int f = 3; f <= 5; ++f) {
+        for (int j = 0; j < voci[f - 3]; ++j)
+            n << QStringLiteral("F%1%2").arg(f).arg(j) << QStringLiteral("P_%1%2").arg(f).arg(j);
+        for (int r = 0; r < 3; ++r)
+            n << QStringLiteral("%1_%2").arg(f).arg(r);
+    }
+    for (int r = 0; r < 3; ++r)
+        n << QStringLiteral("6_%1").arg(r);
+    for (int i = 1; i <= 9; ++i) {
+        n << QStringLiteral("TD%1").arg(i) << QStringLiteral("TC%1").arg(i);
+        for (int f = 1; f <= 6; ++f)
+            n << QStringLiteral("T%1%2").arg(i).arg(f);
+        n << QStringLiteral("R_%1").arg(i);
+    }
+    n << QStringLiteral("R_mansione") << QStringLiteral("R_Classifica");
+    return n;
+}
+
+QStringList NomiNelModello(const QByteArray& modello)
+{
+    QStringList nomi;
+    static const QRegularExpression segnaposto(QStringLiteral(">([A-Za-z0-9_]+)<"));
+    auto it = segnaposto.globalMatch(QString::fromLatin1(modello));
+    while (it.hasNext())
+        nomi << it.next().captured(1);
+    return nomi;
+}
+
+TEST(ModelloReport, IsAWindows1252RtfDocumentInItalian)
+{
+    const QByteArray modello = CaricaModelloReport();
+    ASSERT_FALSE(modello.isNull());
+    EXPECT_TRUE(modello.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"));
+    EXPECT_TRUE(modello.trimmed().endsWith('}'));
+    // Both pictures were put in, and no marker was left behind.
+    EXPECT_EQ(modello.count("{\\pict\\pngblip"), 2);
+    EXPECT_FALSE(modello.contains("@@"));
+    // Non-ASCII text is written as \'hh, so the bytes are ASCII throughout.
+    for (char c : modello)
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+    // Braces balance, counting neither escaped ones nor those in picture data (hex only).
+    int livello = 0;
+    for (qsizetype i = 0; i < modello.size(); ++i) {
+        if (modello[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (modello[i] == '{')
+            ++livello;
+        if (modello[i] == '}') {
+            ASSERT_GT(livello, 0) << "at byte " << i;
+            --livello;
+        }
+    }
+    EXPECT_EQ(livello, 0);
+}
+
+TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
+{
+    const QStringList attesi = NomiAttesi();
+    ASSERT_EQ(attesi.size(), 167);
+    QStringList senzaDoppi = attesi;
+    ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
+
+    EXPECT_EQ(NomiNelModello(CaricaModelloReport()), attesi);
+
+    QStringList filling;
+    for (const Segnaposto& s : ValoriSegnaposto(AssessmentData{}))
+        filling << QString::fromLatin1(s.nome);
+    EXPECT_EQ(filling, attesi);
+}
+
+} // namespace
