@@ -122,8 +122,9 @@ private:
     void spans(Block& b, QTextCursor& c);
     void table(Table& t, const ParaProps& props, QTextCursor& c);
     QColor color(int index) const;
-    bool listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent);
-    void applyList(const ParaProps& p, QTextCursor& c, const QTextListFormat& format);
+    // The list a paragraph belongs to; key: its \ls, or -1 for the old numbering.
+    bool listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent, int& key);
+    void applyList(int key, QTextCursor& c, const QTextListFormat& format);
 
     Model& m_model;
     QTextDocument* m_doc;
@@ -310,9 +311,10 @@ void Builder::spans(Block& b, QTextCursor& c)
     }
 }
 
-bool Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent)
+bool Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent, int& key)
 {
-    if (p.listOverride > 0) {
+    const ListDef* def = nullptr;
+    if (p.listOverride >= 0) {
         int listId = -1;
         for (const auto& o : m_model.listOverrides) {
             if (o.first == p.listOverride) {
@@ -320,46 +322,46 @@ bool Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent)
                 break;
             }
         }
-        const ListDef* def = nullptr;
         for (const ListDef& l : m_model.lists) {
-            if (l.id == listId) {
+            if (l.id == listId && !l.levels.empty()) {
                 def = &l;
                 break;
             }
         }
-        uint8_t style = ListBullet;
-        if (def && !def->levels.empty()) {
-            const ListLevelDef& level =
-                def->levels[size_t(std::min<int>(p.listLevel, int(def->levels.size()) - 1))];
-            style = level.style;
-            if (style == ListNone)
-                return false;
-            if (style == ListBullet)
-                style = bulletStyle(level.bullet);
-            else {
-                f.setNumberPrefix(level.prefix);
-                f.setNumberSuffix(level.suffix);
-                if (level.startAt != 1)
-                    f.setProperty(prop::ListStart, level.startAt);
-            }
+    }
+    if (def) {
+        const ListLevelDef& level =
+            def->levels[size_t(std::min<int>(p.listLevel, int(def->levels.size()) - 1))];
+        uint8_t style = level.style;
+        if (style == ListNone)
+            return false;
+        if (style == ListBullet || !level.numbered) {
+            style = bulletStyle(level.bullet);
+        } else {
+            f.setNumberPrefix(level.prefix);
+            f.setNumberSuffix(level.suffix);
+            if (level.startAt != 1)
+                f.setProperty(prop::ListStart, level.startAt);
         }
         f.setStyle(qtListStyle(style));
         levelIndent = p.listLevel + 1;
         f.setIndent(levelIndent);
+        key = p.listOverride;
         return true;
     }
+    // The numbering of old writers, or an \ls that names no list.
     if (p.hasPn && p.pnLevel > 0) {
         f.setStyle(qtListStyle(p.pnLevel == 10 ? uint8_t(ListBullet) : p.pnStyle));
         levelIndent = p.pnLevel <= 9 ? p.pnLevel : 1;
         f.setIndent(levelIndent);
+        key = -1;
         return true;
     }
     return false;
 }
 
-void Builder::applyList(const ParaProps& p, QTextCursor& c, const QTextListFormat& format)
+void Builder::applyList(int ls, QTextCursor& c, const QTextListFormat& format)
 {
-    const int ls = p.listOverride > 0 ? p.listOverride : -1;
     const int level = format.indent();
     // An item of a level restarts the numbering of the levels below it.
     for (auto it = m_lists.lower_bound({ls, level + 1}); it != m_lists.end() && it->first.first == ls;)
@@ -381,11 +383,11 @@ Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First
             continue;
         }
         QTextListFormat listFormat;
-        int listIndent = 0;
-        const bool inList = listOf(b.props, listFormat, listIndent);
+        int listIndent = 0, listKey = -1;
+        const bool inList = listOf(b.props, listFormat, listIndent, listKey);
         if (!inList) {
-            // The old numbering's text, when no list stands for it.
-            if (!b.listText.isEmpty() && b.props.listOverride <= 0 && !b.props.hasPn) {
+            // The list text of a paragraph that no list stands for is its marker.
+            if (!b.listText.isEmpty()) {
                 b.text.prepend(b.listText + u'\t');
                 for (Span& s : b.spans)
                     s.start += int(b.listText.size() + 1);
@@ -421,7 +423,7 @@ Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First
         first = First::NewBlock;
         spans(b, c);
         if (inList)
-            applyList(b.props, c, listFormat);
+            applyList(listKey, c, listFormat);
     }
     return first;
 }

@@ -103,7 +103,7 @@ struct ParaProps
     int32_t tabs = -1; // index into Model::tabLists, -1 for none
 
     // Lists: \ls and \ilvl, or the old \pn paragraph numbering.
-    int32_t listOverride = 0;
+    int32_t listOverride = -1; // -1: no \ls
     int32_t listLevel = 0;
     int32_t pnLevel = 0; // 0 none, 1-9 levels, 10 bullet (\pnlvlblt), 11 body (\pnlvlbody)
     uint8_t pnStyle = ListDecimal;
@@ -211,7 +211,8 @@ struct ListLevelDef
     uint8_t style = ListDecimal;
     int startAt = 1;
     QString prefix, suffix;
-    char16_t bullet = 0; // the character of a bullet level
+    char16_t bullet = 0;  // the character of a bullet level
+    bool numbered = true; // the level text shows a number
     int left = 0, firstLine = 0;
 };
 

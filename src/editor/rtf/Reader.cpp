@@ -38,6 +38,8 @@ Model ReaderImpl::run()
                 break;
             continue;
         }
+        const bool groupStart = m_groupJustOpened;
+        m_groupJustOpened = false;
         switch (t.kind) {
         case TokenKind::End:
             m_done = true;
@@ -52,6 +54,10 @@ Model ReaderImpl::run()
             word(t);
             break;
         case TokenKind::Symbol:
+            // \* marks a destination only at the start of a group; elsewhere
+            // writers use it loosely and readers pass over it.
+            if (t.byte == '*' && !groupStart)
+                break;
             symbol(t.byte);
             break;
         case TokenKind::Hex:
@@ -84,6 +90,7 @@ void ReaderImpl::openGroup()
         m_overflow = 1;
         return;
     }
+    m_groupJustOpened = true;
     GroupState next = state();
     next.opensDestination = false;
     next.opensStory = false;

@@ -136,7 +136,8 @@ private:
     int m_defaultFont = 0;
     int m_skip = 0;           // fallback characters after \uN still to skip
     int m_overflow = 0;       // groups opened beyond kMaxGroupDepth
-    bool m_ignorable = false; // the last token was \*
+    bool m_ignorable = false; // the last token was \* at the start of a group
+    bool m_groupJustOpened = false;
     bool m_done = false;
     int m_footnotes = 0;
 

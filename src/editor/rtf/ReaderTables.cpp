@@ -201,6 +201,8 @@ void ReaderImpl::levelTextDone()
         }
     }
     if (first < 0) {
+        // No number in the text: whatever the number format, a bullet.
+        level.numbered = false;
         level.prefix = body;
         level.bullet = body.isEmpty() ? 0 : body.at(0).unicode();
         return;

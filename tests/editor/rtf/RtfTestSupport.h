@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QTextFrame;
+
 namespace orvane::rtf::test {
 
 inline std::unique_ptr<QTextDocument> load(const QByteArray& rtf)
@@ -57,5 +59,10 @@ inline QTextBlock blockOf(const QTextDocument* doc, const QString& text)
     const QTextCursor found = doc->find(text);
     return found.isNull() ? QTextBlock() : found.block();
 }
+
+// A description of everything the RTF writer promises to keep: the structure of
+// blocks and tables, the block, character, list, cell and picture formats (with
+// the pictures' pixels). Two documents that describe the same look the same.
+QString describe(const QTextDocument* doc);
 
 } // namespace orvane::rtf::test
