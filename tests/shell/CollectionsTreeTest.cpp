@@ -2,6 +2,7 @@
 #include "AppContext.h"
 #include "Ids.h"
 #include "MessageBox.h"
+#include "OpenAndExec.h"
 #include "Orologio.h"
 #include "Questionari.h"
 #include "Raccolte.h"
@@ -438,4 +439,25 @@ TEST_F(CollectionsTreeTest, RenamingChangesOnlyTheTypedName)
     EXPECT_EQ(albero->voceRaccolte()->child(0)->text(0),
               QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Studio dell'Aquila"));
     EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()->child(0)).id, a);
+}
+
+TEST_F(CollectionsTreeTest, IdsAbove65535AreKeptWhole)
+{
+    // Two collections whose ids agree in their low 16 bits: 70000 and 4464.
+    ASSERT_EQ(OpenAndExec(nessuno(), db(),
+                          "INSERT INTO LIBRETTO (_id, Nome, DataCompilazione, Note) VALUES "
+                          "(4464, 'RaccoltaCompilata 1/1/2024-1:0', '1', 'Bassa'), "
+                          "(70000, 'RaccoltaCompilata 2/1/2024-1:0', '2', 'Alta')"),
+              0);
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alta =
+        figlio(albero->voceRaccolte(), QStringLiteral("RaccoltaCompilata 2/1/2024-1:0 | Alta"));
+    ASSERT_NE(alta, nullptr);
+    EXPECT_EQ(DatiDellaVoce(alta), (DatiVoce{1, 70000}));
+
+    MessageBoxSeam::impostaRisposte({Risposta::Si});
+    clicDestro(alta, ids::Elimina);
+    const ElencoVoci rimaste = ElencaRaccolte(nessuno(), db());
+    ASSERT_EQ(rimaste.voci.size(), 1);
+    EXPECT_EQ(rimaste.voci[0].id, 4464);
 }
