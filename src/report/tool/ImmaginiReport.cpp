@@ -108,7 +108,7 @@ struct Pezzo
     Stile stile;
 };
 
-constexpr double CorpoFormula = 15.0;
+constexpr double CorpoFormula = 14.0;
 
 QFont CaratterePezzo(Pezzo::Stile stile)
 {
@@ -184,7 +184,7 @@ constexpr double RigaCella = 30;
 
 QSizeF DimensioneFormula()
 {
-    return {400, 104};
+    return {340, 94};
 }
 
 QSizeF DimensioneMatrice()
@@ -218,9 +218,9 @@ QImage DisegnaFormula(double dpi)
                     V("C"),
                     {per, Pezzo::Diritto},
                     V("F")},
-                   terzo, 32);
+                   terzo, 30);
     ScriviCentrato(p, {V("P"), {uguale, Pezzo::Diritto}, V("C"), {per, Pezzo::Diritto}, V("F")},
-                   dim.width() - terzo, 32);
+                   dim.width() - terzo, 30);
 
     // F = (F1 + ... + F6 + 1) / 7, as a fraction.
     QList<Pezzo> numeratore;
@@ -234,7 +234,7 @@ QImage DisegnaFormula(double dpi)
     const double wSinistra = Larghezza(sinistra, tela.dispositivo());
     const double wFrazione = Larghezza(numeratore, tela.dispositivo()) + 8;
     const double x0 = (dim.width() - wSinistra - wFrazione) / 2;
-    const double barra = 74;
+    const double barra = 66;
     Scrivi(p, sinistra, x0, barra + CorpoFormula * 0.33);
     const double xf = x0 + wSinistra;
     Scrivi(p, numeratore, xf + 4, barra - 6);
