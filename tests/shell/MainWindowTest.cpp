@@ -7,11 +7,16 @@
 #include "Ids.h"
 #include "Layout.h"
 #include "MessageBox.h"
+#include "Questionari.h"
+#include "Raccolte.h"
 #include "Resources.h"
+#include "ShellHooks.h"
 #include "ShellTestSupport.h"
+#include "Subsystems.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -325,3 +330,52 @@ TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
     QApplication::processEvents();
     EXPECT_EQ(parte0->width(), larghezza);
 }
+
+#ifdef ORVANE_CON_REPORT
+TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
+{
+    CollegaSottosistemi();
+    ASSERT_TRUE(VisualizzaReport());
+    const Segnalatore nessuno = [](const Segnalazione& s) { ADD_FAILURE() << s.testo.toStdString(); };
+    const QString& db = appContext().databasePath;
+    ASSERT_EQ(CreaNuovaRaccolta(nessuno, db, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), 1,
+                                QStringLiteral("Alfa")),
+              0);
+    const int raccolta = ElencaRaccolte(nessuno, db).voci.value(0).id;
+    for (const char* mansione : {"Infermiere di sala prelievi", "Medico di medicina generale"}) {
+        AssessmentData dati;
+        dati.Mansione = mansione;
+        ASSERT_EQ(CreaNuovoQuestionario(nessuno, db, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), 1,
+                                        dati, raccolta),
+                  0);
+    }
+
+    MainWindow& f = apri();
+    CollectionsTree* albero = f.albero();
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
+    ASSERT_NE(alfa, nullptr);
+    albero->expandItem(alfa);
+    ASSERT_EQ(alfa->childCount(), 3);
+
+    // One assessment.
+    VisualizzaReport()(&f, alfa->child(1));
+    const QString uno = f.editor()->toPlainText();
+    EXPECT_FALSE(uno.contains(QStringLiteral("Benvenuti in Orvane")));
+    EXPECT_EQ(uno.contains(QStringLiteral("Infermiere di sala prelievi")) +
+                  uno.contains(QStringLiteral("Medico di medicina generale")),
+              1);
+    EXPECT_TRUE(f.editor()->modificato());
+    EXPECT_EQ(f.testoStato(0), QStringLiteral("Nessun file selezionato"));
+
+    // The whole collection; the editor's changes are given up first.
+    MessageBoxSeam::impostaRisposte({Risposta::No});
+    VisualizzaReport()(&f, alfa);
+    const QString tutti = f.editor()->toPlainText();
+    EXPECT_TRUE(tutti.contains(QStringLiteral("Infermiere di sala prelievi")));
+    EXPECT_TRUE(tutti.contains(QStringLiteral("Medico di medicina generale")));
+    // No temporary report file stays in the program folder.
+    EXPECT_TRUE(QDir(cartella.path()).entryList({QStringLiteral("_emplate*")}).isEmpty());
+    ImpostaVisualizzaReport({});
+}
+#endif
