@@ -148,3 +148,23 @@ TEST_F(AboutBoxTest, MissingLicenceFileIsReportedAndTheViewerStillOpens)
     EXPECT_EQ(m[0].icona, Icona::Errore);
     EXPECT_TRUE(controllo<QPlainTextEdit>(&dialogo, ids::TestoContratto)->toPlainText().isEmpty());
 }
+
+TEST(ProgramFolderTexts, TheLicenceAndTheReadMeAreShippedInUtf8)
+{
+    const QString app = qEnvironmentVariable("ORVANE_APP_DIR");
+    const struct
+    {
+        const char* file;
+        const char* inizio;
+    } testi[] = {{"eula.txt", "CONTRATTO DI LICENZA D'USO PER L'UTENTE FINALE"},
+                 {"leggimi.txt", "ORVANE 1.0 - LEGGIMI"}};
+    for (const auto& t : testi) {
+        const QByteArray byte = readFile(app + QLatin1Char('/') + QLatin1String(t.file));
+        ASSERT_FALSE(byte.isEmpty()) << t.file;
+        const QString testo = QString::fromUtf8(byte);
+        EXPECT_TRUE(testo.startsWith(QLatin1String(t.inizio))) << t.file;
+        EXPECT_FALSE(testo.contains(QChar::ReplacementCharacter)) << t.file;
+        EXPECT_TRUE(testo.contains(QStringLiteral("\u00e0")) || testo.contains(QStringLiteral("\u00e8")))
+            << t.file;
+    }
+}
