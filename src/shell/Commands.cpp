@@ -12,6 +12,9 @@ namespace orvane {
 
 namespace {
 
+// The name print jobs and exported PDFs carry.
+const QString TitoloStampa = QStringLiteral("Orvane Prime Cure");
+
 bool comandoFormato(int id)
 {
     return id == ids::ElencoPuntato || (id >= ids::PrimoColore && id <= ids::TipoCarattere) ||
@@ -52,7 +55,15 @@ void EseguiComando(MainWindow& finestra, int id)
         break;
     case ids::Stampa:
         if (editor)
-            editor->StampaDocumento(QStringLiteral("Orvane Prime Cure"));
+            editor->StampaDocumento(TitoloStampa);
+        break;
+    case ids::AnteprimaStampa:
+        if (editor)
+            editor->AnteprimaDiStampa(TitoloStampa);
+        break;
+    case ids::EsportaPdf:
+        if (editor)
+            editor->EsportaPdf(TitoloStampa);
         break;
     case ids::Impostazioni:
         DialogoImpostazioni(&finestra);

@@ -22,6 +22,9 @@ inline constexpr int Nuovo = 151;
 inline constexpr int Impostazioni = 152;
 inline constexpr int Aiuto = 154;
 inline constexpr int ImpostaPagina = 157;
+// Beyond the fixed menu: the preview of a print job and the PDF export.
+inline constexpr int AnteprimaStampa = 158;
+inline constexpr int EsportaPdf = 159;
 inline constexpr int Incolla = 40024;
 inline constexpr int Copia = 40025;
 inline constexpr int Taglia = 40027;

@@ -175,7 +175,9 @@ void MainWindow::creaMenu()
     aggiungiComando(m_menuFile, ids::SalvaConNome, QStringLiteral("Sa&lva con nome..."));
     m_menuFile->addSeparator();
     aggiungiComando(m_menuFile, ids::ImpostaPagina, QStringLiteral("&Imposta pagina..."));
+    aggiungiComando(m_menuFile, ids::AnteprimaStampa, QStringLiteral("Antep&rima di stampa..."));
     aggiungiComando(m_menuFile, ids::Stampa, QStringLiteral("Stam&pa"));
+    aggiungiComando(m_menuFile, ids::EsportaPdf, QStringLiteral("Esporta P&DF..."));
     m_menuFile->addSeparator();
     aggiungiComando(m_menuFile, ids::Impostazioni, QStringLiteral("Impos&tazioni..."));
     m_menuFile->addSeparator();

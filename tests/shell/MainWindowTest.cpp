@@ -104,7 +104,9 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
                    {101, "&Salva"},
                    {102, "Sa&lva con nome..."},
                    {157, "&Imposta pagina..."},
+                   {158, "Antep&rima di stampa..."},
                    {103, "Stam&pa"},
+                   {159, "Esporta P&DF..."},
                    {152, "Impos&tazioni..."},
                    {105, "&Esci"},
                    {40027, "&Taglia  SHIFT+CANC"},
@@ -317,6 +319,22 @@ TEST_F(MainWindowTest, MenuCommandsReachTheirActions)
     f.editor()->moveCursor(QTextCursor::End);
     ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Incolla));
     EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("abcabc"));
+}
+
+TEST_F(MainWindowTest, ExportPdfWritesTheDocumentToTheChosenFile)
+{
+    MainWindow& f = apri();
+    f.editor()->setPlainText(QStringLiteral("Valutazione del rischio biologico"));
+    const QString pdf = cartella.file(QStringLiteral("referto.pdf"));
+    FileDialogSeam::impostaProssimoFile(pdf);
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::EsportaPdf));
+    EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+
+    // Cancelling the file dialog writes nothing.
+    QFile::remove(pdf);
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::EsportaPdf));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
