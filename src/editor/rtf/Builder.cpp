@@ -1,5 +1,6 @@
 #include "Builder.h"
 
+#include "ListNumbers.h"
 #include "Properties.h"
 #include "TableGrid.h"
 
@@ -98,7 +99,7 @@ void sanitize(QString& text, const std::vector<Span>& spans)
 class Builder
 {
 public:
-    Builder(Model& model, QTextDocument* doc) : m_model(model), m_doc(doc)
+    Builder(Model& model, QTextDocument* doc) : m_model(model), m_doc(doc), m_numbering(model)
     {
         for (size_t i = 0; i < model.fonts.size(); ++i)
             m_fontByNumber.emplace(model.fonts[i].number, int(i));
@@ -117,13 +118,19 @@ public:
 
 private:
     const QTextCharFormat& charFormat(int index);
-    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent);
+    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText);
     QTextImageFormat imageFormat(const Span& span);
     void spans(Block& b, QTextCursor& c);
     void table(Table& t, const ParaProps& props, QTextCursor& c);
     QColor color(int index) const;
+    enum class ListKind
+    {
+        None,
+        Qt,   // a QTextList numbers the paragraph
+        Text, // the marker goes in as text
+    };
     // The list a paragraph belongs to; key: its \ls, or -1 for the old numbering.
-    bool listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent, int& key);
+    ListKind listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent, int& key, QString& marker);
     void applyList(int key, QTextCursor& c, const QTextListFormat& format);
 
     Model& m_model;
@@ -132,6 +139,7 @@ private:
     std::vector<std::optional<QTextCharFormat>> m_charFormats;
     std::vector<QString> m_pictureNames;
     std::map<std::pair<int, int>, QTextList*> m_lists; // (\ls or -1 for \pn, level)
+    ListNumbering m_numbering;
 };
 
 QColor Builder::color(int index) const
@@ -202,7 +210,7 @@ const QTextCharFormat& Builder::charFormat(int index)
     return *slot;
 }
 
-QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listIndent)
+QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText)
 {
     QTextBlockFormat b;
     switch (p.align) {
@@ -244,8 +252,8 @@ QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listI
         else
             b.setLineHeight(px(p.lineSpacing), QTextBlockFormat::MinimumHeight);
     }
+    QList<QTextOption::Tab> tabs;
     if (p.tabs >= 0 && size_t(p.tabs) < m_model.tabLists.size()) {
-        QList<QTextOption::Tab> tabs;
         for (const TabStop& t : m_model.tabLists[size_t(p.tabs)]) {
             QTextOption::TabType type = QTextOption::LeftTab;
             if (t.kind == 1)
@@ -256,6 +264,17 @@ QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listI
                 type = QTextOption::DelimiterTab;
             tabs.append(QTextOption::Tab(px(t.position), type, t.kind == 3 ? QChar(u',') : QChar()));
         }
+    }
+    // A marker as text hangs before the indent; a tab at the indent takes the
+    // text after it there, as the word processor's list tab does.
+    if (markerAsText && p.firstLine < 0 && p.left > 0) {
+        bool have = false;
+        for (const QTextOption::Tab& t : tabs)
+            have = have || qAbs(t.position - px(p.left)) < 0.5;
+        if (!have)
+            tabs.append(QTextOption::Tab(px(p.left), QTextOption::LeftTab));
+    }
+    if (!tabs.isEmpty()) {
         std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
             return x.position < y.position;
         });
@@ -311,43 +330,31 @@ void Builder::spans(Block& b, QTextCursor& c)
     }
 }
 
-bool Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent, int& key)
+Builder::ListKind Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent, int& key,
+                                  QString& marker)
 {
-    const ListDef* def = nullptr;
     if (p.listOverride >= 0) {
-        int listId = -1;
-        for (const auto& o : m_model.listOverrides) {
-            if (o.first == p.listOverride) {
-                listId = o.second;
-                break;
+        const ListNumbering::Item item = m_numbering.next(p.listOverride, p.listLevel);
+        if (item.level) {
+            const ListLevelDef& level = *item.level;
+            uint8_t style = level.style;
+            if (style == ListNone)
+                return ListKind::None;
+            if (style == ListBullet || !level.numbered) {
+                style = bulletStyle(level.bullet);
+            } else if (!item.qtNumbers) {
+                marker = item.marker;
+                return ListKind::Text;
+            } else {
+                f.setNumberPrefix(level.prefix);
+                f.setNumberSuffix(level.suffix);
             }
+            f.setStyle(qtListStyle(style));
+            levelIndent = p.listLevel + 1;
+            f.setIndent(levelIndent);
+            key = p.listOverride;
+            return ListKind::Qt;
         }
-        for (const ListDef& l : m_model.lists) {
-            if (l.id == listId && !l.levels.empty()) {
-                def = &l;
-                break;
-            }
-        }
-    }
-    if (def) {
-        const ListLevelDef& level =
-            def->levels[size_t(std::min<int>(p.listLevel, int(def->levels.size()) - 1))];
-        uint8_t style = level.style;
-        if (style == ListNone)
-            return false;
-        if (style == ListBullet || !level.numbered) {
-            style = bulletStyle(level.bullet);
-        } else {
-            f.setNumberPrefix(level.prefix);
-            f.setNumberSuffix(level.suffix);
-            if (level.startAt != 1)
-                f.setProperty(prop::ListStart, level.startAt);
-        }
-        f.setStyle(qtListStyle(style));
-        levelIndent = p.listLevel + 1;
-        f.setIndent(levelIndent);
-        key = p.listOverride;
-        return true;
     }
     // The numbering of old writers, or an \ls that names no list.
     if (p.hasPn && p.pnLevel > 0) {
@@ -355,9 +362,9 @@ bool Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent, i
         levelIndent = p.pnLevel <= 9 ? p.pnLevel : 1;
         f.setIndent(levelIndent);
         key = -1;
-        return true;
+        return ListKind::Qt;
     }
-    return false;
+    return ListKind::None;
 }
 
 void Builder::applyList(int ls, QTextCursor& c, const QTextListFormat& format)
@@ -384,7 +391,11 @@ Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First
         }
         QTextListFormat listFormat;
         int listIndent = 0, listKey = -1;
-        const bool inList = listOf(b.props, listFormat, listIndent, listKey);
+        QString marker;
+        const ListKind kind = listOf(b.props, listFormat, listIndent, listKey, marker);
+        const bool inList = kind == ListKind::Qt;
+        if (kind == ListKind::Text)
+            b.listText = marker;
         if (!inList) {
             // The list text of a paragraph that no list stands for is its marker.
             if (!b.listText.isEmpty()) {
@@ -405,7 +416,8 @@ Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First
                     ++it;
             }
         }
-        const QTextBlockFormat bf = blockFormat(b.props, inList, listIndent);
+        const QTextBlockFormat bf =
+            blockFormat(b.props, inList, listIndent, !inList && !b.listText.isEmpty());
         const QTextCharFormat mark = b.markFormat >= 0 ? charFormat(b.markFormat) : QTextCharFormat();
         switch (first) {
         case First::Fresh:
@@ -462,7 +474,19 @@ void Builder::table(Table& t, const ParaProps& props, QTextCursor& c)
     if (props.pageBreakBefore)
         tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 
+    // A table at the start of a frame (the document, a cell) gets an empty block
+    // before it from Qt; that block is no paragraph of the file, so it keeps no
+    // format of the file either.
+    const bool emptyBefore = c.block().length() <= 1;
     QTextTable* table = c.insertTable(grid.rows, grid.columns, tf);
+    if (emptyBefore) {
+        QTextCursor before(table->firstCursorPosition());
+        before.movePosition(QTextCursor::PreviousBlock);
+        if (before.block().length() <= 1 && before.block() != table->firstCursorPosition().block()) {
+            before.setBlockFormat(QTextBlockFormat());
+            before.setBlockCharFormat(QTextCharFormat());
+        }
+    }
     for (const GridCell& g : grid.cells) {
         if (g.rowSpan > 1 || g.columnSpan > 1)
             table->mergeCells(g.row, g.column, g.rowSpan, g.columnSpan);
@@ -492,7 +516,8 @@ void Builder::table(Table& t, const ParaProps& props, QTextCursor& c)
             if (!border.specified())
                 border = row.borders[size_t(side)];
             const bool visible = border.visible();
-            const double width = visible ? std::max(0.5, px(border.width > 0 ? border.width : 15)) : 0.0;
+            // No width means the thinnest line; below half a pixel nothing shows.
+            const double width = visible ? px(std::max(8, border.width > 0 ? border.width : 15)) : 0.0;
             const auto style = visible ? QTextFrameFormat::BorderStyle(border.style - 1)
                                        : QTextFrameFormat::BorderStyle_None;
             QColor col = color(border.color);

@@ -213,6 +213,9 @@ struct ListLevelDef
     QString prefix, suffix;
     char16_t bullet = 0;  // the character of a bullet level
     bool numbered = true; // the level text shows a number
+    // The level text without its length: level numbers stand as characters 0 to 8.
+    QString text;
+    bool hasText = false;
     int left = 0, firstLine = 0;
 };
 
@@ -220,6 +223,16 @@ struct ListDef
 {
     int id = 0;
     std::vector<ListLevelDef> levels;
+};
+
+// An entry of \listoverridetable: the \ls number that paragraphs use for a list,
+// with the numbering starts it overrides (-1: the list's own).
+struct ListOverride
+{
+    int number = 0;
+    int listId = 0;
+    std::array<int, 9> startAt = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int levels = 0; // \lfolevel groups seen
 };
 
 // Page size and margins in twips; 0 where the document said nothing.
@@ -239,9 +252,9 @@ struct Model
     std::vector<QString> links;
     std::vector<std::vector<TabStop>> tabLists;
     std::vector<ListDef> lists;
-    std::vector<std::pair<int, int>> listOverrides; // \ls number -> \listid
-    std::vector<Block> notes;                       // footnotes, shown after the body
-    int defaultFont = 0;                            // \deff: the font number of text without \f
+    std::vector<ListOverride> listOverrides;
+    std::vector<Block> notes; // footnotes, shown after the body
+    int defaultFont = 0;      // \deff: the font number of text without \f
     PageSetup page;
     int defaultTab = 0;                 // \deftab, twips
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par

@@ -65,6 +65,17 @@ double sane(double v)
     return std::min(v, kMaxPixels);
 }
 
+// A metafile that at least starts as one. Garbage under a metafile keyword makes
+// other word processors refuse the whole file, so it is not handed on.
+bool plausibleMetafile(QByteArrayView d, bool enhanced)
+{
+    if (enhanced)
+        return le32(d, 0) == 1 && le32(d, 40) == 0x464d4520u; // EMR_HEADER, " EMF"
+    const qsizetype at = le32(d, 0) == 0x9ac6cdd7u ? 22 : 0;
+    const quint16 type = le16(d, at);
+    return (type == 1 || type == 2) && le16(d, at + 2) == 9 && d.size() >= at + 18;
+}
+
 } // namespace
 
 QByteArray bmpFromDib(QByteArrayView dib)
@@ -200,6 +211,11 @@ Picture makePicture(PictureSource&& s)
     }
     if (pic.image.isNull() && !pic.data.isEmpty())
         pic.image.loadFromData(pic.data); // a picture that names the wrong type
+    // Bytes that show nothing are not kept: the writer gives the placeholder
+    // instead, so other programs show what the editor showed.
+    if (pic.image.isNull() && (!metafile || !plausibleMetafile(pic.data, kind == "emfblip")) &&
+        kind != "macpict" && !kind.startsWith("pmmetafile"))
+        pic.data.clear();
 
     double w = 0, h = 0;
     if (s.goalWidth > 0 && s.goalHeight > 0) {
@@ -219,8 +235,9 @@ Picture makePicture(PictureSource&& s)
         w = w * s.scaleX / 100.0;
     if (s.scaleY > 0)
         h = h * s.scaleY / 100.0;
-    w = sane(w);
-    h = sane(h);
+    // Sizes in whole twips, as the writer gives them back.
+    w = sane(std::round(w * kTwipsPerPixel) / kTwipsPerPixel);
+    h = sane(std::round(h * kTwipsPerPixel) / kTwipsPerPixel);
     if (w == 0 || h == 0) {
         w = h = 96; // a picture that gives no size at all: one inch
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the reader stores in the document beyond Qt's own properties, so that the
-// writer can give it back: the original bytes of pictures, list numbering starts,
-// table cells that no RTF cell covered.
+// writer can give it back: the original bytes of pictures, table cells that no
+// RTF cell covered, paragraph keeps.
 
 #include <QLatin1StringView>
 #include <QTextFormat>
@@ -15,8 +15,6 @@ namespace prop {
 constexpr int PictureKind = QTextFormat::UserProperty + 0x5201;
 constexpr int PictureWidth = QTextFormat::UserProperty + 0x5202;  // \picw of the original
 constexpr int PictureHeight = QTextFormat::UserProperty + 0x5203; // \pich of the original
-// int on a list format: the number of its first item (\levelstartat).
-constexpr int ListStart = QTextFormat::UserProperty + 0x5210;
 // bool on a table cell format: a grid position that no cell of the RTF row covered.
 constexpr int FillerCell = QTextFormat::UserProperty + 0x5220;
 // bool on a block format: \keepn and \keep.

@@ -192,6 +192,8 @@ void ReaderImpl::levelTextDone()
     QString body = m_destText.mid(1, length);
     if (body.endsWith(u';'))
         body.chop(1);
+    level.text = body;
+    level.hasText = true;
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < body.size(); ++i) {
         if (body.at(i).unicode() < 10) {
@@ -217,15 +219,26 @@ void ReaderImpl::listOverrideWord(Kw kw, const Token& t)
     switch (kw) {
     case Kw::listoverride:
         if (overrides.size() < 10000)
-            overrides.emplace_back(0, 0);
+            overrides.emplace_back();
         break;
     case Kw::listid:
         if (!overrides.empty())
-            overrides.back().second = t.param;
+            overrides.back().listId = t.param;
         break;
     case Kw::ls:
         if (!overrides.empty())
-            overrides.back().first = t.param;
+            overrides.back().number = t.param;
+        break;
+    case Kw::lfolevel:
+        if (!overrides.empty())
+            ++overrides.back().levels;
+        break;
+    case Kw::levelstartat:
+        // In an \lfolevel group, or (as some writers do) straight in the override.
+        if (!overrides.empty()) {
+            ListOverride& o = overrides.back();
+            o.startAt[size_t(std::clamp(o.levels - 1, 0, 8))] = t.param;
+        }
         break;
     default:
         if (isDestination(kw))

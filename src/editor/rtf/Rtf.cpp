@@ -71,16 +71,17 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
     }
     documento->setUndoRedoEnabled(undo);
     ImpostaPagina(documento, pageOf(model));
-    // The file's default font becomes the document's, for text typed anew.
-    for (const FontDef& font : model.fonts) {
-        if (font.number == model.defaultFont && !font.name.isEmpty()) {
-            QFont f = documento->defaultFont();
-            f.setFamilies({font.name});
-            f.setPointSizeF(12);
-            documento->setDefaultFont(f);
+    // The file's default font becomes the document's, for text typed anew: its
+    // \deff, at the 12 points of text without \fs.
+    QFont font = documento->defaultFont();
+    for (const FontDef& def : model.fonts) {
+        if (def.number == model.defaultFont && !def.name.isEmpty()) {
+            font.setFamilies({def.name});
             break;
         }
     }
+    font.setPointSizeF(12);
+    documento->setDefaultFont(font);
     if (model.defaultTab > 0) {
         QTextOption option = documento->defaultTextOption();
         option.setTabStopDistance(model.defaultTab / 15.0);

@@ -48,14 +48,19 @@ WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc)
 
 QByteArray WriterImpl::run()
 {
-    collect();
-    header();
+    // The body first: the font, colour and list tables of the header then hold
+    // just what the body uses.
+    fontIndex(m_defaultFamily);
+    m_colors.emplace_back(); // index 0: automatic
     const Pagina page = PaginaDelDocumento(m_doc);
     m_textWidth = std::max(1440, page.larghezza - page.sinistro - page.destro);
     frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
     m_out.close();
     m_out.newline();
-    return m_out.take();
+    QByteArray body = m_out.take();
+    m_out = RtfOutput();
+    header();
+    return m_out.take() + body;
 }
 
 void WriterImpl::header()
@@ -260,7 +265,7 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
                     nested = nested || it.currentFrame() != nullptr;
                 frameContents(cell.begin(), nesting, cellWidth);
             }
-            c = cell.column() + span;
+            c = std::max(c + 1, cell.column() + span);
         }
         if (nesting == 1) {
             if (nested)

@@ -49,52 +49,14 @@ QString bulletOf(QTextListFormat::Style style)
 
 } // namespace
 
-void WriterImpl::collect()
+int WriterImpl::listIndex(QTextList* list)
 {
-    fontIndex(m_defaultFamily);
-    m_colors.emplace_back(); // index 0: automatic
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
-        collectFormat(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            collectFormat(it.fragment().charFormat());
-        if (QTextList* list = b.textList()) {
-            if (!m_listIndex.contains(list)) {
-                m_lists.push_back(list);
-                m_listIndex.insert(list, int(m_lists.size()));
-            }
-        }
-    }
-    collectFrame(m_doc->rootFrame());
-}
-
-void WriterImpl::collectFrame(QTextFrame* frame)
-{
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* t = qobject_cast<QTextTable*>(child)) {
-            const QTextTableFormat tf = t->format();
-            colorIndexOf(tf.borderBrush());
-            for (int r = 0; r < t->rows(); ++r) {
-                for (int c = 0; c < t->columns(); ++c) {
-                    const QTextTableCellFormat cf = t->cellAt(r, c).format().toTableCellFormat();
-                    colorIndexOf(cf.background());
-                    colorIndexOf(cf.topBorderBrush());
-                    colorIndexOf(cf.leftBorderBrush());
-                    colorIndexOf(cf.bottomBorderBrush());
-                    colorIndexOf(cf.rightBorderBrush());
-                }
-            }
-        }
-        collectFrame(child);
-    }
-}
-
-void WriterImpl::collectFormat(const QTextCharFormat& f)
-{
-    fontIndex(familyOf(f));
-    if (f.hasProperty(QTextFormat::ForegroundBrush))
-        colorIndexOf(f.foreground());
-    if (f.hasProperty(QTextFormat::BackgroundBrush))
-        colorIndexOf(f.background());
+    const auto it = m_listIndex.constFind(list);
+    if (it != m_listIndex.constEnd())
+        return it.value();
+    m_lists.push_back(list);
+    m_listIndex.insert(list, int(m_lists.size()));
+    return int(m_lists.size());
 }
 
 int WriterImpl::fontIndex(const QString& family)
@@ -235,7 +197,7 @@ void WriterImpl::paragraphProps(const QTextBlock& b)
         m_out.word("qj");
     if (QTextList* list = b.textList()) {
         const int indent = std::max(1, list->format().indent());
-        m_out.word("ls", m_listIndex.value(list));
+        m_out.word("ls", listIndex(list));
         m_out.word("ilvl", std::min(indent - 1, 8));
         m_out.word("fi", -360);
         m_out.word("li", twips(f.leftMargin() + indent * m_doc->indentWidth()));
@@ -328,7 +290,6 @@ void WriterImpl::listTables()
         const QTextListFormat lf = m_lists[i]->format();
         const int id = 1000 + int(i);
         const int nfc = nfcOf(lf.style());
-        const int start = lf.hasProperty(prop::ListStart) ? lf.intProperty(prop::ListStart) : 1;
         m_out.raw("{\\list");
         m_out.word("listtemplateid", id);
         for (int level = 0; level < 9; ++level) {
@@ -337,7 +298,7 @@ void WriterImpl::listTables()
             m_out.word("levelnfcn", nfc);
             m_out.word("leveljc", 0);
             m_out.word("levelfollow", 0);
-            m_out.word("levelstartat", start);
+            m_out.word("levelstartat", 1);
             if (nfc == 23) {
                 m_out.raw("{\\leveltext\\'01");
                 m_out.text(bulletOf(lf.style()));

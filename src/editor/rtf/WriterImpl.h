@@ -59,10 +59,8 @@ private:
     std::vector<int> columnRights(QTextTable* t, int width) const;
 
     // WriterFormats.cpp
-    void collect();
-    void collectFrame(QTextFrame* frame);
-    void collectFormat(const QTextCharFormat& f);
     int fontIndex(const QString& family);
+    int listIndex(QTextList* list); // 1-based \ls
     int colorIndex(const QColor& c);
     int colorIndexOf(const QBrush& b);
     QString familyOf(const QTextCharFormat& f) const;

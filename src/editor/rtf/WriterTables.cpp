@@ -160,7 +160,7 @@ void WriterImpl::rowDefinition(QTextTable* t, int r, const std::vector<int>& rig
                 m_out.word("clcbpat", color);
         }
         m_out.word("cellx", indent + rights[size_t(std::min(c + span, columns) - 1)]);
-        c = cell.column() + span;
+        c = std::max(c + 1, cell.column() + span);
     }
     m_out.newline();
 }

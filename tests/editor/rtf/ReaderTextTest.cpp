@@ -3,6 +3,8 @@
 
 #include "RtfTestSupport.h"
 
+#include <QTextTable>
+
 #include <gtest/gtest.h>
 
 namespace orvane::rtf::test {
@@ -130,6 +132,21 @@ TEST(Reader, SurvivesDeepNesting)
     EXPECT_EQ(lines("{\\rtf1 x" + QByteArray(50000, '{') + "y"), QStringList{QStringLiteral("x")});
 }
 
+// Every grid position of every table is a cell: merged cells overlap nowhere.
+bool tablesAreWhole(const QTextDocument* doc)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextTable* t = QTextCursor(b).currentTable();
+        if (!t)
+            continue;
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c)
+                if (!t->cellAt(r, c).isValid())
+                    return false;
+    }
+    return true;
+}
+
 TEST(Reader, SurvivesGarbage)
 {
     // Random bytes after a valid header: no crash, no hang, some document.
@@ -148,6 +165,7 @@ TEST(Reader, SurvivesGarbage)
         }
         QTextDocument doc;
         EXPECT_TRUE(LeggiRtf(rtf, &doc)) << rtf.constData();
+        EXPECT_TRUE(tablesAreWhole(&doc)) << rtf.constData();
         // Everything the reader made must also be writable and readable again.
         QTextDocument again;
         EXPECT_TRUE(LeggiRtf(ScriviRtf(&doc), &again));

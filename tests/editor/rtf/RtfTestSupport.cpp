@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
@@ -189,6 +190,54 @@ void describeFrame(const QTextDocument* doc, QTextFrame::iterator it, QStringLis
 }
 
 } // namespace
+
+QStringList normalized(const QStringList& lines)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    QStringList out;
+    for (QString line : lines) {
+        line.remove(QChar(0xfeff));
+        line.replace(blanks, QStringLiteral(" "));
+        line = line.trimmed();
+        if (!line.isEmpty())
+            out.append(line);
+    }
+    return out;
+}
+
+std::vector<Hunk> diffLines(const QStringList& a, const QStringList& b)
+{
+    // Longest common subsequence, then the runs between its lines.
+    const qsizetype n = a.size(), m = b.size();
+    std::vector<std::vector<int>> lcs(size_t(n + 1), std::vector<int>(size_t(m + 1), 0));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        for (qsizetype j = m - 1; j >= 0; --j)
+            lcs[size_t(i)][size_t(j)] =
+                a[i] == b[j] ? lcs[size_t(i + 1)][size_t(j + 1)] + 1
+                             : std::max(lcs[size_t(i + 1)][size_t(j)], lcs[size_t(i)][size_t(j + 1)]);
+    std::vector<Hunk> hunks;
+    Hunk h;
+    qsizetype i = 0, j = 0;
+    auto flush = [&] {
+        if (!h.from.isEmpty() || !h.to.isEmpty())
+            hunks.push_back(h);
+        h = Hunk();
+    };
+    while (i < n || j < m) {
+        if (i < n && j < m && a[i] == b[j]) {
+            flush();
+            ++i;
+            ++j;
+        } else if (j < m && (i == n || lcs[size_t(i)][size_t(j + 1)] >= lcs[size_t(i + 1)][size_t(j)])) {
+            h.to.append(b[j++]);
+        } else {
+            h.from.append(a[i++]);
+        }
+    }
+    flush();
+    return hunks;
+}
 
 QString describe(const QTextDocument* doc)
 {

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <vector>
 
 class QTextFrame;
 
@@ -64,5 +65,18 @@ inline QTextBlock blockOf(const QTextDocument* doc, const QString& text)
 // blocks and tables, the block, character, list, cell and picture formats (with
 // the pictures' pixels). Two documents that describe the same look the same.
 QString describe(const QTextDocument* doc);
+
+// Lines compared as a word processor's text export gives them: blanks folded to
+// one space, no blanks at the ends, empty lines dropped.
+QStringList normalized(const QStringList& lines);
+
+// The differences between two lists of lines: each hunk is what `from` has and
+// `to` has instead at one place, in order.
+struct Hunk
+{
+    QStringList from, to;
+    bool operator==(const Hunk& o) const { return from == o.from && to == o.to; }
+};
+std::vector<Hunk> diffLines(const QStringList& from, const QStringList& to);
 
 } // namespace orvane::rtf::test

@@ -1,0 +1,63 @@
+#include "LibreOffice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace orvane::rtf::test {
+
+LibreOffice::LibreOffice() : m_soffice(QStandardPaths::findExecutable(QStringLiteral("soffice"))) {}
+
+bool LibreOffice::convert(const QStringList& inputs, const QString& outDir, const QString& filter)
+{
+    QDir().mkpath(outDir);
+    QStringList args{QStringLiteral("-env:UserInstallation=") +
+                         QUrl::fromLocalFile(m_profile.path()).toString(),
+                     QStringLiteral("--headless"),
+                     QStringLiteral("--norestore"),
+                     QStringLiteral("--convert-to"),
+                     filter,
+                     QStringLiteral("--outdir"),
+                     outDir};
+    args += inputs;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(m_soffice, args);
+    if (!p.waitForFinished(500000)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit;
+}
+
+std::map<QString, QStringList> LibreOffice::toText(const QStringList& inputs, const QString& outDir)
+{
+    std::map<QString, QStringList> out;
+    if (!available() || !convert(inputs, outDir, QStringLiteral("txt:Text (encoded):UTF8")))
+        return out;
+    for (const QString& input : inputs) {
+        QFile f(outDir + u'/' + QFileInfo(input).completeBaseName() + QStringLiteral(".txt"));
+        if (f.open(QIODevice::ReadOnly))
+            out[input] = QString::fromUtf8(f.readAll()).split(u'\n');
+    }
+    return out;
+}
+
+std::map<QString, QString> LibreOffice::toHtml(const QStringList& inputs, const QString& outDir)
+{
+    std::map<QString, QString> out;
+    if (!available() || !convert(inputs, outDir, QStringLiteral("html")))
+        return out;
+    for (const QString& input : inputs) {
+        QFile f(outDir + u'/' + QFileInfo(input).completeBaseName() + QStringLiteral(".html"));
+        if (f.open(QIODevice::ReadOnly))
+            out[input] = QString::fromUtf8(f.readAll());
+    }
+    return out;
+}
+
+} // namespace orvane::rtf::test
