@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace orvane {
 
-ListaReport::ListaReport(const QStringList& colonne, const QList<double>& quote, QWidget* genitore)
-    : QTreeWidget(genitore), m_quote(quote)
+ListaReport::ListaReport(const QStringList& colonne, const QList<double>& quote, int righe, QWidget* genitore)
+    : QTreeWidget(genitore), m_quote(quote), m_righe(std::max(1, righe))
 {
     setColumnCount(int(colonne.size()));
     setHeaderLabels(colonne);
@@ -30,12 +32,28 @@ void ListaReport::aggiungiRiga(const QStringList& testi)
     voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
+int ListaReport::altezzaRiga() const
+{
+    // The height the style gives a row of one line of text, measured without a row, since the
+    // list asks for its room while still empty.
+    QStyleOptionViewItem opzione;
+    initViewItemOption(&opzione);
+    opzione.features |= QStyleOptionViewItem::HasDisplay;
+    opzione.text = QStringLiteral("Xg");
+    const QSize riga = style()->sizeFromContents(QStyle::CT_ItemViewItem, &opzione, QSize(), this);
+    return std::max(riga.height(), fontMetrics().height());
+}
+
 QSize ListaReport::sizeHint() const
 {
-    // Room for the header and a few rows; the page gives the rest to the larger list.
-    const int riga = fontMetrics().height() + 6;
     return QSize(QTreeWidget::sizeHint().width(),
-                 header()->sizeHint().height() + riga * 2 + 2 * frameWidth());
+                 header()->sizeHint().height() + altezzaRiga() * m_righe + 2 * frameWidth() + 2);
+}
+
+QSize ListaReport::minimumSizeHint() const
+{
+    // Never shorter than its rows: a row out of sight is a source the reader may miss.
+    return QSize(QTreeWidget::minimumSizeHint().width(), sizeHint().height());
 }
 
 bool ListaReport::viewportEvent(QEvent* evento)

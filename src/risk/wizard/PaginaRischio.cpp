@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWizard>
 
@@ -26,12 +27,20 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
     const double settimo = 1.0 / 7;
     m_fattori = new ListaReport({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),
                                  QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6")},
-                                {settimo, settimo, settimo, settimo, settimo, settimo}, this);
+                                {settimo, settimo, settimo, settimo, settimo, settimo}, 1, this);
     m_fattori->setObjectName(QString::number(idwizard::ListaFattori));
     m_livelli = new ListaReport({QStringLiteral("Fonti di rischio"), QStringLiteral("D"), QStringLiteral("C"),
                                  QStringLiteral("P"), QStringLiteral("R")},
-                                {0.5, 0.125, 0.125, 0.125, 0.125}, this);
+                                {0.5, 0.125, 0.125, 0.125, 0.125}, NumeroFontiRischio, this);
     m_livelli->setObjectName(QString::number(idwizard::ListaLivelli));
+    // The source column is half the list: wide enough for the longest source name, so that
+    // no row reads like another one.
+    int nomeMassimo = 0;
+    for (const std::string_view etichetta : EtichetteFontiRischio)
+        nomeMassimo = std::max(nomeMassimo, m_livelli->fontMetrics().horizontalAdvance(Testo(etichetta)));
+    const int margine =
+        2 * (m_livelli->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_livelli) + 1);
+    m_livelli->setMinimumWidth(2 * (nomeMassimo + margine + 4) + 2 * m_livelli->frameWidth());
     m_risultato = new QLineEdit(this);
     m_risultato->setObjectName(QString::number(idwizard::Risultato));
     m_risultato->setReadOnly(true);

@@ -11,6 +11,9 @@
 #include "PaginaValutazione.h"
 
 #include <QAbstractButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -54,8 +57,14 @@ WizardValutazione::WizardValutazione(QWidget* proprietario, AssessmentData& reco
     connect(this, &QWizard::currentIdChanged, this, &WizardValutazione::paginaCambiata);
     connect(this, &QWizard::helpRequested, this, &WizardValutazione::guida);
 
+    // Large enough for every page at its preferred size (the result page lists nine sources
+    // whole beside a readable matrix), but never larger than the screen.
     const int x = fontMetrics().averageCharWidth();
-    resize(std::max(660, x * 95), std::max(600, fontMetrics().height() * 37));
+    QSize dimensione(std::max({660, x * 95, sizeHint().width()}),
+                     std::max({600, fontMetrics().height() * 37, sizeHint().height()}));
+    if (const QScreen* schermo = screen())
+        dimensione = dimensione.boundedTo(schermo->availableSize());
+    resize(dimensione.expandedTo(minimumSizeHint()));
 }
 
 PaginaWizard* WizardValutazione::pagina(int id) const

@@ -13,17 +13,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace orvane {
 namespace {
 
 using namespace test;
+using namespace Qt::StringLiterals;
 namespace id = idwizard;
 
 class WizardPagesTest : public WizardTest
@@ -311,6 +315,345 @@ TEST_F(WizardPagesTest, TheResultPageRecomputesEachTimeItIsEntered)
     });
     EXPECT_EQ(righe("SELECT MaxRisk, RiskRange, F_Value_3 FROM QUESTIONARIO"),
               (QList<QVariantList>{{0.0, qint64(0), 1.0}}));
+}
+
+// Every text a page shows on its own (labels, headings, group titles), wherever it sits.
+QStringList TestiFissi(const QWidget* pagina)
+{
+    QStringList testi;
+    for (const QLabel* l : pagina->findChildren<QLabel*>())
+        testi.append(l->text());
+    for (const QGroupBox* g : pagina->findChildren<QGroupBox*>())
+        testi.append(g->title());
+    return testi;
+}
+
+TEST_F(WizardPagesTest, EveryPageShowsItsTextsControlsAndTooltipsExactly)
+{
+    // Fixed texts of each page.
+    struct Etichette
+    {
+        int pagina;
+        QStringList testi;
+    };
+    const QList<Etichette> etichette{
+        {id::PaginaValutazione, {u"Ambulatorio:"_s, u"Mansione:"_s, u"Note:"_s}},
+        {id::PaginaDanno, {u"D - Danno"_s, u"C - Contaminazione presunta"_s}},
+        {id::PaginaFonti,
+         {u"Fonti di rischio biologico"_s,
+          u"La tabella sottostante riassume i valori di D e di C attribuiti ad ogni fonte di rischio "
+          u"applicabile alla mansione in esame."_s,
+          u"Fonti di rischio"_s, u"D"_s, u"C"_s}},
+        {id::PaginaF1,
+         {u"F1 - Affluenza"_s,
+          u"Affluenza dei pazienti che usufruiscono della prestazione ambulatoriale in esame"_s,
+          u"Numero di pazienti a settimana"_s}},
+        {id::PaginaF2,
+         {u"F2 - Frequenza"_s,
+          u"Frequenza di svolgimento dell'attività che può comportare il potenziale contatto, per la "
+          u"mansione in esame, con gli agenti biologici"_s,
+          u"Frequenza"_s}},
+        {id::PaginaF3,
+         {u"F3 - Caratteristiche strutturali"_s,
+          u"Requisiti minimi degli ambienti in cui si svolgono attività a rischio, ai fini del "
+          u"contenimento dell'esposizione."_s,
+          u"Ambulatorio"_s, u"Presente"_s}},
+        {id::PaginaF4,
+         {u"F4 - Procedure operative"_s,
+          u"Procedure e istruzioni operative ritenute necessarie per garantire le corrette pratiche di "
+          u"svolgimento delle attività di lavoro a rischio per la mansione in esame, e loro modalità di "
+          u"divulgazione."_s,
+          u"Procedure operative"_s, u"Formalizzata"_s}},
+        {id::PaginaF5,
+         {u"F5 - DPI"_s,
+          u"Tipologie di DPI necessarie per lo svolgimento in sicurezza della mansione in esame."_s, u"DPI"_s,
+          u"Presente"_s}},
+        {id::PaginaF6,
+         {u"F6 - Formazione"_s,
+          u"Percentuale del personale adibito alla mansione in esame che è stato adeguatamente formato "
+          u"sul rischio biologico"_s,
+          u"Formazione"_s}},
+        {id::PaginaRischio, {u"Valore dei fattori F:"_s, u"Livelli di rischio:"_s, u"Rischio:"_s}},
+    };
+
+    // Controls by id: the text a button carries (empty: not a button) and its tooltip.
+    struct Controllo
+    {
+        int pagina;
+        int id;
+        QString testo;
+        QString tooltip;
+    };
+    QList<Controllo> controlli{
+        {id::PaginaValutazione,
+         id::Ambulatorio,
+         {},
+         u"Digitare il nome dell'Ambulatorio (facoltativo) cui si riferisce la Valutazione"_s},
+        {id::PaginaValutazione,
+         id::Mansione,
+         {},
+         u"Digitare il nome della Mansione (obbligatorio) cui si riferisce la Valutazione"_s},
+        {id::PaginaValutazione, id::Note, {}, u"Digitare delle Note alla Valutazione (facoltativo)"_s},
+        {id::PaginaDanno, id::TestoDanno, {}, u"Visualizza una breve descrizione del Danno"_s},
+        {id::PaginaDanno,
+         id::TestoContaminazione,
+         {},
+         u"Visualizza una breve descrizione della Contaminazione"_s},
+        {id::PaginaDanno, id::ApprofondimentoDanno, u"Approfondimento Danno"_s,
+         u"Cliccare per visualizzare una descrizione più approfondita del Danno"_s},
+        {id::PaginaDanno, id::ApprofondimentoContaminazione, u"Approfondimento Contaminazione"_s,
+         u"Cliccare per visualizzare una descrizione più approfondita della Contaminazione"_s},
+        {id::PaginaRischio,
+         id::ListaFattori,
+         {},
+         u"Visualizza il valore calcolato per i Fattori di rischio"_s},
+        {id::PaginaRischio,
+         id::ListaLivelli,
+         {},
+         u"Visualizza il riepilogo dei livelli di rischio per ciascuna fonte di rischio"_s},
+        {id::PaginaRischio,
+         id::Risultato,
+         {},
+         u"Visualizza il valore da assegnare al Rischio biologico e la sua classificazione"_s},
+    };
+    const QStringList fonti{u"Pazienti - Sangue"_s,
+                            u"Strumenti - Sangue"_s,
+                            u"Rifiuti - Sangue"_s,
+                            u"Superfici/oggetti contaminati - Sangue"_s,
+                            u"Pazienti - Altri liquidi corporei"_s,
+                            u"Superfici/oggetti contaminati - Altri liquidi corporei"_s,
+                            u"Pazienti - Tosse/aerosol e droplet"_s,
+                            u"Superfici/oggetti contaminati - Tosse/aerosol e droplet"_s,
+                            u"Impianto aeraulico - Aerosol"_s};
+    const int caselleFonti[9] = {1059, 1060, 1061, 1062, 1063, 1064, 1065, 1066, 1067};
+    const int listeD[9] = {1068, 1069, 1070, 1071, 1072, 1073, 1074, 1075, 1076};
+    const int pulsanti[9] = {1055, 1056, 1057, 1058, 1077, 1078, 1079, 1080, 1081};
+    const int listeC[9] = {1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046};
+    for (int i = 0; i < 9; ++i) {
+        controlli.append({id::PaginaFonti, caselleFonti[i], fonti[i],
+                          u"Selezionare se la fonte di rischio è applicabile alla mansione in esame"_s});
+        controlli.append({id::PaginaFonti,
+                          listeD[i],
+                          {},
+                          u"Selezionare il valore del Danno per la fonte di rischio selezionata"_s});
+        controlli.append(
+            {id::PaginaFonti, pulsanti[i], u"<="_s,
+             u"Cliccare per attribuire gli Agenti Biologici alla fonte di rischio selezionata"_s});
+        controlli.append(
+            {id::PaginaFonti,
+             listeC[i],
+             {},
+             u"Selezionare il valore della Contaminazione per la fonte di rischio selezionata"_s});
+    }
+    struct Fasce
+    {
+        int pagina;
+        int primo;
+        QStringList testi;
+        QString tooltip;
+    };
+    const QList<Fasce> fasce{
+        {id::PaginaF1,
+         1000,
+         {u"0 - 25"_s, u"26 - 75"_s, u"> 75"_s},
+         u"Selezionare il numero di pazienti a settimana"_s},
+        {id::PaginaF2,
+         1003,
+         {u"Meno di una volta a settimana"_s, u"1 o poche volte (2, 3) a settimana"_s, u"Giornaliera"_s},
+         u"Selezionare la frequenza dei possibili contatti con agenti biologici pericolosi"_s},
+        {id::PaginaF6,
+         1006,
+         {u"Tutto il personale esposto a rischio biologico ha ricevuto negli ultimi 5 anni la formazione e "
+          u"informazione specifica (n = 100%) "_s,
+          u"Solo parte del personale ha ricevuto negli ultimi 5 anni la formazione e informazione specifica "
+          u"(100% > n > 50%)"_s,
+          u"Tra il personale esposto a rischio biologico meno della metà (n < 50%) ha ricevuto negli ultimi "
+          u"5 "
+          u"anni la formazione e informazione specifica"_s},
+         u"Selezionare la percentuale del personale adeguatamente formato"_s},
+    };
+    for (const Fasce& f : fasce) {
+        for (int b = 0; b < 3; ++b)
+            controlli.append({f.pagina, f.primo + b, f.testi[b], f.tooltip});
+    }
+    struct Checklist
+    {
+        int pagina;
+        int primaCasella;
+        int primaLista;
+        QStringList voci;
+        QStringList stati;
+        QString tooltipCasella;
+        QString tooltipLista;
+    };
+    const QList<Checklist> checklist{
+        {id::PaginaF3,
+         1010,
+         1020,
+         {u"Pavimenti e pareti lisce e lavabili"_s, u"Superfici di lavoro lavabili e impermeabili"_s,
+          u"Presenza lavandini in ogni stanza"_s, u"Adeguato ricambio di aria naturale o artificiale"_s,
+          u"Illuminazione adeguata"_s, u"Armadietti con compartimenti separati"_s,
+          u"Presenza di tutte le attrezzature necessarie all'interno della stanza"_s,
+          u"Manutenzione adeguata impianto di condizionamento"_s, u"Possibilità di sterilizzazione in Sede"_s,
+          u"Presidi di disinfezione per cute e superfici all'interno di ogni stanza"_s},
+         {u"SI"_s, u"NO"_s},
+         u"Selezionare se rientra tra i requisiti minimi richiesti per l'ambiente di lavoro"_s,
+         u"Selezionare dalla lista SI o NO a seconda che il requisito selezionato sia soddisfatto"_s},
+        {id::PaginaF4,
+         1030,
+         1037,
+         {u"Igiene delle mani"_s, u"Uso DPI"_s, u"Gestione ricambio camici"_s,
+          u"Gestione delle emergenze a rischio biologico"_s,
+          u"Sanificazione periodica delle superfici e degli oggetti"_s, u"Sterilizzazione"_s,
+          u"Stoccaggio e smaltimento rifiuti sanitari"_s},
+         {u"FORMALIZZATE"_s, u"NON FORMALIZZATE"_s, u"ASSENTI"_s},
+         u"Selezionare se rientra tra le procedure ritenute necessarie per svolgere l'attività lavorativa"_s,
+         u"Selezionare dalla lista FORMALIZZATE, NON FORMALIZZATE o ASSENTI per la procedura selezionata"_s},
+        {id::PaginaF5,
+         1044,
+         1049,
+         {u"Guanti monouso"_s, u"Facciali filtranti"_s, u"Occhiali - visiere -maschere per schizzi"_s,
+          u"Camici"_s, u"Altri presidi sanitari"_s},
+         {u"PRESENTI E CORRETTAMENTE UTILIZZATI"_s, u"ASSENTI"_s},
+         u"Selezionare se rientra tra i DPI richiesti per svolgere l'attività lavorativa"_s,
+         u"Selezionare dalla lista PRESENTI E CORRETTAMENTE UTILIZZATI o ASSENTI per la tipologia di DPI "
+         u"selezionata"_s},
+    };
+    for (const Checklist& c : checklist) {
+        for (int j = 0; j < c.voci.size(); ++j) {
+            controlli.append({c.pagina, c.primaCasella + j, c.voci[j], c.tooltipCasella});
+            controlli.append({c.pagina, c.primaLista + j, {}, c.tooltipLista});
+        }
+    }
+
+    writeFile(ini(), "[GENERALI]\nMansione=Infermiere\n");
+    compila(0, [&](WizardValutazione* w) {
+        for (const Etichette& e : etichette) {
+            const QStringList presenti = TestiFissi(w->page(e.pagina));
+            for (const QString& t : e.testi)
+                EXPECT_TRUE(presenti.contains(t)) << e.pagina << ": " << t.toStdString();
+        }
+        // Tooltips are answered for the page being shown: walk the pages as a user does.
+        for (int pagina :
+             {id::PaginaValutazione, id::PaginaDanno, id::PaginaFonti, id::PaginaF1, id::PaginaF2,
+              id::PaginaF3, id::PaginaF4, id::PaginaF5, id::PaginaF6, id::PaginaRischio}) {
+            ASSERT_TRUE(VaiA(w, pagina));
+            for (const Controllo& c : controlli) {
+                if (c.pagina != pagina)
+                    continue;
+                SCOPED_TRACE(testing::Message() << pagina << "/" << c.id);
+                auto* controllo = Su<QWidget>(w, c.pagina, c.id);
+                ASSERT_NE(controllo, nullptr);
+                EXPECT_EQ(controllo->toolTip(), c.tooltip);
+                if (!c.testo.isEmpty()) {
+                    auto* pulsante = qobject_cast<QAbstractButton*>(controllo);
+                    ASSERT_NE(pulsante, nullptr);
+                    EXPECT_EQ(pulsante->text(), c.testo);
+                }
+            }
+        }
+        // The lists: entries in order, not editable, nothing else in them.
+        const auto voci = [](const QComboBox* lista) {
+            QStringList v;
+            for (int i = 0; i < lista->count(); ++i)
+                v.append(lista->itemText(i));
+            return v;
+        };
+        for (const Checklist& c : checklist) {
+            for (int j = 0; j < c.voci.size(); ++j) {
+                auto* lista = Su<QComboBox>(w, c.pagina, c.primaLista + j);
+                ASSERT_NE(lista, nullptr);
+                EXPECT_EQ(voci(lista), c.stati) << c.pagina << "/" << c.primaLista + j;
+                EXPECT_FALSE(lista->isEditable());
+            }
+        }
+        const QStringList uno4{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+        for (int i = 0; i < 9; ++i) {
+            for (const int l : {listeD[i], listeC[i]}) {
+                auto* lista = Su<QComboBox>(w, id::PaginaFonti, l);
+                ASSERT_NE(lista, nullptr);
+                EXPECT_EQ(voci(lista), uno4) << l;
+                EXPECT_FALSE(lista->isEditable());
+            }
+        }
+        const auto intestazioni = [](const QTreeWidget* lista) {
+            QStringList h;
+            for (int c = 0; c < lista->columnCount(); ++c)
+                h.append(lista->headerItem()->text(c));
+            return h;
+        };
+        EXPECT_EQ(intestazioni(Su<QTreeWidget>(w, id::PaginaRischio, id::ListaFattori)),
+                  (QStringList{u"F1"_s, u"F2"_s, u"F3"_s, u"F4"_s, u"F5"_s, u"F6"_s}));
+        EXPECT_EQ(intestazioni(Su<QTreeWidget>(w, id::PaginaRischio, id::ListaLivelli)),
+                  (QStringList{u"Fonti di rischio"_s, u"D"_s, u"C"_s, u"P"_s, u"R"_s}));
+        ASSERT_TRUE(Premi(w, QWizard::CancelButton));
+    });
+}
+
+TEST_F(WizardPagesTest, AStoredIndexOutsideItsListShowsNoSelectionAndIsStoredAsMinusOne)
+{
+    // A state or damage index that is none of the entries, as an older working copy may hold.
+    writeFile(ini(), "[GENERALI]\nMansione=Infermiere\n[FDR]\nFDR_Check_1=1\nFDR_D_Sel_1=4\nFDR_C_Sel_1=-3\n"
+                     "[F3]\nF3_Check_2=1\nF3_Sel_2=2\n[F4]\nF4_Check_5=0\nF4_Sel_5=9\n");
+    compila(0, [&](WizardValutazione* w) {
+        ASSERT_TRUE(VaiA(w, id::PaginaFonti));
+        auto* d = Su<QComboBox>(w, id::PaginaFonti, id::PrimaListaD + 1);
+        auto* c = Su<QComboBox>(w, id::PaginaFonti, id::PrimaListaC + 1);
+        EXPECT_EQ(d->currentIndex(), -1);
+        EXPECT_EQ(c->currentIndex(), -1);
+        EXPECT_TRUE(d->isEnabled());
+        ASSERT_TRUE(VaiA(w, id::PaginaF3));
+        EXPECT_EQ(RecordDiLavoro().FDR_D_Sel[1], -1);
+        EXPECT_EQ(RecordDiLavoro().FDR_C_Sel[1], -1);
+        EXPECT_EQ(RecordDiLavoro().FDR_Check[1], 1);
+        EXPECT_EQ(Su<QComboBox>(w, id::PaginaF3, id::PrimaListaF3 + 2)->currentIndex(), -1);
+        ASSERT_TRUE(Avanti(w));
+        EXPECT_EQ(RecordDiLavoro().F3_Sel[2], -1);
+        // An unchecked item keeps its box unticked and its list disabled without a selection.
+        auto* lista = Su<QComboBox>(w, id::PaginaF4, id::PrimaListaF4 + 5);
+        EXPECT_EQ(lista->currentIndex(), -1);
+        EXPECT_FALSE(lista->isEnabled());
+        ASSERT_TRUE(Indietro(w));
+        EXPECT_EQ(RecordDiLavoro().F4_Check[5], 0);
+        EXPECT_EQ(RecordDiLavoro().F4_Sel[5], -1);
+        ASSERT_TRUE(Premi(w, QWizard::CancelButton));
+    });
+}
+
+TEST_F(WizardPagesTest, TheResultPageShowsOneFactorRowAndEverySourceWhole)
+{
+    // Every source applies: the nine rows must all be in sight, each name whole.
+    QByteArray copia = "[GENERALI]\nMansione=Infermiere\n[FDR]\n";
+    for (int i = 0; i < NumeroFontiRischio; ++i)
+        copia += "FDR_Check_" + QByteArray::number(i) + "=1\n";
+    writeFile(ini(), copia);
+    compila(0, [&](WizardValutazione* w) {
+        for (int volta = 0; volta < 3; ++volta) {
+            SCOPED_TRACE(volta);
+            ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+            EXPECT_EQ(RigheLista(w, id::PaginaRischio, id::ListaFattori).size(), 1);
+            EXPECT_EQ(RigheLista(w, id::PaginaRischio, id::ListaLivelli).size(), NumeroFontiRischio);
+            ASSERT_TRUE(Indietro(w));
+        }
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        QCoreApplication::processEvents();
+        for (const int lista : {id::ListaFattori, id::ListaLivelli}) {
+            auto* l = Su<QTreeWidget>(w, id::PaginaRischio, lista);
+            ASSERT_NE(l, nullptr);
+            const QRect vista = l->viewport()->rect();
+            for (int r = 0; r < l->topLevelItemCount(); ++r) {
+                QTreeWidgetItem* voce = l->topLevelItem(r);
+                EXPECT_TRUE(vista.contains(l->visualItemRect(voce)))
+                    << lista << " row " << r << " out of sight";
+                for (int c = 0; c < l->columnCount(); ++c) {
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(voce->text(c)) + 6, l->columnWidth(c))
+                        << lista << " row " << r << " column " << c
+                        << " cut: " << voce->text(c).toStdString();
+                }
+            }
+        }
+        ASSERT_TRUE(Premi(w, QWizard::CancelButton));
+    });
 }
 
 // Records the documents the page asks the desktop to open.
