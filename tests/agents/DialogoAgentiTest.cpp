@@ -27,6 +27,7 @@ namespace {
 
 using test::AlProssimoModale;
 using test::ControlloId;
+using namespace Qt::StringLiterals;
 
 constexpr int Rifiuti = 103;
 
@@ -191,6 +192,79 @@ TEST_F(DialogoAgentiTest, OpensOnBacteriaOfTheSourceSortedWithItsWorkingTicks)
         premi(d, idagenti::Annulla);
     });
     EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+}
+
+TEST_F(DialogoAgentiTest, ShowsItsTextsAndTooltipsAndNamesTheSourceOfEachCode)
+{
+    const QStringList fonti{u"Pazienti - Sangue"_s,
+                            u"Strumenti - Sangue"_s,
+                            u"Rifiuti - Sangue"_s,
+                            u"Superfici/oggetti contaminati - Sangue"_s,
+                            u"Pazienti - Altri liquidi corporei"_s,
+                            u"Superfici/oggetti contaminati - Altri liquidi corporei"_s,
+                            u"Pazienti - Tosse/aerosol e droplet"_s,
+                            u"Superfici/oggetti contaminati - Tosse/aerosol e droplet"_s,
+                            u"Impianto aeraulico - Aerosol"_s};
+    struct Controllo
+    {
+        int id;
+        QString testo; // empty: not a button
+        QString tooltip;
+    };
+    const QList<Controllo> controlli{
+        {idagenti::Aggiungi, u"+"_s, u"Cliccare per aggiungere un nuovo Agente biologico"_s},
+        {idagenti::Ok, u"OK"_s, u"Cliccare per confermare le selezioni effettuate"_s},
+        {idagenti::Guida, u"?"_s, {}},
+        {idagenti::Annulla, u"Annulla"_s,
+         u"Cliccare per chiudere la finestra senza confermare le selezioni effettuate"_s},
+        {idagenti::Lista, {}, u"Selezionare o deselezionare dalla lista gli Agenti biologici desiderati"_s},
+        {idagenti::Schede,
+         {},
+         u"Selezionare la linguetta corrispondente al tipo di Agente biologico desiderato"_s},
+    };
+    for (int i = 0; i < fonti.size(); ++i) {
+        const int codice = 101 + i;
+        SCOPED_TRACE(codice);
+        AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+            EXPECT_EQ(d->fdrCode(), codice);
+            EXPECT_EQ(ControlloId<QLabel>(d, idagenti::FonteRischio)->text(),
+                      u"Fonte di rischio: "_s + fonti[i]);
+            if (i > 0)
+                return;
+            bool suggerimento = false;
+            for (const QLabel* l : d->findChildren<QLabel*>()) {
+                suggerimento = suggerimento || l->text() ==
+                                                   u"L'elenco non è esaustivo. Per aggiungere un Agente "
+                                                   u"biologico usare il pulsante +"_s;
+            }
+            EXPECT_TRUE(suggerimento);
+            for (const Controllo& c : controlli) {
+                SCOPED_TRACE(c.id);
+                auto* controllo = ControlloId<QWidget>(d, c.id);
+                ASSERT_NE(controllo, nullptr);
+                EXPECT_EQ(controllo->toolTip(), c.tooltip);
+                if (!c.testo.isEmpty()) {
+                    auto* pulsante = qobject_cast<QPushButton*>(controllo);
+                    ASSERT_NE(pulsante, nullptr);
+                    EXPECT_EQ(pulsante->text(), c.testo);
+                    EXPECT_FALSE(pulsante->isDefault() || pulsante->autoDefault())
+                        << "Enter must press nothing";
+                }
+            }
+            // Tabs carry their AgentType in order.
+            auto* schede = ControlloId<QTabBar>(d, idagenti::Schede);
+            ASSERT_EQ(schede->count(), 4);
+            for (int t = 0; t < 4; ++t)
+                EXPECT_EQ(schede->tabData(t).toInt(), t + 1);
+            // The list's own columns: half the room each, headers that do not sort.
+            ListaAgenti* lista = d->lista();
+            EXPECT_EQ(lista->columnCount(), 2);
+            EXPECT_FALSE(lista->isSortingEnabled());
+            EXPECT_LE(std::abs(lista->columnWidth(0) - lista->columnWidth(1)), 1);
+            EXPECT_GE(lista->columnWidth(0) + lista->columnWidth(1), lista->viewport()->width() - 1);
+        });
+        EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), codice), 0);
+    }
 }
 
 TEST_F(DialogoAgentiTest, LeavingATabSavesItsTicksOkReturnsTheHighestDamageAnnullaReturnsZero)

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +22,7 @@ namespace {
 
 using test::AlProssimoModale;
 using test::ControlloId;
+using namespace Qt::StringLiterals;
 
 class DialogoNuovoAgenteTest : public ::testing::Test
 {
@@ -58,6 +61,85 @@ protected:
     qint64 agentiPrima = 0;
     qint64 ultimoPrima = 0;
 };
+
+TEST_F(DialogoNuovoAgenteTest, ShowsItsTextsEntriesAndTooltipsAndStartsEmpty)
+{
+    struct Controllo
+    {
+        int id;
+        QString testo; // empty: not a button or check box
+        QString tooltip;
+    };
+    const QString nota = u"Selezionare per assegnare la nota all'Agente biologico"_s;
+    const QList<Controllo> controlli{
+        {idagenti::Nome, {}, u"Digitare il nome da assegnare al nuovo Agente biologico"_s},
+        {idagenti::Tipo, {}, u"Selezionare dalla lista il tipo di Agente biologico"_s},
+        {idagenti::Classificazione,
+         {},
+         u"Selezionare dalla lista il valore del Danno da assegnare all'Agente biologico"_s},
+        {idagenti::NotaA, u"A - possibili effetti allergici"_s, nota},
+        {idagenti::NotaD,
+         u"D - l'elenco dei lavoratori che hanno operato con questo agente dove essere conservato per almeno "
+         u"10 "
+         u"anni dalla cessazione dell'ultima attivita' comportante rischio di esposizione"_s,
+         nota},
+        {idagenti::NotaT, u"T - produzione di tossine"_s, nota},
+        {idagenti::NotaV, u"V - vaccino efficace disponibile"_s, nota},
+        {idagenti::NotaAsterischi,
+         u"(**) - puo' comportare un rischio di infezione limitato perche' normalmente non è veicolato dall'aria"_s,
+         nota},
+        {idagenti::Ok, u"OK"_s, u"Cliccare per creare il nuovo Agente Biologico"_s},
+        {idagenti::Guida, u"?"_s, {}},
+        {idagenti::Annulla, u"Annulla"_s,
+         u"Cliccare per chiudere la finestra senza creare il nuovo Agente Biologico"_s},
+    };
+    AlProssimoModale<DialogoNuovo>([&](DialogoNuovo* n) {
+        QStringList etichette;
+        for (const QLabel* l : n->findChildren<QLabel*>())
+            etichette.append(l->text());
+        for (const QString& t :
+             {u"Nome dell'Agente:"_s, u"Tipo di Agente biologico:"_s, u"Classificazione:"_s})
+            EXPECT_TRUE(etichette.contains(t)) << t.toStdString();
+        QStringList gruppi;
+        for (const QGroupBox* g : n->findChildren<QGroupBox*>())
+            gruppi.append(g->title());
+        EXPECT_EQ(gruppi, QStringList{u"Note"_s});
+        for (const Controllo& c : controlli) {
+            SCOPED_TRACE(c.id);
+            auto* controllo = ControlloId<QWidget>(n, c.id);
+            ASSERT_NE(controllo, nullptr);
+            EXPECT_EQ(controllo->toolTip(), c.tooltip);
+            if (auto* pulsante = qobject_cast<QAbstractButton*>(controllo)) {
+                EXPECT_EQ(pulsante->text(), c.testo);
+                if (auto* casella = qobject_cast<QCheckBox*>(pulsante)) {
+                    EXPECT_FALSE(casella->isChecked());
+                }
+                if (auto* p = qobject_cast<QPushButton*>(pulsante)) {
+                    EXPECT_FALSE(p->isDefault() || p->autoDefault()) << "Enter must press nothing";
+                }
+            } else {
+                EXPECT_TRUE(c.testo.isEmpty());
+            }
+        }
+        const auto voci = [](const QComboBox* lista) {
+            QStringList v;
+            for (int i = 0; i < lista->count(); ++i)
+                v.append(lista->itemText(i));
+            return v;
+        };
+        auto* tipo = ControlloId<QComboBox>(n, idagenti::Tipo);
+        auto* classe = ControlloId<QComboBox>(n, idagenti::Classificazione);
+        ASSERT_TRUE(tipo && classe);
+        EXPECT_EQ(voci(tipo), (QStringList{u"batteri"_s, u"virus"_s, u"parassiti"_s, u"funghi"_s}));
+        EXPECT_EQ(voci(classe), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        EXPECT_FALSE(tipo->isEditable() || classe->isEditable());
+        EXPECT_EQ(tipo->currentIndex(), 0);
+        EXPECT_EQ(classe->currentIndex(), 0);
+        EXPECT_TRUE(ControlloId<QLineEdit>(n, idagenti::Nome)->text().isEmpty());
+        EXPECT_EQ(n->nota(), u"PROP"_s);
+    });
+    EXPECT_EQ(DialogoNuovoAgente(nullptr, db()), 0);
+}
 
 TEST_F(DialogoNuovoAgenteTest, StoresTheChoicesAndReturnsTheType)
 {
