@@ -109,6 +109,7 @@ public:
 
     enum class First
     {
+        NewCell,  // the cursor is in the one block of a table cell just made
         Fresh,    // the cursor's block is empty and ours: give it the paragraph's format
         Keep,     // the cursor is inside a paragraph of the document: join it
         NewBlock, // start a new block
@@ -224,8 +225,7 @@ QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listI
         b.setAlignment(Qt::AlignJustify);
         break;
     default:
-        b.setAlignment(Qt::AlignLeft);
-        break;
+        break; // left, as without a property: an empty format costs nothing to set
     }
     if (inList) {
         // Qt places list text at its indent level; the margin holds the rest.
@@ -420,11 +420,15 @@ Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First
             blockFormat(b.props, inList, listIndent, !inList && !b.listText.isEmpty());
         const QTextCharFormat mark = b.markFormat >= 0 ? charFormat(b.markFormat) : QTextCharFormat();
         switch (first) {
+        case First::NewCell:
         case First::Fresh:
-            c.setBlockFormat(bf);
-            // The first block of a table cell keeps the cell's own format in its
-            // character format, so the mark's format is merged into it, not set.
-            c.mergeBlockCharFormat(mark);
+            if (first == First::NewCell ? !bf.isEmpty() : !(bf == c.blockFormat()))
+                c.setBlockFormat(bf);
+            // The mark's format only sizes an empty paragraph. The first block of a
+            // table cell keeps the cell's own format in its character format, so
+            // the mark's format is merged into it, not set.
+            if (b.text.isEmpty() && b.listText.isEmpty())
+                c.mergeBlockCharFormat(mark);
             break;
         case First::Keep:
             break;
@@ -507,19 +511,30 @@ void Builder::table(Table& t, const ParaProps& props, QTextCursor& c)
                 return px(row.gap);
             return 0.0;
         };
-        cf.setLeftPadding(padding(SideLeft));
-        cf.setRightPadding(padding(SideRight));
-        cf.setTopPadding(padding(SideTop));
-        cf.setBottomPadding(padding(SideBottom));
+        // Only what differs from the table's defaults, which keeps the cell
+        // formats small: Qt compares them property by property.
+        for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
+            const double value = padding(side);
+            if (value == 0)
+                continue;
+            if (side == SideLeft)
+                cf.setLeftPadding(value);
+            else if (side == SideRight)
+                cf.setRightPadding(value);
+            else if (side == SideTop)
+                cf.setTopPadding(value);
+            else
+                cf.setBottomPadding(value);
+        }
         for (int side = 0; side < 4; ++side) {
             BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
             if (!border.specified())
                 border = row.borders[size_t(side)];
-            const bool visible = border.visible();
+            if (!border.visible())
+                continue;
             // No width means the thinnest line; below half a pixel nothing shows.
-            const double width = visible ? px(std::max(8, border.width > 0 ? border.width : 15)) : 0.0;
-            const auto style = visible ? QTextFrameFormat::BorderStyle(border.style - 1)
-                                       : QTextFrameFormat::BorderStyle_None;
+            const double width = px(std::max(8, border.width > 0 ? border.width : 15));
+            const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
             QColor col = color(border.color);
             if (!col.isValid())
                 col = Qt::black;
@@ -568,7 +583,7 @@ void Builder::table(Table& t, const ParaProps& props, QTextCursor& c)
         cell.setFormat(cf);
 
         QTextCursor cc = cell.firstCursorPosition();
-        blocks(g.content->blocks, cc, First::Fresh);
+        blocks(g.content->blocks, cc, First::NewCell);
         for (Cell* extra : g.mergedContent) {
             bool empty = true;
             for (const Block& b : extra->blocks)

@@ -1,6 +1,6 @@
 #include "Keywords.h"
 
-#include <unordered_map>
+#include <cstdint>
 
 namespace orvane::rtf {
 
@@ -9,7 +9,7 @@ namespace {
 struct Entry
 {
     std::string_view name;
-    Kw kw;
+    Kw kw = Kw::Unknown;
 };
 
 constexpr Entry kEntries[] = {
@@ -318,17 +318,54 @@ constexpr Entry kEntries[] = {
 
 } // namespace
 
+namespace {
+
+// Open addressing over an FNV-1a hash: the lookup runs for every control word.
+class KeywordTable
+{
+public:
+    KeywordTable()
+    {
+        for (const Entry& e : kEntries) {
+            size_t i = hash(e.name) & kMask;
+            while (m_slots[i].kw != Kw::Unknown)
+                i = (i + 1) & kMask;
+            m_slots[i] = e;
+        }
+    }
+
+    Kw find(std::string_view letters) const
+    {
+        for (size_t i = hash(letters) & kMask;; i = (i + 1) & kMask) {
+            const Entry& e = m_slots[i];
+            if (e.kw == Kw::Unknown)
+                return Kw::Unknown;
+            if (e.name == letters)
+                return e.kw;
+        }
+    }
+
+private:
+    static constexpr size_t kSize = 2048; // a power of two, well above the number of words
+    static constexpr size_t kMask = kSize - 1;
+
+    static size_t hash(std::string_view s)
+    {
+        uint32_t h = 2166136261u;
+        for (char c : s)
+            h = (h ^ uint8_t(c)) * 16777619u;
+        return h;
+    }
+
+    Entry m_slots[kSize] = {};
+};
+
+} // namespace
+
 Kw keywordFor(std::string_view letters)
 {
-    static const std::unordered_map<std::string_view, Kw> table = [] {
-        std::unordered_map<std::string_view, Kw> t;
-        t.reserve(std::size(kEntries) * 2);
-        for (const Entry& e : kEntries)
-            t.emplace(e.name, e.kw);
-        return t;
-    }();
-    const auto it = table.find(letters);
-    return it == table.end() ? Kw::Unknown : it->second;
+    static const KeywordTable table;
+    return table.find(letters);
 }
 
 bool isDestination(Kw kw)

@@ -2,6 +2,8 @@
 
 #include "ReaderImpl.h"
 
+#include <array>
+
 namespace orvane::rtf {
 
 Model readModel(QByteArrayView rtf)
@@ -324,27 +326,48 @@ void ReaderImpl::text(std::string_view bytes)
         colorTableText(bytes);
         break;
     case Dest::Picture:
-        for (char c : bytes) {
-            int v;
-            if (c >= '0' && c <= '9')
-                v = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                v = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                v = c - 'A' + 10;
-            else
-                continue;
-            if (m_picture.nibble < 0) {
-                m_picture.nibble = v;
-            } else {
-                m_picture.source.data.append(char(m_picture.nibble * 16 + v));
-                m_picture.nibble = -1;
-            }
-        }
+        pictureHex(bytes);
         break;
     default:
         break;
     }
+}
+
+// Picture data: hexadecimal digits, blanks and line ends between them ignored.
+void ReaderImpl::pictureHex(std::string_view bytes)
+{
+    static const auto table = [] {
+        std::array<int8_t, 256> t{};
+        t.fill(-1);
+        for (int i = 0; i < 10; ++i)
+            t[size_t('0' + i)] = int8_t(i);
+        for (int i = 0; i < 6; ++i) {
+            t[size_t('a' + i)] = int8_t(10 + i);
+            t[size_t('A' + i)] = int8_t(10 + i);
+        }
+        return t;
+    }();
+    QByteArray& data = m_picture.source.data;
+    const qsizetype old = data.size();
+    const qsizetype need = old + qsizetype(bytes.size() / 2) + 1;
+    if (data.capacity() < need)
+        data.reserve(std::max(need, data.capacity() * 2));
+    data.resize(need);
+    char* out = data.data() + old;
+    int nibble = m_picture.nibble;
+    for (char c : bytes) {
+        const int v = table[static_cast<unsigned char>(c)];
+        if (v < 0)
+            continue;
+        if (nibble < 0) {
+            nibble = v;
+        } else {
+            *out++ = char(nibble << 4 | v);
+            nibble = -1;
+        }
+    }
+    data.resize(out - data.data());
+    m_picture.nibble = nibble;
 }
 
 void ReaderImpl::hexByte(unsigned char byte)

@@ -82,6 +82,7 @@ private:
     void closeGroup();
     void endDestination(const GroupState& closing);
     void text(std::string_view bytes);
+    void pictureHex(std::string_view bytes);
     void hexByte(unsigned char byte);
     void symbol(unsigned char c);
     void bodyChar(char16_t c);

@@ -2,19 +2,18 @@
 
 #include "CodePage.h"
 
-#include <cstdio>
+#include <cstring>
 
 namespace orvane::rtf {
 
-void RtfOutput::breakIfLong()
-{
-    if (m_column >= kLineLength)
-        newline();
-}
+namespace {
+constexpr char kDigits[] = "0123456789abcdef";
+} // namespace
 
 void RtfOutput::newline()
 {
-    m_out.append('\n');
+    *room(1) = '\n';
+    ++m_size;
     m_column = 0;
     m_delimit = false; // the line end itself ends the control word
 }
@@ -34,18 +33,31 @@ void RtfOutput::close()
 
 void RtfOutput::putNumber(int value)
 {
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d", value);
-    m_out.append(buf, n);
-    m_column += n;
+    char buf[12];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned int v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        *--p = '-';
+    const qsizetype n = end - p;
+    std::memcpy(room(n), p, size_t(n));
+    m_size += n;
+    m_column += int(n);
 }
 
 void RtfOutput::word(const char* name)
 {
     breakIfLong();
-    put('\\');
-    while (*name)
-        put(*name++);
+    const qsizetype n = qsizetype(std::strlen(name));
+    char* out = room(n + 1);
+    out[0] = '\\';
+    std::memcpy(out + 1, name, size_t(n));
+    m_size += n + 1;
+    m_column += int(n + 1);
     m_delimit = true;
 }
 
@@ -57,44 +69,79 @@ void RtfOutput::word(const char* name, int value)
 
 void RtfOutput::raw(const char* rtf)
 {
-    breakIfLong();
-    while (*rtf)
-        put(*rtf++);
+    raw(QByteArrayView(rtf, qsizetype(std::strlen(rtf))));
+}
+
+void RtfOutput::raw(QByteArrayView rtf)
+{
+    if (m_column > 0 && m_column + rtf.size() > kLineLength)
+        newline();
+    std::memcpy(room(rtf.size()), rtf.data(), size_t(rtf.size()));
+    m_size += rtf.size();
+    const qsizetype lineEnd = rtf.lastIndexOf('\n');
+    m_column = lineEnd >= 0 ? int(rtf.size() - lineEnd - 1) : m_column + int(rtf.size());
     m_delimit = false;
 }
 
 void RtfOutput::text(QStringView text)
 {
-    static const char digits[] = "0123456789abcdef";
+    // Worst case per character: "\u-12345?" (9 bytes) or a line end before it.
+    char* out = room(text.size() * 10 + 16);
+    char* const start = out;
+    int column = m_column;
+    bool delimit = m_delimit;
+    auto flushWord = [&](const char* w, int len) {
+        *out++ = '\\';
+        std::memcpy(out, w, size_t(len));
+        out += len;
+        column += len + 1;
+        delimit = true;
+    };
     for (QChar qc : text) {
         const char16_t c = qc.unicode();
-        if (m_column >= kLineLength && (c == u' ' || m_column >= kLineLength + 40))
-            newline();
+        if (column >= kLineLength && (c == u' ' || column >= kLineLength + 40)) {
+            *out++ = '\n';
+            column = 0;
+            delimit = false;
+        }
         if (c >= 0x20 && c < 0x7f) {
-            if (m_delimit) {
-                put(' ');
-                m_delimit = false;
+            if (delimit) {
+                *out++ = ' ';
+                ++column;
+                delimit = false;
             }
-            if (c == u'\\' || c == u'{' || c == u'}')
-                put('\\');
-            put(char(c));
+            if (c == u'\\' || c == u'{' || c == u'}') {
+                *out++ = '\\';
+                ++column;
+            }
+            *out++ = char(c);
+            ++column;
             continue;
         }
         switch (c) {
         case u'\t':
-            word("tab");
+            flushWord("tab", 3);
             continue;
         case 0x2028:
-            word("line");
+            flushWord("line", 4);
             continue;
         case 0x00a0:
-            raw("\\~");
+            *out++ = '\\';
+            *out++ = '~';
+            column += 2;
+            delimit = false;
             continue;
         case 0x00ad:
-            raw("\\-");
+            *out++ = '\\';
+            *out++ = '-';
+            column += 2;
+            delimit = false;
             continue;
         case 0x2011:
-            raw("\\_");
+            *out++ = '\\';
+            *out++ = '_';
+            column += 2;
+            delimit = false;
             continue;
         default:
             break;
@@ -103,35 +150,55 @@ void RtfOutput::text(QStringView text)
             continue;
         const int b = windows1252Byte(c);
         if (b >= 0x80) {
-            put('\\');
-            put('\'');
-            put(digits[b >> 4]);
-            put(digits[b & 15]);
-            m_delimit = false;
+            *out++ = '\\';
+            *out++ = '\'';
+            *out++ = kDigits[b >> 4];
+            *out++ = kDigits[b & 15];
+            column += 4;
+            delimit = false;
             continue;
         }
-        put('\\');
-        put('u');
-        putNumber(c > 0x7fff ? int(c) - 0x10000 : int(c));
-        put('?');
-        m_delimit = false;
+        int v = c > 0x7fff ? int(c) - 0x10000 : int(c);
+        *out++ = '\\';
+        *out++ = 'u';
+        char buf[8];
+        char* p = buf + sizeof buf;
+        const bool negative = v < 0;
+        unsigned int u = negative ? unsigned(-v) : unsigned(v);
+        do {
+            *--p = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative)
+            *--p = '-';
+        const int n = int(buf + sizeof buf - p);
+        std::memcpy(out, p, size_t(n));
+        out += n;
+        *out++ = '?';
+        column += n + 3;
+        delimit = false;
     }
+    m_size += out - start;
+    m_column = column;
+    m_delimit = delimit;
 }
 
 void RtfOutput::hex(QByteArrayView bytes)
 {
-    static const char digits[] = "0123456789abcdef";
     newline();
+    char* out = room(bytes.size() * 2 + bytes.size() / 64 + 2);
+    char* const start = out;
     int onLine = 0;
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        m_out.append(digits[b >> 4]);
-        m_out.append(digits[b & 15]);
+        *out++ = kDigits[b >> 4];
+        *out++ = kDigits[b & 15];
         if (++onLine == 64) {
-            m_out.append('\n');
+            *out++ = '\n';
             onLine = 0;
         }
     }
+    m_size += out - start;
     m_column = onLine * 2;
     m_delimit = false;
     newline();

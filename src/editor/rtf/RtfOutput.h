@@ -13,7 +13,8 @@ class RtfOutput
 public:
     static constexpr int kLineLength = 200;
 
-    RtfOutput() { m_out.reserve(1 << 16); }
+    RtfOutput() = default;
+    void reserve(qsizetype bytes) { m_out.resize(std::max(m_out.size(), bytes)); }
 
     void open();
     void close();
@@ -23,25 +24,51 @@ public:
     // Ready-made RTF, written as it is (it must not end in a control word that
     // the next text could lengthen).
     void raw(const char* rtf);
+    void raw(QByteArrayView rtf);
+    // Ready-made control words: the text after them is set off with a space.
+    void words(QByteArrayView rtf)
+    {
+        if (rtf.isEmpty())
+            return;
+        raw(rtf);
+        m_delimit = true;
+    }
     // Text, escaped: ASCII as it is, Windows-1252 as \'hh, the rest as \uN?.
     void text(QStringView text);
     // Bytes as hexadecimal digits, broken into lines.
     void hex(QByteArrayView bytes);
     void newline();
 
-    QByteArray take() { return std::move(m_out); }
-    qsizetype size() const { return m_out.size(); }
+    QByteArray take()
+    {
+        m_out.resize(m_size);
+        m_size = 0;
+        return std::move(m_out);
+    }
 
 private:
-    void breakIfLong();
+    // Room for n more bytes; returns where they go.
+    char* room(qsizetype n)
+    {
+        if (m_size + n > m_out.size())
+            m_out.resize(std::max<qsizetype>(m_out.size() * 2, m_size + n + 256));
+        return m_out.data() + m_size;
+    }
     void put(char c)
     {
-        m_out.append(c);
+        *room(1) = c;
+        ++m_size;
         ++m_column;
     }
     void putNumber(int value);
+    void breakIfLong()
+    {
+        if (m_column >= kLineLength)
+            newline();
+    }
 
-    QByteArray m_out;
+    QByteArray m_out; // m_size bytes used
+    qsizetype m_size = 0;
     int m_column = 0;
     bool m_delimit = false; // the last token was a control word a letter or digit could extend
 };

@@ -52,15 +52,19 @@ QByteArray WriterImpl::run()
     // just what the body uses.
     fontIndex(m_defaultFamily);
     m_colors.emplace_back(); // index 0: automatic
+    m_out.reserve(qsizetype(m_doc->characterCount()) * 2 + (1 << 16));
     const Pagina page = PaginaDelDocumento(m_doc);
     m_textWidth = std::max(1440, page.larghezza - page.sinistro - page.destro);
     frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
     m_out.close();
     m_out.newline();
-    QByteArray body = m_out.take();
+    const QByteArray body = m_out.take();
     m_out = RtfOutput();
     header();
-    return m_out.take() + body;
+    QByteArray rtf = m_out.take();
+    rtf.reserve(rtf.size() + body.size());
+    rtf.append(body);
+    return rtf;
 }
 
 void WriterImpl::header()
@@ -89,7 +93,7 @@ void WriterImpl::header()
 // The blocks and tables of a frame (the document, or a table cell) in order.
 // Qt puts an empty block before a table that starts a frame and after one that
 // ends it; the reader makes those itself, so they are not written.
-void WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
+bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
 {
     struct Item
     {
@@ -105,14 +109,17 @@ void WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
     }
     const bool inCell = nesting > 0;
     const char* end = nesting > 1 ? "nestcell" : nesting == 1 ? "cell" : "par";
+    bool tables = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const bool last = i + 1 == items.size();
         if (item.frame) {
-            if (auto* t = qobject_cast<QTextTable*>(item.frame))
+            if (auto* t = qobject_cast<QTextTable*>(item.frame)) {
                 table(t, nesting + 1, width);
-            else
-                frameContents(item.frame->begin(), nesting, width);
+                tables = true;
+            } else {
+                tables = frameContents(item.frame->begin(), nesting, width) || tables;
+            }
             if (last && inCell) {
                 m_out.word("pard");
                 m_out.word("intbl");
@@ -126,6 +133,7 @@ void WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
             continue;
         block(item.block, nesting, inCell && last ? end : "par");
     }
+    return tables;
 }
 
 void WriterImpl::block(const QTextBlock& b, int nesting, const char* end)
@@ -142,9 +150,7 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end)
     runs(b);
     if (b.length() <= 1) {
         // An empty paragraph's height comes from the format of its mark.
-        const RunProps mark = runProps(b.charFormat());
-        if (!(mark == RunProps()))
-            writeRunProps(mark);
+        m_out.words(runInfo(b.charFormatIndex()).words);
     }
     m_out.word(end);
     m_out.newline();
@@ -157,12 +163,11 @@ void WriterImpl::runs(const QTextBlock& b)
         const QTextFragment frag = it.fragment();
         if (!frag.isValid())
             continue;
-        const QTextCharFormat f = frag.charFormat();
-        const QString href = f.isAnchor() ? f.anchorHref() : QString();
-        if (href != link) {
+        const RunInfo& info = runInfo(frag.charFormatIndex());
+        if (info.href != link) {
             if (!link.isEmpty())
                 m_out.raw("}}}");
-            link = href;
+            link = info.href;
             if (!link.isEmpty()) {
                 m_out.raw("{\\field{\\*\\fldinst{HYPERLINK \"");
                 QString target = link;
@@ -171,18 +176,17 @@ void WriterImpl::runs(const QTextBlock& b)
                 m_out.raw("\"}}{\\fldrslt{");
             }
         }
-        if (f.isImageFormat()) {
-            const QTextImageFormat image = f.toImageFormat();
+        if (info.image) {
+            const QTextImageFormat image = frag.charFormat().toImageFormat();
             for (int k = 0; k < frag.length(); ++k)
                 picture(image);
             continue;
         }
-        const RunProps p = runProps(f);
-        if (p == RunProps()) {
+        if (info.words.isEmpty()) {
             m_out.text(frag.text());
         } else {
             m_out.open();
-            writeRunProps(p);
+            m_out.words(info.words);
             m_out.text(frag.text());
             m_out.close();
         }
@@ -232,27 +236,17 @@ std::vector<int> WriterImpl::columnRights(QTextTable* t, int width) const
 void WriterImpl::table(QTextTable* t, int nesting, int width)
 {
     const std::vector<int> rights = columnRights(t, width);
-    const int rows = t->rows();
-    const int columns = t->columns();
-    for (int r = 0; r < rows; ++r) {
+    const TableCells cells(t);
+    for (int r = 0; r < cells.rows; ++r) {
         if (nesting == 1)
-            rowDefinition(t, r, rights);
-        // Cells that the reader added to fill a ragged row are left out again,
-        // when nothing follows them.
-        int lastColumn = columns;
-        while (lastColumn > 0) {
-            const QTextTableCell cell = t->cellAt(r, lastColumn - 1);
-            if (!cell.format().boolProperty(prop::FillerCell))
-                break;
-            lastColumn = cell.column();
-        }
+            rowDefinition(t, cells, r, rights);
         bool nested = false;
-        for (int c = 0; c < lastColumn;) {
-            const QTextTableCell cell = t->cellAt(r, c);
-            const int span = std::max(1, cell.columnSpan());
-            const int cellWidth =
-                rights[size_t(std::min(c + span, columns) - 1)] - (c > 0 ? rights[size_t(c - 1)] : 0);
-            if (cell.row() != r) {
+        for (int c = 0; c < cells.ends[size_t(r)];) {
+            const CellInfo& cell = cells.at(r, c);
+            const int span = std::max(1, cell.columnSpan);
+            const int last = std::min(c + span, cells.columns) - 1;
+            const int cellWidth = rights[size_t(last)] - (c > 0 ? rights[size_t(c - 1)] : 0);
+            if (cell.row != r) {
                 // Covered by the cell above: an empty cell merged with it.
                 m_out.word("pard");
                 m_out.word("intbl");
@@ -261,19 +255,17 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
                 m_out.word(nesting > 1 ? "nestcell" : "cell");
                 m_out.newline();
             } else {
-                for (auto it = cell.begin(); !it.atEnd(); ++it)
-                    nested = nested || it.currentFrame() != nullptr;
-                frameContents(cell.begin(), nesting, cellWidth);
+                nested = frameContents(cell.cell.begin(), nesting, cellWidth) || nested;
             }
-            c = std::max(c + 1, cell.column() + span);
+            c = std::max(c + 1, cell.column + span);
         }
         if (nesting == 1) {
             if (nested)
-                rowDefinition(t, r, rights); // Word wants the row after nested cells
+                rowDefinition(t, cells, r, rights); // Word wants the row after nested cells
             m_out.word("row");
         } else {
             m_out.raw("{\\*\\nesttableprops");
-            rowDefinition(t, r, rights);
+            rowDefinition(t, cells, r, rights);
             m_out.word("nestrow");
             m_out.close();
             m_out.raw("{\\nonesttables\\par}");

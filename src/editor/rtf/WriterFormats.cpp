@@ -151,50 +151,61 @@ RunProps WriterImpl::runProps(const QTextCharFormat& f)
     return p;
 }
 
-void WriterImpl::writeRunProps(const RunProps& p)
+const RunInfo& WriterImpl::runInfo(int formatIndex)
+{
+    auto it = m_runInfo.find(formatIndex);
+    if (it == m_runInfo.end()) {
+        const QTextCharFormat f = m_doc->allFormats().value(formatIndex).toCharFormat();
+        RunInfo info;
+        info.image = f.isImageFormat();
+        info.href = f.isAnchor() ? f.anchorHref() : QString();
+        RtfOutput out;
+        const RunProps p = runProps(f);
+        if (!(p == RunProps()))
+            writeRunProps(p, out);
+        info.words = out.take();
+        it = m_runInfo.insert(formatIndex, info);
+    }
+    return it.value();
+}
+
+void WriterImpl::writeRunProps(const RunProps& p, RtfOutput& out)
 {
     if (p.font != 0)
-        m_out.word("f", p.font);
+        out.word("f", p.font);
     if (p.halfPoints != 24)
-        m_out.word("fs", p.halfPoints);
+        out.word("fs", p.halfPoints);
     if (p.bold)
-        m_out.word("b");
+        out.word("b");
     if (p.italic)
-        m_out.word("i");
+        out.word("i");
     if (p.underline)
-        m_out.word(p.underline);
+        out.word(p.underline);
     if (p.strike)
-        m_out.word("strike");
+        out.word("strike");
     if (p.caps)
-        m_out.word("caps");
+        out.word("caps");
     if (p.smallCaps)
-        m_out.word("scaps");
+        out.word("scaps");
     if (p.vertical == 1)
-        m_out.word("super");
+        out.word("super");
     else if (p.vertical == 2)
-        m_out.word("sub");
+        out.word("sub");
     if (p.offset > 0)
-        m_out.word("up", p.offset);
+        out.word("up", p.offset);
     else if (p.offset < 0)
-        m_out.word("dn", -p.offset);
+        out.word("dn", -p.offset);
     if (p.foreground > 0)
-        m_out.word("cf", p.foreground);
+        out.word("cf", p.foreground);
     if (p.background > 0) {
-        m_out.word("chcbpat", p.background);
-        m_out.word("cb", p.background);
+        out.word("chcbpat", p.background);
+        out.word("cb", p.background);
     }
 }
 
 void WriterImpl::paragraphProps(const QTextBlock& b)
 {
     const QTextBlockFormat f = b.blockFormat();
-    const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
-    if (align & Qt::AlignHCenter)
-        m_out.word("qc");
-    else if (align & (Qt::AlignRight | Qt::AlignTrailing))
-        m_out.word("qr");
-    else if (align & Qt::AlignJustify)
-        m_out.word("qj");
     if (QTextList* list = b.textList()) {
         const int indent = std::max(1, list->format().indent());
         m_out.word("ls", listIndex(list));
@@ -207,49 +218,68 @@ void WriterImpl::paragraphProps(const QTextBlock& b)
         if (f.textIndent() != 0)
             m_out.word("fi", twips(f.textIndent()));
     }
+    const int index = b.blockFormatIndex();
+    auto it = m_blockWords.find(index);
+    if (it == m_blockWords.end())
+        it = m_blockWords.insert(index, blockWords(f));
+    m_out.words(it.value());
+}
+
+// What a block format says beyond its indents, which depend on the list.
+QByteArray WriterImpl::blockWords(const QTextBlockFormat& f) const
+{
+    RtfOutput out;
+    const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignHCenter)
+        out.word("qc");
+    else if (align & (Qt::AlignRight | Qt::AlignTrailing))
+        out.word("qr");
+    else if (align & Qt::AlignJustify)
+        out.word("qj");
     if (f.rightMargin() != 0)
-        m_out.word("ri", twips(f.rightMargin()));
+        out.word("ri", twips(f.rightMargin()));
     if (f.topMargin() != 0)
-        m_out.word("sb", twips(f.topMargin()));
+        out.word("sb", twips(f.topMargin()));
     if (f.bottomMargin() != 0)
-        m_out.word("sa", twips(f.bottomMargin()));
+        out.word("sa", twips(f.bottomMargin()));
     switch (f.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         if (f.lineHeight() != 100) {
-            m_out.word("sl", int(std::lround(f.lineHeight() * 240 / 100)));
-            m_out.word("slmult", 1);
+            out.word("sl", int(std::lround(f.lineHeight() * 240 / 100)));
+            out.word("slmult", 1);
         }
         break;
     case QTextBlockFormat::FixedHeight:
-        m_out.word("sl", -twips(f.lineHeight()));
-        m_out.word("slmult", 0);
+        out.word("sl", -twips(f.lineHeight()));
+        out.word("slmult", 0);
         break;
     case QTextBlockFormat::MinimumHeight:
-        m_out.word("sl", twips(f.lineHeight()));
-        m_out.word("slmult", 0);
+        out.word("sl", twips(f.lineHeight()));
+        out.word("slmult", 0);
         break;
     default:
         break;
     }
     for (const QTextOption::Tab& tab : f.tabPositions()) {
         if (tab.type == QTextOption::CenterTab)
-            m_out.word("tqc");
+            out.word("tqc");
         else if (tab.type == QTextOption::RightTab)
-            m_out.word("tqr");
+            out.word("tqr");
         else if (tab.type == QTextOption::DelimiterTab)
-            m_out.word("tqdec");
-        m_out.word("tx", twips(tab.position));
+            out.word("tqdec");
+        out.word("tx", twips(tab.position));
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-        m_out.word("pagebb");
+        out.word("pagebb");
     if (f.boolProperty(prop::KeepWithNext))
-        m_out.word("keepn");
+        out.word("keepn");
     if (f.boolProperty(prop::KeepTogether))
-        m_out.word("keep");
+        out.word("keep");
     if (f.headingLevel() > 0)
-        m_out.word("outlinelevel", std::min(f.headingLevel() - 1, 8));
+        out.word("outlinelevel", std::min(f.headingLevel() - 1, 8));
     if (f.layoutDirection() == Qt::RightToLeft)
-        m_out.word("rtlpar");
+        out.word("rtlpar");
+    return out.take();
 }
 
 void WriterImpl::fontTable()

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextFrame>
+#include <QTextTable>
 
 #include <vector>
 
@@ -41,6 +42,32 @@ struct RunProps
     }
 };
 
+struct RunInfo
+{
+    QByteArray words; // the format's control words, empty for plain text
+    QString href;     // the link target of an anchor
+    bool image = false;
+};
+
+// The cells of a table, looked up once: Qt builds a format for every question
+// asked of a cell.
+struct CellInfo
+{
+    QTextTableCell cell;
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    int formatIndex = -1;
+    bool filler = false;
+};
+
+struct TableCells
+{
+    explicit TableCells(QTextTable* t);
+    const CellInfo& at(int r, int c) const { return cells[size_t(r * columns + c)]; }
+    int rows = 0, columns = 0;
+    std::vector<CellInfo> cells;
+    std::vector<int> ends; // per row: the column after its last cell that is no filler
+};
+
 class WriterImpl
 {
 public:
@@ -50,12 +77,14 @@ public:
 private:
     // Writer.cpp
     void header();
-    void frameContents(QTextFrame::iterator it, int nesting, int width);
+    // Returns true when the frame holds a table.
+    bool frameContents(QTextFrame::iterator it, int nesting, int width);
     void block(const QTextBlock& b, int nesting, const char* end);
     void runs(const QTextBlock& b);
     // width: the room the table has, twips.
     void table(QTextTable* t, int nesting, int width);
-    void rowDefinition(QTextTable* t, int row, const std::vector<int>& rights);
+    void rowDefinition(QTextTable* t, const TableCells& cells, int row, const std::vector<int>& rights);
+    const QByteArray& cellWords(const CellInfo& cell, const QTextTable* t, const QTextTableFormat& tf);
     std::vector<int> columnRights(QTextTable* t, int width) const;
 
     // WriterFormats.cpp
@@ -65,8 +94,11 @@ private:
     int colorIndexOf(const QBrush& b);
     QString familyOf(const QTextCharFormat& f) const;
     RunProps runProps(const QTextCharFormat& f);
-    void writeRunProps(const RunProps& p);
+    static void writeRunProps(const RunProps& p, RtfOutput& out);
+    // What the writer needs of a character format, made once per format.
+    const RunInfo& runInfo(int formatIndex);
     void paragraphProps(const QTextBlock& b);
+    QByteArray blockWords(const QTextBlockFormat& f) const;
     void fontTable();
     void colorTable();
     void listTables();
@@ -86,6 +118,9 @@ private:
     QHash<QRgb, int> m_colorIndex;
     std::vector<QTextList*> m_lists;
     QHash<const QTextList*, int> m_listIndex; // 1-based \ls
+    QHash<int, RunInfo> m_runInfo;            // by character format index
+    QHash<int, QByteArray> m_blockWords;      // by block format index
+    QHash<qint64, QByteArray> m_cellWords;    // by table and cell format index
 };
 
 } // namespace orvane::rtf

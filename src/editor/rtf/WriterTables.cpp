@@ -73,11 +73,95 @@ Edge edgeOf(const QTextTableCellFormat& cf, const QTextTableFormat& tf, int widt
 
 } // namespace
 
-void WriterImpl::rowDefinition(QTextTable* t, int r, const std::vector<int>& rights)
+TableCells::TableCells(QTextTable* t) : rows(t->rows()), columns(t->columns())
+{
+    cells.resize(size_t(rows * columns));
+    ends.assign(size_t(rows), columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            CellInfo& info = cells[size_t(r * columns + c)];
+            info.cell = t->cellAt(r, c);
+            // A merged cell answers for every position it covers.
+            if (c > 0 && cells[size_t(r * columns + c - 1)].cell == info.cell) {
+                info = cells[size_t(r * columns + c - 1)];
+                continue;
+            }
+            if (r > 0 && cells[size_t((r - 1) * columns + c)].cell == info.cell) {
+                info = cells[size_t((r - 1) * columns + c)];
+                continue;
+            }
+            if (!info.cell.isValid()) {
+                info.row = r;
+                info.column = c;
+                continue;
+            }
+            // Seen first here in reading order: this is its top left corner.
+            const QTextCharFormat f = info.cell.format();
+            info.row = r;
+            info.column = c;
+            info.rowSpan = std::max(1, f.tableCellRowSpan());
+            info.columnSpan = std::max(1, f.tableCellColumnSpan());
+            info.formatIndex = info.cell.tableCellFormatIndex();
+            info.filler = f.boolProperty(prop::FillerCell);
+        }
+        // Cells that the reader added to fill a ragged row are left out again,
+        // when nothing follows them.
+        int& end = ends[size_t(r)];
+        while (end > 0 && cells[size_t(r * columns + end - 1)].filler)
+            end = std::min(end - 1, cells[size_t(r * columns + end - 1)].column);
+    }
+}
+
+const QByteArray& WriterImpl::cellWords(const CellInfo& cell, const QTextTable* t, const QTextTableFormat& tf)
+{
+    // A cell without borders of its own takes the table's: the words depend on both.
+    const qint64 key = qint64(t->formatIndex()) << 32 | quint32(cell.formatIndex);
+    auto it = m_cellWords.find(key);
+    if (it != m_cellWords.end())
+        return it.value();
+    RtfOutput out;
+    const QTextTableCellFormat cf = cell.cell.format().toTableCellFormat();
+    if (cf.verticalAlignment() == QTextCharFormat::AlignMiddle)
+        out.word("clvertalc");
+    else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom)
+        out.word("clvertalb");
+    static const struct
+    {
+        const char* word;
+        int width, style, brush;
+    } sides[] = {
+        {"clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+         QTextFormat::TableCellTopBorderBrush},
+        {"clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+         QTextFormat::TableCellLeftBorderBrush},
+        {"clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+         QTextFormat::TableCellBottomBorderBrush},
+        {"clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+         QTextFormat::TableCellRightBorderBrush},
+    };
+    for (const auto& side : sides) {
+        const Edge e = edgeOf(cf, tf, side.width, side.style, side.brush);
+        if (e.width <= 0 || e.style == QTextFrameFormat::BorderStyle_None)
+            continue;
+        out.word(side.word);
+        out.word(borderWord(e.style));
+        out.word("brdrw", std::clamp(twips(e.width), 1, 255));
+        const int color = colorIndexOf(e.brush);
+        if (color > 0)
+            out.word("brdrcf", color);
+    }
+    if (cf.background().style() != Qt::NoBrush) {
+        const int color = colorIndexOf(cf.background());
+        if (color > 0)
+            out.word("clcbpat", color);
+    }
+    return m_cellWords.insert(key, out.take()).value();
+}
+
+void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, const std::vector<int>& rights)
 {
     const QTextTableFormat tf = t->format();
-    const int columns = t->columns();
-    const QTextTableCellFormat first = t->cellAt(r, 0).format().toTableCellFormat();
+    const QTextTableCellFormat first = cells.at(r, 0).cell.format().toTableCellFormat();
     auto padding = [&](int property) {
         return first.hasProperty(property) ? first.doubleProperty(property) : tf.cellPadding();
     };
@@ -109,58 +193,16 @@ void WriterImpl::rowDefinition(QTextTable* t, int r, const std::vector<int>& rig
         m_out.word("trpaddb", bottom);
         m_out.word("trpaddfb", 3);
     }
-
-    int lastColumn = columns;
-    while (lastColumn > 0) {
-        const QTextTableCell cell = t->cellAt(r, lastColumn - 1);
-        if (!cell.format().boolProperty(prop::FillerCell))
-            break;
-        lastColumn = cell.column();
-    }
-    for (int c = 0; c < lastColumn;) {
-        const QTextTableCell cell = t->cellAt(r, c);
-        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
-        const int span = std::max(1, cell.columnSpan());
-        if (cell.row() != r)
+    for (int c = 0; c < cells.ends[size_t(r)];) {
+        const CellInfo& cell = cells.at(r, c);
+        const int span = std::max(1, cell.columnSpan);
+        if (cell.row != r)
             m_out.word("clvmrg");
-        else if (cell.rowSpan() > 1)
+        else if (cell.rowSpan > 1)
             m_out.word("clvmgf");
-        if (cf.verticalAlignment() == QTextCharFormat::AlignMiddle)
-            m_out.word("clvertalc");
-        else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom)
-            m_out.word("clvertalb");
-        static const struct
-        {
-            const char* word;
-            int width, style, brush;
-        } sides[] = {
-            {"clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
-             QTextFormat::TableCellTopBorderBrush},
-            {"clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-             QTextFormat::TableCellLeftBorderBrush},
-            {"clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-             QTextFormat::TableCellBottomBorderBrush},
-            {"clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-             QTextFormat::TableCellRightBorderBrush},
-        };
-        for (const auto& side : sides) {
-            const Edge e = edgeOf(cf, tf, side.width, side.style, side.brush);
-            if (e.width <= 0 || e.style == QTextFrameFormat::BorderStyle_None)
-                continue;
-            m_out.word(side.word);
-            m_out.word(borderWord(e.style));
-            m_out.word("brdrw", std::clamp(twips(e.width), 1, 255));
-            const int color = colorIndexOf(e.brush);
-            if (color > 0)
-                m_out.word("brdrcf", color);
-        }
-        if (cf.background().style() != Qt::NoBrush) {
-            const int color = colorIndexOf(cf.background());
-            if (color > 0)
-                m_out.word("clcbpat", color);
-        }
-        m_out.word("cellx", indent + rights[size_t(std::min(c + span, columns) - 1)]);
-        c = std::max(c + 1, cell.column() + span);
+        m_out.words(cellWords(cell, t, tf));
+        m_out.word("cellx", indent + rights[size_t(std::min(c + span, cells.columns) - 1)]);
+        c = std::max(c + 1, cell.column + span);
     }
     m_out.newline();
 }
