@@ -16,6 +16,7 @@ public:
     explicit CampoNote(int massimoCaratteri, QWidget* genitore = nullptr);
 
     int massimoCaratteri() const { return m_massimo; }
+    void impostaMassimoCaratteri(int massimo) { m_massimo = massimo; }
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

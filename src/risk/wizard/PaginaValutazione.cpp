@@ -7,13 +7,22 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
 
-QString DaRecord(const std::string& testo, int massimo)
+// A stored text may be one character longer than the user can type (the record holds 127 and
+// 255): the field then takes it whole, so that entering and leaving the page loses nothing.
+QString DaRecord(const std::string& testo, int massimoRecord)
 {
-    return QString::fromStdString(testo).left(massimo);
+    return QString::fromStdString(testo).left(massimoRecord);
+}
+
+int Limite(int digitabili, const QString& caricato)
+{
+    return std::max(digitabili, int(caricato.size()));
 }
 
 } // namespace
@@ -63,9 +72,15 @@ bool PaginaValutazione::isComplete() const
 
 void PaginaValutazione::carica()
 {
-    m_ambulatorio->setText(DaRecord(record().Ambulatorio, idwizard::MaxCaratteriAmbulatorio));
-    m_mansione->setText(DaRecord(record().Mansione, idwizard::MaxCaratteriMansione));
-    m_note->setPlainText(DaRecord(record().Note, idwizard::MaxCaratteriNote));
+    const QString ambulatorio = DaRecord(record().Ambulatorio, MaxCaratteriAmbulatorio);
+    const QString mansione = DaRecord(record().Mansione, MaxCaratteriMansione);
+    const QString note = DaRecord(record().Note, MaxCaratteriNote);
+    m_ambulatorio->setMaxLength(Limite(idwizard::MaxCaratteriAmbulatorio, ambulatorio));
+    m_ambulatorio->setText(ambulatorio);
+    m_mansione->setMaxLength(Limite(idwizard::MaxCaratteriMansione, mansione));
+    m_mansione->setText(mansione);
+    m_note->impostaMassimoCaratteri(Limite(idwizard::MaxCaratteriNote, note));
+    m_note->setPlainText(note);
     Q_EMIT completeChanged();
 }
 

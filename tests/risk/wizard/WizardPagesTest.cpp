@@ -148,6 +148,47 @@ TEST_F(WizardPagesTest, NextOnTheFirstPageOnlyWhileTheJobRoleHoldsACharacter)
     });
 }
 
+TEST_F(WizardPagesTest, StoredTextsAtTheRecordsFullLengthPassThroughThePageWhole)
+{
+    // The record holds one character more than the fields let the user type.
+    AssessmentData dati = RecordDiProva();
+    const QString ambulatorio = QString(126, QLatin1Char('a')) + u"à"_s;
+    const QString mansione = QString(127, QLatin1Char('m'));
+    const QString note = QString(254, QLatin1Char('n')) + u"è"_s;
+    dati.Ambulatorio = ambulatorio.toStdString();
+    dati.Mansione = mansione.toStdString();
+    dati.Note = note.toStdString();
+    const int salvata = salvaValutazione(dati);
+    compila(salvata, [&](WizardValutazione* w) {
+        auto* campoAmbulatorio = Su<QLineEdit>(w, id::PaginaValutazione, id::Ambulatorio);
+        auto* campoMansione = Su<QLineEdit>(w, id::PaginaValutazione, id::Mansione);
+        auto* campoNote = Su<QPlainTextEdit>(w, id::PaginaValutazione, id::Note);
+        EXPECT_EQ(campoAmbulatorio->text(), ambulatorio);
+        EXPECT_EQ(campoMansione->text(), mansione);
+        EXPECT_EQ(campoNote->toPlainText(), note);
+        // Nothing more goes in.
+        QTest::keyClicks(campoMansione, QStringLiteral("x"));
+        QTest::keyClicks(campoNote, QStringLiteral("x"));
+        EXPECT_EQ(campoMansione->text(), mansione);
+        EXPECT_EQ(campoNote->toPlainText(), note);
+        ASSERT_TRUE(Avanti(w));
+        EXPECT_EQ(QString::fromStdString(RecordDiLavoro().Ambulatorio), ambulatorio);
+        EXPECT_EQ(QString::fromStdString(RecordDiLavoro().Mansione), mansione);
+        EXPECT_EQ(QString::fromStdString(RecordDiLavoro().Note), note);
+        ASSERT_TRUE(Premi(w, QWizard::CancelButton));
+    });
+    // A new assessment's fields take 126 and 254 characters again.
+    AssessmentData vuota;
+    RecordDiLavoro() = vuota;
+    writeFile(ini(), "[OPZIONI]\nAzzera=1\n");
+    compila(0, [&](WizardValutazione* w) {
+        auto* campoMansione = Su<QLineEdit>(w, id::PaginaValutazione, id::Mansione);
+        QTest::keyClicks(campoMansione, QString(130, QLatin1Char('m')));
+        EXPECT_EQ(campoMansione->text().size(), 126);
+        ASSERT_TRUE(Premi(w, QWizard::CancelButton));
+    });
+}
+
 TEST_F(WizardPagesTest, ChecklistListsFollowTheirBoxesAndLeavingRecomputesTheFactor)
 {
     RecordDiLavoro().F_Value[2] = 0.5;
