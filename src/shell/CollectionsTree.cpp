@@ -249,7 +249,7 @@ void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
         return;
     const DatiVoce dati = DatiDellaVoce(voce);
     if (MostraMessaggio(window(), voce->text(0), QStringLiteral("Confermi la cancellazione?"),
-                        Pulsanti::SiNoAnnulla, Icona::Avviso) != Risposta::Si)
+                        Pulsanti::SiNoAnnulla, Icona::Nessuna) != Risposta::Si)
         return;
     QTreeWidgetItem* genitore = voce->parent();
     const Segnalatore segnala = segnalatoreFinestra(window());

@@ -266,6 +266,59 @@ TEST_F(FormatTest, ColoursAndTheMarkOfTheCurrentColour)
     }
 }
 
+TEST_F(FormatTest, EachColourItemHasItsIdLabelAndColourInTableOrder)
+{
+    struct Voce
+    {
+        int id;
+        const char* etichetta;
+        QRgb rgb;
+    };
+    const QList<Voce> attese = {
+        {32782, "Nero", qRgb(0, 0, 0)},
+        {32783, "Bordeaux", qRgb(128, 0, 0)},
+        {32784, "Verde", qRgb(0, 255, 0)},
+        {32785, "Verde oliva", qRgb(128, 128, 0)},
+        {32786, "Blu scuro", qRgb(0, 0, 128)},
+        {32787, "Viola", qRgb(64, 0, 128)},
+        {32788, "Verde acqua", qRgb(64, 128, 128)},
+        {32789, "Grigio", qRgb(128, 128, 128)},
+        {32790, "Grigio chiaro", qRgb(192, 192, 192)},
+        {32791, "Rosso", qRgb(255, 0, 0)},
+        {32792, "Verde limone", qRgb(128, 255, 0)},
+        {32793, "Giallo", qRgb(255, 255, 0)},
+        {32794, "Blu", qRgb(0, 0, 255)},
+        {32795, "Fucsia", qRgb(255, 0, 128)},
+        {32796, "Azzurro", qRgb(0, 128, 255)},
+        {32797, "Bianco", qRgb(255, 255, 255)},
+    };
+    std::unique_ptr<QMenu> menu(pane->CreaMenuFormato(nullptr));
+    QMenu* colori = sottomenu(menu.get(), QStringLiteral("Colore"));
+    ASSERT_NE(colori, nullptr);
+    const QList<QAction*> voci = colori->actions();
+    ASSERT_EQ(voci.size(), attese.size() + 1);
+    EXPECT_EQ(voci.at(16)->objectName(), QStringLiteral("32798"));
+    EXPECT_EQ(voci.at(16)->text(), QStringLiteral("Automatico"));
+
+    for (int i = 0; i < attese.size(); ++i) {
+        const Voce& attesa = attese.at(i);
+        SCOPED_TRACE(attesa.etichetta);
+        EXPECT_EQ(voci.at(i)->objectName(), QString::number(attesa.id));
+        EXPECT_EQ(voci.at(i)->text(), QString::fromUtf8(attesa.etichetta));
+
+        // The item colours the selection and is then the one marked.
+        ASSERT_EQ(pane->AzzeraDocumento(), 0);
+        testo(QStringLiteral("colore"), 0, 3);
+        voci.at(i)->trigger();
+        const std::optional<QColor> colore = Colore(formatoIn(1));
+        ASSERT_TRUE(colore.has_value());
+        EXPECT_EQ(colore->rgb(), attesa.rgb);
+        EXPECT_FALSE(Colore(formatoIn(4)).has_value()) << "outside the selection";
+        pane->PreparaMenuFormato(menu.get());
+        EXPECT_TRUE(voci.at(i)->isChecked());
+    }
+}
+
 TEST_F(FormatTest, AlignmentWordWrapAndTheAlignmentButtons)
 {
     testo(QStringLiteral("primo\nsecondo\nterzo"), 2, 9); // the first two paragraphs

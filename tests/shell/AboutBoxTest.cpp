@@ -117,6 +117,8 @@ TEST_F(AboutBoxTest, YesOpensTheLicenceFromTheProgramFolder)
         auto* no = controllo<QRadioButton>(dialogo, ids::SceltaNonAccetto);
         ASSERT_TRUE(si && no);
         EXPECT_EQ(si->text(), QStringLiteral("SI, ho letto ed accetto le condizioni del contratto"));
+        EXPECT_EQ(no->text(), QStringLiteral("NO, non accetto le condizioni del contratto"));
+        EXPECT_EQ(controllo<QPushButton>(dialogo, ids::Ok)->text(), QStringLiteral("&OK"));
         EXPECT_TRUE(si->isChecked());
         EXPECT_FALSE(si->isEnabled());
         EXPECT_FALSE(no->isEnabled());

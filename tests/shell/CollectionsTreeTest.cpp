@@ -388,6 +388,7 @@ TEST_F(CollectionsTreeTest, DeletingACollectionAsksWithItsLabelAndRefreshesRacco
     EXPECT_EQ(m[2].testo, etichetta);
     EXPECT_EQ(m[2].titolo, QStringLiteral("Confermi la cancellazione?"));
     EXPECT_EQ(m[2].pulsanti, Pulsanti::SiNoAnnulla);
+    EXPECT_EQ(m[2].icona, Icona::Nessuna);
 
     EXPECT_EQ(etichette(albero->voceRaccolte()),
               QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")});
@@ -407,8 +408,15 @@ TEST_F(CollectionsTreeTest, DeletingAnAssessmentRefreshesItsCollection)
     ASSERT_NE(alfa, nullptr);
     ASSERT_EQ(alfa->childCount(), 3);
 
+    const QString etichetta = alfa->child(1)->text(0);
     MessageBoxSeam::impostaRisposte({Risposta::Si});
     clicDestro(alfa->child(1), ids::Elimina);
+    const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].testo, etichetta);
+    EXPECT_EQ(m[0].titolo, QStringLiteral("Confermi la cancellazione?"));
+    EXPECT_EQ(m[0].pulsanti, Pulsanti::SiNoAnnulla);
+    EXPECT_EQ(m[0].icona, Icona::Nessuna);
     EXPECT_EQ(etichette(alfa), (QStringList{QStringLiteral("Nuova Valutazione"),
                                             QStringLiteral("ValutazioneCompilata 1/2/2024-8:6 | Medico")}));
     EXPECT_EQ(DatiDellaVoce(alfa->child(1)).id, resta);

@@ -7,6 +7,7 @@
 #include "Ids.h"
 #include "Layout.h"
 #include "MessageBox.h"
+#include "Printing.h"
 #include "Questionari.h"
 #include "Raccolte.h"
 #include "Resources.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -119,6 +121,24 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
         ASSERT_NE(azione, nullptr) << c.id;
         EXPECT_EQ(azione->text(), QString::fromUtf8(c.testo)) << c.id;
     }
+    // Each menu holds its commands in this order, 0 standing for a separator.
+    const QList<QList<int>> ordine = {
+        {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 105},
+        {40027, 40025, 40024},
+        {32806, -1, 0, 32799, 32800, 32802, 0, 32808, 32809, 0, -1, 32810, 0, 32777},
+        {154, 104},
+    };
+    ASSERT_EQ(voci.size(), ordine.size());
+    for (int m = 0; m < voci.size(); ++m) {
+        SCOPED_TRACE(m);
+        ASSERT_NE(voci.at(m)->menu(), nullptr);
+        QList<int> visti;
+        const QList<QAction*> azioni = voci.at(m)->menu()->actions();
+        for (const QAction* azione : azioni)
+            visti.append(azione->isSeparator() ? 0 : azione->menu() ? -1 : azione->objectName().toInt());
+        EXPECT_EQ(visti, ordine.at(m));
+    }
+
     // The pictures of the commands that have one.
     for (int id : {151, 110, 101, 103, 40025, 40024, 40027, 104, 154})
         EXPECT_FALSE(f.azioneMenu(id)->icon().isNull()) << id;
@@ -319,6 +339,35 @@ TEST_F(MainWindowTest, MenuCommandsReachTheirActions)
     f.editor()->moveCursor(QTextCursor::End);
     ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Incolla));
     EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("abcabc"));
+}
+
+TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotBeSet)
+{
+    MainWindow& f = apri();
+    // Without any default printer there is nothing to set and nothing to say.
+    editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
+    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
+    editor::StampanteSeam::disattiva();
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+
+    // A default printer that exists but cannot be used: its settings cannot be made.
+    auto inutilizzabile = [] {
+        auto stampante = std::make_unique<QPrinter>();
+        stampante->setOutputFormat(QPrinter::NativeFormat);
+        stampante->setPrinterName(QStringLiteral("orvane-stampante-inesistente"));
+        return stampante;
+    };
+    if (inutilizzabile()->isValid())
+        GTEST_SKIP() << "without a printing system every printer here is a valid PDF printer";
+    editor::StampanteSeam::attiva(inutilizzabile);
+    const bool attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
+    editor::StampanteSeam::disattiva();
+    ASSERT_TRUE(attivata);
+    const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].testo, QStringLiteral("Per l'impostazione usare Pannello di Controllo!"));
+    EXPECT_EQ(m[0].titolo, QStringLiteral("Imposta stampante. Attenzione:"));
+    EXPECT_EQ(m[0].pulsanti, Pulsanti::Ok);
 }
 
 TEST_F(MainWindowTest, ExportPdfWritesTheDocumentToTheChosenFile)
