@@ -299,10 +299,9 @@ QTextImageFormat Builder::imageFormat(const Span& span)
     QString& name = m_pictureNames[size_t(span.picture)];
     if (name.isEmpty()) {
         name = QString(kPictureScheme) + u':' + QString::fromLatin1(pic.key);
-        const QUrl url(name);
-        m_doc->addResource(QTextDocument::ImageResource, url, pic.image);
+        m_doc->addResource(QTextDocument::ImageResource, QUrl(name), pic.image);
         if (!pic.data.isEmpty())
-            m_doc->addResource(QTextDocument::UserResource, url, pic.data);
+            m_doc->addResource(QTextDocument::UserResource, originalBytesUrl(name), pic.data);
     }
     QTextImageFormat f;
     f.merge(charFormat(span.format));

@@ -6,12 +6,13 @@
 
 #include <QLatin1StringView>
 #include <QTextFormat>
+#include <QUrl>
 
 namespace orvane::rtf {
 
 namespace prop {
 // QString on an image format: the RTF type keyword of the picture's original bytes,
-// which the document holds as a UserResource under the image's name.
+// which the document holds as a UserResource at originalBytesUrl().
 constexpr int PictureKind = QTextFormat::UserProperty + 0x5201;
 constexpr int PictureWidth = QTextFormat::UserProperty + 0x5202;  // \picw of the original
 constexpr int PictureHeight = QTextFormat::UserProperty + 0x5203; // \pich of the original
@@ -24,5 +25,12 @@ constexpr int KeepTogether = QTextFormat::UserProperty + 0x5231;
 
 // Scheme of the resource names the reader gives to pictures.
 inline constexpr QLatin1StringView kPictureScheme("rtfimg");
+
+// Where a picture's original bytes are kept: a resource name of their own, since
+// a document holds one resource per name whatever its type.
+inline QUrl originalBytesUrl(const QString& imageName)
+{
+    return QUrl(imageName + QLatin1String(".originale"));
+}
 
 } // namespace orvane::rtf

@@ -39,7 +39,7 @@ void WriterImpl::picture(const QTextImageFormat& f)
     QByteArray data;
     int pictureWidth = 0, pictureHeight = 0;
     if (!kind.isEmpty()) {
-        const QVariant original = m_doc->resource(QTextDocument::UserResource, url);
+        const QVariant original = m_doc->resource(QTextDocument::UserResource, originalBytesUrl(f.name()));
         if (original.userType() == QMetaType::QByteArray)
             data = original.toByteArray();
         pictureWidth = f.intProperty(prop::PictureWidth);
