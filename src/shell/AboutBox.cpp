@@ -97,8 +97,10 @@ DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialo
     const QString percorso = appContext().programFolder + QStringLiteral("/eula.txt");
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
-        MostraMessaggio(this, QStringLiteral("Impossibile trovare il file con il contratto di licenza"),
-                        percorso, Pulsanti::Ok, Icona::Errore);
+        // The viewer is not on the screen yet: the box is centred on its owner.
+        MostraMessaggio(proprietario ? proprietario : this,
+                        QStringLiteral("Impossibile trovare il file con il contratto di licenza"), percorso,
+                        Pulsanti::Ok, Icona::Errore);
         return;
     }
     testo->setPlainText(DecodificaTesto(file.readAll()));
