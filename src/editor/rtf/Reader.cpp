@@ -426,7 +426,7 @@ void ReaderImpl::symbol(unsigned char c)
         break;
     case '\n':
         if (d == Dest::Body)
-            story().endParagraph(state().para, formatIndex());
+            endParagraph();
         break;
     case '\t':
         bodyChar('\t');

@@ -105,6 +105,8 @@ private:
     bool charWord(Kw kw, const Token& t);
     bool paraWord(Kw kw, const Token& t);
     bool specialWord(Kw kw, const Token& t);
+    void endParagraph();
+    void sectionStart(bool content);
     void pictureWord(Kw kw, const Token& t);
     void unicodeChar(int value);
     void footnoteMark();
@@ -141,6 +143,8 @@ private:
     bool m_groupJustOpened = false;
     bool m_done = false;
     int m_footnotes = 0;
+    bool m_sectionStarted = false; // a \sect ended the last section
+    bool m_sectionNewPage = true;  // the section starts on a new page (\sbkpage, the default)
 
     QByteArray m_pendingBytes; // text of a multi-byte code page, decoded in one go
     int m_pendingCodePage = 0;

@@ -28,6 +28,22 @@ uint8_t listStyleForNfc(int nfc)
     }
 }
 
+// "Arial CE", "Times New Roman Cyr": names that older Windows gave a font for
+// one character set. The font is the one without the suffix.
+QString familyOf(QString name)
+{
+    static const char* const suffixes[] = {" CE",     " Cyr",      " CYR",      " Greek",       " Tur",
+                                           " Baltic", " (Hebrew)", " (Arabic)", " (Vietnamese)"};
+    for (const char* suffix : suffixes) {
+        const QLatin1String s(suffix);
+        if (name.size() > s.size() && name.endsWith(s)) {
+            name.chop(s.size());
+            break;
+        }
+    }
+    return name;
+}
+
 uint8_t borderStyle(QTextFrameFormat::BorderStyle s)
 {
     return uint8_t(int(s) + 1);
@@ -86,7 +102,7 @@ void ReaderImpl::fontTableText(QStringView text)
         if (m_fontNumber >= 0) {
             FontDef& font = m_model.fonts[size_t(m_fontByNumber[m_fontNumber])];
             if (font.name.isEmpty())
-                font.name = m_destText.trimmed();
+                font.name = familyOf(m_destText.trimmed());
         }
         m_destText.clear();
     }

@@ -288,6 +288,23 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
     }
 }
 
+void ReaderImpl::sectionStart(bool content)
+{
+    // The first paragraph or table of a section that starts a page carries the
+    // break; empty paragraphs before it wait with it.
+    if (!m_sectionStarted || !content)
+        return;
+    m_sectionStarted = false;
+    if (m_sectionNewPage)
+        story().breakBeforeNext();
+}
+
+void ReaderImpl::endParagraph()
+{
+    sectionStart(!story().pendingEmpty());
+    story().endParagraph(state().para, formatIndex());
+}
+
 void ReaderImpl::startField()
 {
     m_fields.emplace_back();
@@ -551,10 +568,28 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
     const bool body = state().dest == Dest::Body;
     switch (kw) {
     case Kw::par:
-    case Kw::sect:
     case Kw::column:
         if (body)
-            story().endParagraph(state().para, formatIndex());
+            endParagraph();
+        return true;
+    case Kw::sect:
+        if (body) {
+            endParagraph();
+            // Whether the next section starts a page is told by its own
+            // properties, which follow.
+            m_sectionStarted = true;
+            m_sectionNewPage = true;
+        }
+        return true;
+    case Kw::sectd:
+    case Kw::sbkpage:
+    case Kw::sbkeven:
+    case Kw::sbkodd:
+        m_sectionNewPage = true;
+        return true;
+    case Kw::sbknone:
+    case Kw::sbkcol:
+        m_sectionNewPage = false;
         return true;
     case Kw::page:
         if (body)
@@ -567,16 +602,22 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         bodyChar('\t');
         return true;
     case Kw::cell:
-        if (body)
+        if (body) {
+            sectionStart(true);
             story().endCell(state().para, formatIndex(), false);
+        }
         return true;
     case Kw::nestcell:
-        if (body)
+        if (body) {
+            sectionStart(true);
             story().endCell(state().para, formatIndex(), true);
+        }
         return true;
     case Kw::row:
-        if (body)
+        if (body) {
+            sectionStart(true);
             story().endRow(state().para, formatIndex(), false);
+        }
         return true;
     case Kw::nestrow:
         if (body)

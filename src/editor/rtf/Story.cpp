@@ -22,7 +22,9 @@ void Story::take(const ParaProps& props, int markFormat, std::vector<Block>& int
     m_pending = Block();
     b.props = props;
     b.markFormat = markFormat;
-    if (m_pageBreak) {
+    // A page break waiting for the next paragraph goes to the table instead when
+    // that paragraph is in one.
+    if (m_pageBreak && &into == &m_root) {
         b.props.pageBreakBefore = true;
         m_pageBreak = false;
     }
@@ -130,6 +132,11 @@ void Story::endRow(const ParaProps& props, int markFormat, bool nested)
     if (m_open.empty())
         open(1);
     pushRow(m_open.back(), 1);
+}
+
+void Story::breakBeforeNext()
+{
+    m_pageBreak = true;
 }
 
 void Story::pageBreak(const ParaProps& props, int markFormat)

@@ -27,6 +27,8 @@ public:
     void endRow(const ParaProps& props, int markFormat, bool nested);
     // \page: the next paragraph starts on a new page.
     void pageBreak(const ParaProps& props, int markFormat);
+    // The next paragraph or table to come starts on a new page.
+    void breakBeforeNext();
     // End of input: keeps a last paragraph that has content, closes all tables.
     // Returns true when the text ended with a paragraph mark.
     bool finish(const ParaProps& props, int markFormat);

@@ -237,6 +237,13 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
 {
     const std::vector<int> rights = columnRights(t, width);
     const TableCells cells(t);
+    if (nesting == 1 && (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+        // The reader gives a page break just before a table to the table.
+        m_out.word("pard");
+        m_out.word("plain");
+        m_out.word("page");
+        m_out.newline();
+    }
     for (int r = 0; r < cells.rows; ++r) {
         if (nesting == 1)
             rowDefinition(t, cells, r, rights);

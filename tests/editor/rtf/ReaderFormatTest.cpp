@@ -174,6 +174,10 @@ const ParaCase kParaCases[] = {
      }},
     {"page break before", "a\\page X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
+    {"a section starts a page", "a\\par\\sect X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
+    {"a continuous section does not", "a\\par\\sect\\sectd\\sbknone X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
     {"keep with next", "\\keepn X\\par",
      [](const QTextBlockFormat& f) { return f.boolProperty(prop::KeepWithNext); }},
     {"outline level", "\\outlinelevel1 X\\par",
@@ -323,6 +327,15 @@ TEST(ReaderTables, BuildTheGridOfTheRows)
               Qt::AlignHCenter);
     EXPECT_TRUE(blockOf(doc.get(), QStringLiteral("after")).isValid());
     EXPECT_FALSE(QTextCursor(blockOf(doc.get(), QStringLiteral("after"))).currentTable());
+}
+
+TEST(ReaderTables, StartOnANewPageAfterASection)
+{
+    const auto doc = load(kHeader + "Test\\par\\sect\\trowd\\cellx9450\\intbl\\qc TEST\\cell\\row}");
+    ASSERT_TRUE(doc);
+    QTextTable* t = firstTable(doc.get());
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
 TEST(ReaderTables, NestTablesByTheirLevel)

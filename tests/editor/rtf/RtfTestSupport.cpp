@@ -124,12 +124,14 @@ void describeTable(const QTextDocument* doc, QTextTable* t, QStringList& out, co
     QStringList widths;
     for (const QTextLength& l : tf.columnWidthConstraints())
         widths << QStringLiteral("%1:%2").arg(l.type()).arg(num(l.rawValue()));
-    out << indent + QStringLiteral("table %1x%2 widths=[%3] align=%4 headers=%5")
+    out << indent + QStringLiteral("table %1x%2 widths=[%3] align=%4 headers=%5 pb=%6 lm=%7")
                         .arg(t->rows())
                         .arg(t->columns())
                         .arg(widths.join(u' '))
                         .arg(int(tf.alignment() & Qt::AlignHorizontal_Mask))
-                        .arg(tf.headerRowCount());
+                        .arg(tf.headerRowCount())
+                        .arg(int(tf.pageBreakPolicy()))
+                        .arg(num(tf.leftMargin()));
     for (int r = 0; r < t->rows(); ++r) {
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
