@@ -1,8 +1,7 @@
 #include "Builder.h"
 
-#include "ListNumbers.h"
+#include "BuilderImpl.h"
 #include "Properties.h"
-#include "TableGrid.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,13 +17,6 @@
 namespace orvane::rtf {
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
-
-double px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 QTextListFormat::Style qtListStyle(uint8_t style)
 {
@@ -96,61 +88,16 @@ void sanitize(QString& text, const std::vector<Span>& spans)
     }
 }
 
-class Builder
-{
-public:
-    Builder(Model& model, QTextDocument* doc) : m_model(model), m_doc(doc), m_numbering(model)
-    {
-        for (size_t i = 0; i < model.fonts.size(); ++i)
-            m_fontByNumber.emplace(model.fonts[i].number, int(i));
-        m_charFormats.resize(model.charProps.size());
-        m_pictureNames.resize(model.pictures.size());
-    }
+} // namespace
 
-    enum class First
-    {
-        NewCell,  // the cursor is in the one block of a table cell just made
-        Fresh,    // the cursor's block is empty and ours: give it the paragraph's format
-        Keep,     // the cursor is inside a paragraph of the document: join it
-        NewBlock, // start a new block
-    };
-
-    First blocks(std::vector<Block>& blocks, QTextCursor& c, First first);
-
-private:
-    const QTextCharFormat& charFormat(int index);
-    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText);
-    QTextImageFormat imageFormat(const Span& span);
-    void spans(Block& b, QTextCursor& c);
-    void table(Table& t, const ParaProps& props, QTextCursor& c);
-    QColor color(int index) const;
-    enum class ListKind
-    {
-        None,
-        Qt,   // a QTextList numbers the paragraph
-        Text, // the marker goes in as text
-    };
-    // The list a paragraph belongs to; key: its \ls, or -1 for the old numbering.
-    ListKind listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent, int& key, QString& marker);
-    void applyList(int key, QTextCursor& c, const QTextListFormat& format);
-
-    Model& m_model;
-    QTextDocument* m_doc;
-    std::unordered_map<int, int> m_fontByNumber;
-    std::vector<std::optional<QTextCharFormat>> m_charFormats;
-    std::vector<QString> m_pictureNames;
-    std::map<std::pair<int, int>, QTextList*> m_lists; // (\ls or -1 for \pn, level)
-    ListNumbering m_numbering;
-};
-
-QColor Builder::color(int index) const
+QColor DocumentBuilder::color(int index) const
 {
     if (index < 0 || size_t(index) >= m_model.colors.size())
         return {};
     return m_model.colors[size_t(index)];
 }
 
-const QTextCharFormat& Builder::charFormat(int index)
+const QTextCharFormat& DocumentBuilder::charFormat(int index)
 {
     std::optional<QTextCharFormat>& slot = m_charFormats[size_t(index)];
     if (slot)
@@ -211,7 +158,8 @@ const QTextCharFormat& Builder::charFormat(int index)
     return *slot;
 }
 
-QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText)
+QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, int listIndent,
+                                              bool markerAsText)
 {
     QTextBlockFormat b;
     switch (p.align) {
@@ -293,7 +241,7 @@ QTextBlockFormat Builder::blockFormat(const ParaProps& p, bool inList, int listI
     return b;
 }
 
-QTextImageFormat Builder::imageFormat(const Span& span)
+QTextImageFormat DocumentBuilder::imageFormat(const Span& span)
 {
     Picture& pic = m_model.pictures[size_t(span.picture)];
     QString& name = m_pictureNames[size_t(span.picture)];
@@ -316,7 +264,7 @@ QTextImageFormat Builder::imageFormat(const Span& span)
     return f;
 }
 
-void Builder::spans(Block& b, QTextCursor& c)
+void DocumentBuilder::spans(Block& b, QTextCursor& c)
 {
     sanitize(b.text, b.spans);
     for (const Span& s : b.spans) {
@@ -329,8 +277,8 @@ void Builder::spans(Block& b, QTextCursor& c)
     }
 }
 
-Builder::ListKind Builder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent, int& key,
-                                  QString& marker)
+DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent,
+                                                  int& key, QString& marker)
 {
     if (p.listOverride >= 0) {
         const ListNumbering::Item item = m_numbering.next(p.listOverride, p.listLevel);
@@ -366,7 +314,7 @@ Builder::ListKind Builder::listOf(const ParaProps& p, QTextListFormat& f, int& l
     return ListKind::None;
 }
 
-void Builder::applyList(int ls, QTextCursor& c, const QTextListFormat& format)
+void DocumentBuilder::applyList(int ls, QTextCursor& c, const QTextListFormat& format)
 {
     const int level = format.indent();
     // An item of a level restarts the numbering of the levels below it.
@@ -380,7 +328,7 @@ void Builder::applyList(int ls, QTextCursor& c, const QTextListFormat& format)
     list = c.createList(format);
 }
 
-Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First first)
+DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QTextCursor& c, First first)
 {
     for (Block& b : blocks) {
         if (b.table) {
@@ -443,186 +391,24 @@ Builder::First Builder::blocks(std::vector<Block>& blocks, QTextCursor& c, First
     return first;
 }
 
-void Builder::table(Table& t, const ParaProps& props, QTextCursor& c)
-{
-    TableGrid grid = layoutTable(t);
-    if (grid.rows <= 0 || grid.columns <= 0)
-        return;
-    const RowDef& first = t.rows.front().def;
-
-    QTextTableFormat tf;
-    tf.setBorder(0);
-    tf.setBorderCollapse(true);
-    tf.setCellSpacing(0);
-    tf.setCellPadding(0);
-    tf.setMargin(0);
-    QList<QTextLength> widths;
-    for (int col = 0; col < grid.columns; ++col)
-        widths.append(QTextLength(QTextLength::FixedLength,
-                                  px(grid.boundaries[size_t(col + 1)] - grid.boundaries[size_t(col)])));
-    tf.setColumnWidthConstraints(widths);
-    if (first.align == 1)
-        tf.setAlignment(Qt::AlignHCenter);
-    else if (first.align == 2)
-        tf.setAlignment(Qt::AlignRight);
-    else
-        tf.setAlignment(Qt::AlignLeft);
-    if (grid.boundaries.front() > 0 && first.align == 0)
-        tf.setLeftMargin(px(grid.boundaries.front()));
-    int headers = 0;
-    while (headers < int(t.rows.size()) && t.rows[size_t(headers)].def.header)
-        ++headers;
-    if (headers > 0 && headers < int(t.rows.size()))
-        tf.setHeaderRowCount(headers);
-    if (props.pageBreakBefore)
-        tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-
-    // A table at the start of a frame (the document, a cell) gets an empty block
-    // before it from Qt; that block is no paragraph of the file, so it keeps no
-    // format of the file either.
-    const bool emptyBefore = c.block().length() <= 1;
-    QTextTable* table = c.insertTable(grid.rows, grid.columns, tf);
-    if (emptyBefore) {
-        QTextCursor before(table->firstCursorPosition());
-        before.movePosition(QTextCursor::PreviousBlock);
-        if (before.block().length() <= 1 && before.block() != table->firstCursorPosition().block()) {
-            before.setBlockFormat(QTextBlockFormat());
-            before.setBlockCharFormat(QTextCharFormat());
-        }
-    }
-    for (const GridCell& g : grid.cells) {
-        if (g.rowSpan > 1 || g.columnSpan > 1)
-            table->mergeCells(g.row, g.column, g.rowSpan, g.columnSpan);
-    }
-
-    std::vector<std::vector<bool>> used(size_t(grid.rows), std::vector<bool>(size_t(grid.columns), false));
-    for (GridCell& g : grid.cells) {
-        for (int r = g.row; r < g.row + g.rowSpan; ++r)
-            for (int col = g.column; col < g.column + g.columnSpan; ++col)
-                used[size_t(r)][size_t(col)] = true;
-        QTextTableCell cell = table->cellAt(g.row, g.column);
-        QTextTableCellFormat cf;
-        const RowDef& row = *g.rowDef;
-        auto padding = [&row](Side side) {
-            if (row.padding[side] >= 0)
-                return px(row.padding[side]);
-            if ((side == SideLeft || side == SideRight) && row.gap > 0)
-                return px(row.gap);
-            return 0.0;
-        };
-        // Only what differs from the table's defaults, which keeps the cell
-        // formats small: Qt compares them property by property.
-        for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
-            const double value = padding(side);
-            if (value == 0)
-                continue;
-            if (side == SideLeft)
-                cf.setLeftPadding(value);
-            else if (side == SideRight)
-                cf.setRightPadding(value);
-            else if (side == SideTop)
-                cf.setTopPadding(value);
-            else
-                cf.setBottomPadding(value);
-        }
-        for (int side = 0; side < 4; ++side) {
-            BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
-            if (!border.specified())
-                border = row.borders[size_t(side)];
-            if (!border.visible())
-                continue;
-            // No width means the thinnest line; below half a pixel nothing shows.
-            const double width = px(std::max(8, border.width > 0 ? border.width : 15));
-            const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
-            QColor col = color(border.color);
-            if (!col.isValid())
-                col = Qt::black;
-            switch (side) {
-            case SideTop:
-                cf.setTopBorder(width);
-                cf.setTopBorderStyle(style);
-                cf.setTopBorderBrush(col);
-                break;
-            case SideLeft:
-                cf.setLeftBorder(width);
-                cf.setLeftBorderStyle(style);
-                cf.setLeftBorderBrush(col);
-                break;
-            case SideBottom:
-                cf.setBottomBorder(width);
-                cf.setBottomBorderStyle(style);
-                cf.setBottomBorderBrush(col);
-                break;
-            default:
-                cf.setRightBorder(width);
-                cf.setRightBorderStyle(style);
-                cf.setRightBorderBrush(col);
-                break;
-            }
-        }
-        if (g.def) {
-            QColor bg = color(g.def->background);
-            if (g.def->shading > 0) {
-                const QColor base = bg.isValid() ? bg : QColor(Qt::white);
-                QColor ink = color(g.def->patternColor);
-                if (!ink.isValid())
-                    ink = Qt::black;
-                const double k = g.def->shading / 10000.0;
-                bg = QColor::fromRgbF(float(base.redF() * (1 - k) + ink.redF() * k),
-                                      float(base.greenF() * (1 - k) + ink.greenF() * k),
-                                      float(base.blueF() * (1 - k) + ink.blueF() * k));
-            }
-            if (bg.isValid())
-                cf.setBackground(bg);
-            if (g.def->vertical == 1)
-                cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            else if (g.def->vertical == 2)
-                cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        }
-        cell.setFormat(cf);
-
-        QTextCursor cc = cell.firstCursorPosition();
-        blocks(g.content->blocks, cc, First::NewCell);
-        for (Cell* extra : g.mergedContent) {
-            bool empty = true;
-            for (const Block& b : extra->blocks)
-                empty = empty && !b.table && b.text.isEmpty();
-            if (!empty)
-                blocks(extra->blocks, cc, First::NewBlock);
-        }
-    }
-    for (int r = 0; r < grid.rows; ++r) {
-        for (int col = 0; col < grid.columns; ++col) {
-            if (used[size_t(r)][size_t(col)])
-                continue;
-            QTextTableCell cell = table->cellAt(r, col);
-            QTextTableCellFormat cf = cell.format().toTableCellFormat();
-            cf.setProperty(prop::FillerCell, true);
-            cell.setFormat(cf);
-        }
-    }
-    c.setPosition(table->lastPosition() + 1);
-}
-
-} // namespace
-
 void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument)
 {
     QTextDocument* doc = cursor.document();
-    Builder builder(model, doc);
-    Builder::First first = Builder::First::Fresh;
+    DocumentBuilder builder(model, doc);
+    DocumentBuilder::First first = DocumentBuilder::First::Fresh;
     QTextBlockFormat restFormat = cursor.blockFormat();
     QTextCharFormat restChar = cursor.blockCharFormat();
     if (!wholeDocument && !cursor.atBlockStart())
-        first = Builder::First::Keep;
+        first = DocumentBuilder::First::Keep;
     else if (!wholeDocument && !cursor.atBlockEnd())
-        first = Builder::First::Fresh;
+        first = DocumentBuilder::First::Fresh;
     first = builder.blocks(model.body, cursor, first);
     if (!model.notes.empty())
-        first = builder.blocks(model.notes, cursor,
-                               first == Builder::First::Keep ? Builder::First::NewBlock : first);
+        first =
+            builder.blocks(model.notes, cursor,
+                           first == DocumentBuilder::First::Keep ? DocumentBuilder::First::NewBlock : first);
     // After a table the cursor already stands in a block of its own.
-    if (!wholeDocument && model.endsWithParagraphMark && first == Builder::First::NewBlock)
+    if (!wholeDocument && model.endsWithParagraphMark && first == DocumentBuilder::First::NewBlock)
         cursor.insertBlock(restFormat, restChar);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // The reader's machinery, shared by its source files: Reader.cpp runs the token
-// loop, groups and text; ReaderWords.cpp acts on control words; ReaderTables.cpp
-// reads the header tables (fonts, colours, lists) and the row definitions.
+// loop, groups and text; ReaderWords.cpp sends control words where they belong
+// and opens destinations; ReaderFormats.cpp acts on the words of the body;
+// ReaderHeaderTables.cpp reads fonts, colours and lists; ReaderRows.cpp reads
+// the row definitions of tables.
 
 #include "CodePage.h"
 #include "Keywords.h"
@@ -12,6 +14,8 @@
 #include "Tokenizer.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 #include <memory>
 #include <string_view>
@@ -39,6 +43,17 @@ enum class Dest : uint8_t
     ShapeName,
     ShapeValue,
 };
+
+inline int clampInt(int v, int lo, int hi)
+{
+    return std::min(std::max(v, lo), hi);
+}
+
+// A toggle word: on without a number, off with 0.
+inline bool toggle(const Token& t)
+{
+    return !t.hasParam || t.param != 0;
+}
 
 struct GroupState
 {
@@ -98,7 +113,7 @@ private:
     int codePageForFont(int fontNumber) const;
     void refreshCodePage();
 
-    // ReaderWords.cpp
+    // ReaderWords.cpp and ReaderFormats.cpp
     void word(const Token& t);
     bool ignorableDestination(Kw kw);
     bool bodyDestination(Kw kw, const Token& t);
@@ -113,7 +128,7 @@ private:
     void startField();
     void fieldResult();
 
-    // ReaderTables.cpp
+    // ReaderHeaderTables.cpp and ReaderRows.cpp
     void fontTableWord(Kw kw, const Token& t);
     void fontTableText(QStringView text);
     void colorTableWord(Kw kw, const Token& t);

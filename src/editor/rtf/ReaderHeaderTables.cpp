@@ -1,6 +1,7 @@
-#include "ReaderImpl.h"
+// The tables of the header: fonts (with their character sets), colours, lists
+// and list overrides, and the old paragraph numbering of \pn groups.
 
-#include <QTextFrameFormat>
+#include "ReaderImpl.h"
 
 #include <algorithm>
 
@@ -42,11 +43,6 @@ QString familyOf(QString name)
         }
     }
     return name;
-}
-
-uint8_t borderStyle(QTextFrameFormat::BorderStyle s)
-{
-    return uint8_t(int(s) + 1);
 }
 
 } // namespace
@@ -297,191 +293,6 @@ void ReaderImpl::pnWord(Kw kw, const Token& t, ParaProps& p)
     default:
         break;
     }
-}
-
-RowDef& ReaderImpl::rowDefining()
-{
-    if (size_t(m_definingLevel) >= m_rowDefs.size())
-        m_rowDefs.resize(size_t(m_definingLevel) + 1);
-    return m_rowDefs[size_t(m_definingLevel)];
-}
-
-bool ReaderImpl::rowWord(Kw kw, const Token& t)
-{
-    const int v = t.hasParam ? t.param : 0;
-    auto setStyle = [this](QTextFrameFormat::BorderStyle s) {
-        if (m_border)
-            m_border->style = borderStyle(s);
-    };
-    switch (kw) {
-    case Kw::trowd: {
-        m_definingLevel = state().dest == Dest::NestTableProps ? std::max(2, story().depth()) : 1;
-        m_definingLevel = std::min(m_definingLevel, Story::kMaxNesting);
-        rowDefining() = RowDef();
-        m_cellDef = CellDef();
-        m_border = nullptr;
-        break;
-    }
-    case Kw::cellx: {
-        RowDef& def = rowDefining();
-        if (def.cells.size() < 256) {
-            m_cellDef.right = std::clamp(v, -31680, 31680 * 4);
-            def.cells.push_back(m_cellDef);
-        }
-        m_cellDef = CellDef();
-        m_border = nullptr;
-        break;
-    }
-    case Kw::trgaph:
-        rowDefining().gap = std::clamp(v, 0, 31680);
-        break;
-    case Kw::trleft:
-        rowDefining().left = std::clamp(v, -31680, 31680);
-        break;
-    case Kw::trql:
-        rowDefining().align = 0;
-        break;
-    case Kw::trqc:
-        rowDefining().align = 1;
-        break;
-    case Kw::trqr:
-        rowDefining().align = 2;
-        break;
-    case Kw::trhdr:
-        rowDefining().header = !t.hasParam || t.param != 0;
-        break;
-    case Kw::trpaddl:
-        rowDefining().padding[SideLeft] = std::clamp(v, 0, 31680);
-        break;
-    case Kw::trpaddr:
-        rowDefining().padding[SideRight] = std::clamp(v, 0, 31680);
-        break;
-    case Kw::trpaddt:
-        rowDefining().padding[SideTop] = std::clamp(v, 0, 31680);
-        break;
-    case Kw::trpaddb:
-        rowDefining().padding[SideBottom] = std::clamp(v, 0, 31680);
-        break;
-    case Kw::clbrdrt:
-    case Kw::clbrdrl:
-    case Kw::clbrdrb:
-    case Kw::clbrdrr: {
-        const Side side = kw == Kw::clbrdrt   ? SideTop
-                          : kw == Kw::clbrdrl ? SideLeft
-                          : kw == Kw::clbrdrb ? SideBottom
-                                              : SideRight;
-        m_border = &m_cellDef.borders[side];
-        *m_border = BorderProps();
-        break;
-    }
-    case Kw::trbrdrt:
-    case Kw::trbrdrl:
-    case Kw::trbrdrb:
-    case Kw::trbrdrr: {
-        const Side side = kw == Kw::trbrdrt   ? SideTop
-                          : kw == Kw::trbrdrl ? SideLeft
-                          : kw == Kw::trbrdrb ? SideBottom
-                                              : SideRight;
-        m_border = &rowDefining().borders[side];
-        *m_border = BorderProps();
-        break;
-    }
-    case Kw::brdrt:
-    case Kw::brdrb:
-    case Kw::brdrl:
-    case Kw::brdrr:
-    case Kw::box:
-        // Paragraph borders are not shown; their properties must not land on a cell.
-        m_border = &m_ignoredBorder;
-        break;
-    case Kw::brdrs:
-        setStyle(QTextFrameFormat::BorderStyle_Solid);
-        break;
-    case Kw::brdrth:
-        setStyle(QTextFrameFormat::BorderStyle_Solid);
-        if (m_border && m_border->width == 0)
-            m_border->width = 30;
-        break;
-    case Kw::brdrhair:
-        setStyle(QTextFrameFormat::BorderStyle_Solid);
-        if (m_border)
-            m_border->width = 1;
-        break;
-    case Kw::brdrdb:
-    case Kw::brdrtriple:
-        setStyle(QTextFrameFormat::BorderStyle_Double);
-        break;
-    case Kw::brdrdot:
-        setStyle(QTextFrameFormat::BorderStyle_Dotted);
-        break;
-    case Kw::brdrdash:
-    case Kw::brdrdashsm:
-        setStyle(QTextFrameFormat::BorderStyle_Dashed);
-        break;
-    case Kw::brdrdashd:
-        setStyle(QTextFrameFormat::BorderStyle_DotDash);
-        break;
-    case Kw::brdrdashdd:
-        setStyle(QTextFrameFormat::BorderStyle_DotDotDash);
-        break;
-    case Kw::brdrengrave:
-        setStyle(QTextFrameFormat::BorderStyle_Groove);
-        break;
-    case Kw::brdremboss:
-        setStyle(QTextFrameFormat::BorderStyle_Ridge);
-        break;
-    case Kw::brdrinset:
-        setStyle(QTextFrameFormat::BorderStyle_Inset);
-        break;
-    case Kw::brdroutset:
-        setStyle(QTextFrameFormat::BorderStyle_Outset);
-        break;
-    case Kw::brdrnone:
-    case Kw::brdrnil:
-        setStyle(QTextFrameFormat::BorderStyle_None);
-        break;
-    case Kw::brdrw:
-        if (m_border)
-            m_border->width = std::clamp(v, 0, 1440);
-        break;
-    case Kw::brdrcf:
-        if (m_border)
-            m_border->color = v;
-        break;
-    case Kw::clcbpat:
-        m_cellDef.background = v;
-        break;
-    case Kw::clcfpat:
-        m_cellDef.patternColor = v;
-        break;
-    case Kw::clshdng:
-        m_cellDef.shading = std::clamp(v, 0, 10000);
-        break;
-    case Kw::clvertalt:
-        m_cellDef.vertical = 0;
-        break;
-    case Kw::clvertalc:
-        m_cellDef.vertical = 1;
-        break;
-    case Kw::clvertalb:
-        m_cellDef.vertical = 2;
-        break;
-    case Kw::clmgf:
-        m_cellDef.mergeFirst = true;
-        break;
-    case Kw::clmrg:
-        m_cellDef.merged = true;
-        break;
-    case Kw::clvmgf:
-        m_cellDef.vMergeFirst = true;
-        break;
-    case Kw::clvmrg:
-        m_cellDef.vMerged = true;
-        break;
-    default:
-        return false;
-    }
-    return true;
 }
 
 } // namespace orvane::rtf

@@ -1,0 +1,75 @@
+#pragma once
+
+// The builder's machinery: Builder.cpp makes paragraphs, formats and lists,
+// BuilderTables.cpp makes tables.
+
+#include "ListNumbers.h"
+#include "Model.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace orvane::rtf {
+
+// Twips (1/1440 inch) to pixels at 96 dpi, the unit of the document's lengths.
+inline double px(int twips)
+{
+    return twips / 15.0;
+}
+
+// Puts the paragraphs and tables of a model into a document at a cursor.
+class DocumentBuilder
+{
+public:
+    DocumentBuilder(Model& model, QTextDocument* doc) : m_model(model), m_doc(doc), m_numbering(model)
+    {
+        for (size_t i = 0; i < model.fonts.size(); ++i)
+            m_fontByNumber.emplace(model.fonts[i].number, int(i));
+        m_charFormats.resize(model.charProps.size());
+        m_pictureNames.resize(model.pictures.size());
+    }
+
+    enum class First
+    {
+        NewCell,  // the cursor is in the one block of a table cell just made
+        Fresh,    // the cursor's block is empty and ours: give it the paragraph's format
+        Keep,     // the cursor is inside a paragraph of the document: join it
+        NewBlock, // start a new block
+    };
+    // Puts the blocks in at the cursor, the first one as `first` says; returns
+    // how the next block starts.
+    First blocks(std::vector<Block>& blocks, QTextCursor& c, First first);
+
+private:
+    const QTextCharFormat& charFormat(int index);
+    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText);
+    QTextImageFormat imageFormat(const Span& span);
+    void spans(Block& b, QTextCursor& c);
+    // BuilderTables.cpp
+    void table(Table& t, const ParaProps& props, QTextCursor& c);
+    QColor color(int index) const;
+    enum class ListKind
+    {
+        None,
+        Qt,   // a QTextList numbers the paragraph
+        Text, // the marker goes in as text
+    };
+    // The list a paragraph belongs to; key: its \ls, or -1 for the old numbering.
+    ListKind listOf(const ParaProps& p, QTextListFormat& format, int& levelIndent, int& key, QString& marker);
+    void applyList(int key, QTextCursor& c, const QTextListFormat& format);
+
+    Model& m_model;
+    QTextDocument* m_doc;
+    std::unordered_map<int, int> m_fontByNumber;
+    std::vector<std::optional<QTextCharFormat>> m_charFormats;
+    std::vector<QString> m_pictureNames;
+    std::map<std::pair<int, int>, QTextList*> m_lists; // (\ls or -1 for \pn, level)
+    ListNumbering m_numbering;
+};
+
+} // namespace orvane::rtf

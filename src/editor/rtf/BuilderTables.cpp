@@ -1,0 +1,176 @@
+// Tables: the grid of the rows, merged cells, cell borders, shading and padding,
+// and the cells' contents, nested tables among them.
+
+#include "BuilderImpl.h"
+
+#include "Properties.h"
+#include "TableGrid.h"
+
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace orvane::rtf {
+
+void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c)
+{
+    TableGrid grid = layoutTable(t);
+    if (grid.rows <= 0 || grid.columns <= 0)
+        return;
+    const RowDef& first = t.rows.front().def;
+
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setBorderCollapse(true);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(0);
+    tf.setMargin(0);
+    QList<QTextLength> widths;
+    for (int col = 0; col < grid.columns; ++col)
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  px(grid.boundaries[size_t(col + 1)] - grid.boundaries[size_t(col)])));
+    tf.setColumnWidthConstraints(widths);
+    if (first.align == 1)
+        tf.setAlignment(Qt::AlignHCenter);
+    else if (first.align == 2)
+        tf.setAlignment(Qt::AlignRight);
+    else
+        tf.setAlignment(Qt::AlignLeft);
+    if (grid.boundaries.front() > 0 && first.align == 0)
+        tf.setLeftMargin(px(grid.boundaries.front()));
+    int headers = 0;
+    while (headers < int(t.rows.size()) && t.rows[size_t(headers)].def.header)
+        ++headers;
+    if (headers > 0 && headers < int(t.rows.size()))
+        tf.setHeaderRowCount(headers);
+    if (props.pageBreakBefore)
+        tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+
+    // A table at the start of a frame (the document, a cell) gets an empty block
+    // before it from Qt; that block is no paragraph of the file, so it keeps no
+    // format of the file either.
+    const bool emptyBefore = c.block().length() <= 1;
+    QTextTable* table = c.insertTable(grid.rows, grid.columns, tf);
+    if (emptyBefore) {
+        QTextCursor before(table->firstCursorPosition());
+        before.movePosition(QTextCursor::PreviousBlock);
+        if (before.block().length() <= 1 && before.block() != table->firstCursorPosition().block()) {
+            before.setBlockFormat(QTextBlockFormat());
+            before.setBlockCharFormat(QTextCharFormat());
+        }
+    }
+    for (const GridCell& g : grid.cells) {
+        if (g.rowSpan > 1 || g.columnSpan > 1)
+            table->mergeCells(g.row, g.column, g.rowSpan, g.columnSpan);
+    }
+
+    std::vector<std::vector<bool>> used(size_t(grid.rows), std::vector<bool>(size_t(grid.columns), false));
+    for (GridCell& g : grid.cells) {
+        for (int r = g.row; r < g.row + g.rowSpan; ++r)
+            for (int col = g.column; col < g.column + g.columnSpan; ++col)
+                used[size_t(r)][size_t(col)] = true;
+        QTextTableCell cell = table->cellAt(g.row, g.column);
+        QTextTableCellFormat cf;
+        const RowDef& row = *g.rowDef;
+        auto padding = [&row](Side side) {
+            if (row.padding[side] >= 0)
+                return px(row.padding[side]);
+            if ((side == SideLeft || side == SideRight) && row.gap > 0)
+                return px(row.gap);
+            return 0.0;
+        };
+        // Only what differs from the table's defaults, which keeps the cell
+        // formats small: Qt compares them property by property.
+        for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
+            const double value = padding(side);
+            if (value == 0)
+                continue;
+            if (side == SideLeft)
+                cf.setLeftPadding(value);
+            else if (side == SideRight)
+                cf.setRightPadding(value);
+            else if (side == SideTop)
+                cf.setTopPadding(value);
+            else
+                cf.setBottomPadding(value);
+        }
+        for (int side = 0; side < 4; ++side) {
+            BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
+            if (!border.specified())
+                border = row.borders[size_t(side)];
+            if (!border.visible())
+                continue;
+            // No width means the thinnest line; below half a pixel nothing shows.
+            const double width = px(std::max(8, border.width > 0 ? border.width : 15));
+            const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
+            QColor col = color(border.color);
+            if (!col.isValid())
+                col = Qt::black;
+            switch (side) {
+            case SideTop:
+                cf.setTopBorder(width);
+                cf.setTopBorderStyle(style);
+                cf.setTopBorderBrush(col);
+                break;
+            case SideLeft:
+                cf.setLeftBorder(width);
+                cf.setLeftBorderStyle(style);
+                cf.setLeftBorderBrush(col);
+                break;
+            case SideBottom:
+                cf.setBottomBorder(width);
+                cf.setBottomBorderStyle(style);
+                cf.setBottomBorderBrush(col);
+                break;
+            default:
+                cf.setRightBorder(width);
+                cf.setRightBorderStyle(style);
+                cf.setRightBorderBrush(col);
+                break;
+            }
+        }
+        if (g.def) {
+            QColor bg = color(g.def->background);
+            if (g.def->shading > 0) {
+                const QColor base = bg.isValid() ? bg : QColor(Qt::white);
+                QColor ink = color(g.def->patternColor);
+                if (!ink.isValid())
+                    ink = Qt::black;
+                const double k = g.def->shading / 10000.0;
+                bg = QColor::fromRgbF(float(base.redF() * (1 - k) + ink.redF() * k),
+                                      float(base.greenF() * (1 - k) + ink.greenF() * k),
+                                      float(base.blueF() * (1 - k) + ink.blueF() * k));
+            }
+            if (bg.isValid())
+                cf.setBackground(bg);
+            if (g.def->vertical == 1)
+                cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            else if (g.def->vertical == 2)
+                cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        }
+        cell.setFormat(cf);
+
+        QTextCursor cc = cell.firstCursorPosition();
+        blocks(g.content->blocks, cc, First::NewCell);
+        for (Cell* extra : g.mergedContent) {
+            bool empty = true;
+            for (const Block& b : extra->blocks)
+                empty = empty && !b.table && b.text.isEmpty();
+            if (!empty)
+                blocks(extra->blocks, cc, First::NewBlock);
+        }
+    }
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int col = 0; col < grid.columns; ++col) {
+            if (used[size_t(r)][size_t(col)])
+                continue;
+            QTextTableCell cell = table->cellAt(r, col);
+            QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            cf.setProperty(prop::FillerCell, true);
+            cell.setFormat(cf);
+        }
+    }
+    c.setPosition(table->lastPosition() + 1);
+}
+
+} // namespace orvane::rtf
