@@ -40,6 +40,20 @@ QStringList sampleFiles()
 // for a part of a document. We refuse it with a message.
 const QStringList kNotRtf = {QStringLiteral("pandoc/tables.rtf")};
 
+// LibreOffice refuses these two (\bin data, once without a length); we read
+// them, and their pictures are there.
+const QStringList kLibreOfficeCannotLoad = {QStringLiteral("pandoc/image.rtf"),
+                                            QStringLiteral("tika/testBinControlWord.rtf")};
+
+int picturesIn(const QTextDocument& doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            n += it.fragment().charFormat().isImageFormat() ? it.fragment().length() : 0;
+    return n;
+}
+
 Hunk H(std::initializer_list<const char*> from, std::initializer_list<const char*> to)
 {
     Hunk h;
@@ -164,6 +178,7 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
     const QStringList files = sampleFiles();
     QStringList inputs;
     std::map<QString, QStringList> ours;
+    std::map<QString, int> pictures;
     for (const QString& file : files) {
         if (kNotRtf.contains(file))
             continue;
@@ -174,6 +189,7 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
         QTextDocument doc;
         ASSERT_TRUE(LeggiRtf(orvane::test::readFile(original), &doc));
         ours[file] = bulletsAlike(normalized(textLines(&doc)));
+        pictures[file] = picturesIn(doc);
         const QString written = work.filePath(QStringLiteral("ours__") + name);
         ASSERT_TRUE(orvane::test::writeFile(written, ScriviRtf(&doc)));
         inputs << written;
@@ -190,9 +206,15 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
         SCOPED_TRACE(file.toStdString());
         const QString name = QString(file).replace(u'/', QLatin1String("__"));
         const auto lo = texts.find(work.filePath(name));
+        if (kLibreOfficeCannotLoad.contains(file)) {
+            EXPECT_TRUE(lo == texts.end()) << "LibreOffice loads it now: compare its text";
+            EXPECT_GE(pictures[file], 1);
+        } else {
+            EXPECT_TRUE(lo != texts.end()) << "LibreOffice could not load the sample";
+        }
         const QStringList theirs = lo == texts.end() ? QStringList() : bulletsAlike(normalized(lo->second));
         const std::vector<Hunk> hunks = diffLines(theirs, ours[file]);
-        same += hunks.empty();
+        same += hunks.empty() && lo != texts.end();
         EXPECT_TRUE(hunks == known[file]) << "differences: " << hunksAsCode(hunks).toStdString();
 
         // LibreOffice reads what we wrote as we show it. Where it could not read
@@ -203,8 +225,9 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
         EXPECT_TRUE(reread.empty()) << "LibreOffice reads our output differently: "
                                     << hunksAsCode(reread).toStdString();
     }
-    std::cout << same << " of " << files.size() - kNotRtf.size()
-              << " samples give exactly LibreOffice's text\n";
+    std::cout << same << " of " << files.size() - kNotRtf.size() - kLibreOfficeCannotLoad.size()
+              << " samples that LibreOffice loads give exactly its text; it cannot load "
+              << kLibreOfficeCannotLoad.size() << ", " << kNotRtf.size() << " is no RTF\n";
 }
 
 } // namespace
