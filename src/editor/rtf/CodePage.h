@@ -13,6 +13,13 @@ namespace orvane::rtf {
 // names none (DEFAULT_CHARSET), so the document's \ansicpg applies.
 int codePageForCharset(int charset);
 
+// The code page number of the Symbol font's own encoding (as Windows numbers it).
+constexpr int kSymbolCodePage = 42;
+
+// A character of the Symbol font, by byte or as the private-use character
+// U+F0xx that stands for that byte, in Unicode; other characters as they are.
+char16_t symbolCharacter(char16_t c);
+
 // Decodes the bytes of one Windows (or Mac/DOS) code page. Single-byte pages go
 // through a table of 256 entries, the rest through the ICU converters that Qt
 // uses for the encoding names.

@@ -97,8 +97,13 @@ void ReaderImpl::fontTableText(QStringView text)
         }
         if (m_fontNumber >= 0) {
             FontDef& font = m_model.fonts[size_t(m_fontByNumber[m_fontNumber])];
-            if (font.name.isEmpty())
+            if (font.name.isEmpty()) {
                 font.name = familyOf(m_destText.trimmed());
+                // The Symbol font's bytes are Greek letters and signs; other
+                // symbol fonts (Wingdings...) keep their bytes as Latin text.
+                if (font.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+                    font.codePage = kSymbolCodePage;
+            }
         }
         m_destText.clear();
     }

@@ -303,7 +303,9 @@ void ReaderImpl::unicodeChar(int value)
         value += 65536;
     if (value < 0 || value > 0xffff)
         value = 0xfffd;
-    const auto c = char16_t(value);
+    auto c = char16_t(value);
+    if (state().codePage == kSymbolCodePage)
+        c = symbolCharacter(c);
     if (state().dest == Dest::Body && c < 0x20 && c != '\t') {
         // A control character as \uN is no text.
     } else if (state().dest == Dest::LevelText) {

@@ -53,6 +53,10 @@ const TextCase kTextCases[] = {
     {"code page follows the default font",
      "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}\\'cf {\\plain\\'cf}}",
      u"П П"},
+    {"symbol font",
+     "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset2 Symbol;}{\\f3\\fcharset2 Wingdings;}}"
+     "{\\f2 \\'61\\'b7 \\'b3}{\\f2\\u-3913?} {\\f3 \\'a7} \\'b7}",
+     u"α• ≥• § ·"},
     {"double-byte code page", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 abc \\'94\\'4f}",
      u"abc 念"},
     {"mac roman", "{\\rtf1\\mac caf\\'8e}", u"café"},
