@@ -159,7 +159,7 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
 }
 
 QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, int listIndent,
-                                              bool markerAsText)
+                                              bool markerAsText, bool rule, int spaceAbove)
 {
     QTextBlockFormat b;
     switch (p.align) {
@@ -188,8 +188,8 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
     }
     if (p.right != 0)
         b.setRightMargin(px(p.right));
-    if (p.spaceBefore != 0)
-        b.setTopMargin(px(p.spaceBefore));
+    if (p.spaceBefore + spaceAbove != 0)
+        b.setTopMargin(px(p.spaceBefore + spaceAbove));
     if (p.spaceAfter != 0)
         b.setBottomMargin(px(p.spaceAfter));
     if (p.lineSpacing != 0) {
@@ -227,6 +227,12 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
             return x.position < y.position;
         });
         b.setTabPositions(tabs);
+    }
+    if (rule) {
+        // Qt has no paragraph borders; its rule under a block draws the bottom
+        // border, the one word processors put under headings and as separators.
+        b.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                      QTextLength(QTextLength::PercentageLength, 100));
     }
     if (p.pageBreakBefore)
         b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -330,9 +336,15 @@ void DocumentBuilder::applyList(int ls, QTextCursor& c, const QTextListFormat& f
 
 DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QTextCursor& c, First first)
 {
-    for (Block& b : blocks) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Block& b = blocks[i];
         if (b.table) {
-            table(*b.table, b.props, c);
+            // Qt leaves out the space after the paragraph before a table and
+            // the space before the one after it; the table's margins hold them.
+            const int before = i > 0 && !blocks[i - 1].table ? blocks[i - 1].props.spaceAfter : 0;
+            const int after =
+                i + 1 < blocks.size() && !blocks[i + 1].table ? blocks[i + 1].props.spaceBefore : 0;
+            table(*b.table, b.props, c, before, after);
             first = First::Fresh;
             continue;
         }
@@ -363,8 +375,20 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
                     ++it;
             }
         }
+        // Paragraphs with the same border are one bordered group: its bottom
+        // border is under the last of them.
+        const BorderProps& bottom = b.props.bottomBorder;
+        const bool rule =
+            bottom.visible() &&
+            !(i + 1 < blocks.size() && !blocks[i + 1].table && blocks[i + 1].props.bottomBorder == bottom &&
+              blocks[i + 1].props.left == b.props.left && blocks[i + 1].props.right == b.props.right);
+        // Word processors add the space after a paragraph to the space before the
+        // next one; Qt takes the larger of the two. The space of the paragraph
+        // above goes into this one's so that the sum shows.
+        const int above =
+            i > 0 && !blocks[i - 1].table && first == First::NewBlock ? blocks[i - 1].props.spaceAfter : 0;
         const QTextBlockFormat bf =
-            blockFormat(b.props, inList, listIndent, !inList && !b.listText.isEmpty());
+            blockFormat(b.props, inList, listIndent, !inList && !b.listText.isEmpty(), rule, above);
         const QTextCharFormat mark = b.markFormat >= 0 ? charFormat(b.markFormat) : QTextCharFormat();
         switch (first) {
         case First::NewCell:
@@ -402,11 +426,10 @@ void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument)
         first = DocumentBuilder::First::Keep;
     else if (!wholeDocument && !cursor.atBlockEnd())
         first = DocumentBuilder::First::Fresh;
+    // Footnotes follow the body as its last paragraphs.
+    std::move(model.notes.begin(), model.notes.end(), std::back_inserter(model.body));
+    model.notes.clear();
     first = builder.blocks(model.body, cursor, first);
-    if (!model.notes.empty())
-        first =
-            builder.blocks(model.notes, cursor,
-                           first == DocumentBuilder::First::Keep ? DocumentBuilder::First::NewBlock : first);
     // After a table the cursor already stands in a block of its own.
     if (!wholeDocument && model.endsWithParagraphMark && first == DocumentBuilder::First::NewBlock)
         cursor.insertBlock(restFormat, restChar);

@@ -47,11 +47,15 @@ public:
 
 private:
     const QTextCharFormat& charFormat(int index);
-    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText);
+    // spaceAbove: the space after the paragraph above, twips, added to this one's.
+    QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText,
+                                 bool rule, int spaceAbove);
     QTextImageFormat imageFormat(const Span& span);
     void spans(Block& b, QTextCursor& c);
     // BuilderTables.cpp
-    void table(Table& t, const ParaProps& props, QTextCursor& c);
+    // spaceBefore, spaceAfter: the space after the paragraph before the table and
+    // before the one after it, twips.
+    void table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter);
     QColor color(int index) const;
     enum class ListKind
     {

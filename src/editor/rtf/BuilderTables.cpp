@@ -12,7 +12,7 @@
 
 namespace orvane::rtf {
 
-void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c)
+void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter)
 {
     TableGrid grid = layoutTable(t);
     if (grid.rows <= 0 || grid.columns <= 0)
@@ -25,6 +25,10 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c)
     tf.setCellSpacing(0);
     tf.setCellPadding(0);
     tf.setMargin(0);
+    if (spaceBefore > 0)
+        tf.setTopMargin(px(spaceBefore));
+    if (spaceAfter > 0)
+        tf.setBottomMargin(px(spaceAfter));
     QList<QTextLength> widths;
     for (int col = 0; col < grid.columns; ++col)
         widths.append(QTextLength(QTextLength::FixedLength,
@@ -72,12 +76,29 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c)
         QTextTableCell cell = table->cellAt(g.row, g.column);
         QTextTableCellFormat cf;
         const RowDef& row = *g.rowDef;
-        auto padding = [&row](Side side) {
+        // Qt leaves out the space before the first paragraph of a cell and after
+        // its last; the cell's padding holds them.
+        int before = 0, after = 0;
+        if (!g.content->blocks.empty() && !g.content->blocks.front().table)
+            before = g.content->blocks.front().props.spaceBefore;
+        const Cell* last = g.content;
+        for (const Cell* extra : g.mergedContent) {
+            for (const Block& b : extra->blocks)
+                last = b.table || !b.text.isEmpty() ? extra : last;
+        }
+        if (!last->blocks.empty() && !last->blocks.back().table)
+            after = last->blocks.back().props.spaceAfter;
+        auto padding = [&row, before, after](Side side) {
+            double value = 0;
             if (row.padding[side] >= 0)
-                return px(row.padding[side]);
-            if ((side == SideLeft || side == SideRight) && row.gap > 0)
-                return px(row.gap);
-            return 0.0;
+                value = px(row.padding[side]);
+            else if ((side == SideLeft || side == SideRight) && row.gap > 0)
+                value = px(row.gap);
+            if (side == SideTop)
+                value += px(before);
+            if (side == SideBottom)
+                value += px(after);
+            return value;
         };
         // Only what differs from the table's defaults, which keeps the cell
         // formats small: Qt compares them property by property.

@@ -83,6 +83,19 @@ enum ListStyleKind : uint8_t
     ListNone,
 };
 
+struct BorderProps
+{
+    uint8_t style = 0; // 0 unspecified, else QTextFrameFormat::BorderStyle + 1
+    int width = 0;     // twips
+    int color = -1;
+    bool specified() const { return style != 0; }
+    bool visible() const { return style > 1; }
+    bool operator==(const BorderProps& o) const
+    {
+        return style == o.style && width == o.width && color == o.color;
+    }
+};
+
 // Paragraph properties in RTF terms (twips for lengths).
 struct ParaProps
 {
@@ -100,7 +113,8 @@ struct ParaProps
     int32_t spaceBefore = 0, spaceAfter = 0;
     int32_t lineSpacing = 0; // \sl
     bool lineMultiple = false;
-    int32_t tabs = -1; // index into Model::tabLists, -1 for none
+    int32_t tabs = -1;        // index into Model::tabLists, -1 for none
+    BorderProps bottomBorder; // \brdrb
 
     // Lists: \ls and \ilvl, or the old \pn paragraph numbering.
     int32_t listOverride = -1; // -1: no \ls
@@ -129,15 +143,6 @@ struct Block
     QString listText; // \listtext/\pntext, shown only when the paragraph is no list item
     std::unique_ptr<Table> table;
     int markFormat = -1; // character format at the paragraph mark (height of an empty line)
-};
-
-struct BorderProps
-{
-    uint8_t style = 0; // 0 unspecified, else QTextFrameFormat::BorderStyle + 1
-    int width = 0;     // twips
-    int color = -1;
-    bool specified() const { return style != 0; }
-    bool visible() const { return style > 1; }
 };
 
 enum Side

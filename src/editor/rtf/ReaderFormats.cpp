@@ -113,6 +113,8 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::pard:
         p.reset();
         m_tabKind = 0;
+        if (m_borderTarget == BorderTarget::Paragraph || m_borderTarget == BorderTarget::Ignored)
+            m_borderTarget = BorderTarget::None;
         break;
     case Kw::ql:
         p.align = 0;

@@ -173,8 +173,20 @@ private:
     std::vector<RowDef> m_rowDefs;
     int m_definingLevel = 1;
     CellDef m_cellDef;
-    BorderProps* m_border = nullptr;
+    // What the border words (\brdrs, \brdrw...) apply to: the last \clbrdr*,
+    // \trbrdr* or paragraph border word named it.
+    enum class BorderTarget
+    {
+        None,
+        Cell,
+        Row,
+        Paragraph, // the bottom border of the paragraph
+        Ignored,   // the paragraph's other borders
+    };
+    BorderTarget m_borderTarget = BorderTarget::None;
+    Side m_borderSide = SideTop;
     BorderProps m_ignoredBorder;
+    BorderProps* border();
     int m_tabKind = 0;
     int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
     int m_fontNumber = -1;

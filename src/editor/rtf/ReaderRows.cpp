@@ -17,6 +17,22 @@ uint8_t borderStyle(QTextFrameFormat::BorderStyle s)
 
 } // namespace
 
+BorderProps* ReaderImpl::border()
+{
+    switch (m_borderTarget) {
+    case BorderTarget::Cell:
+        return &m_cellDef.borders[m_borderSide];
+    case BorderTarget::Row:
+        return &rowDefining().borders[m_borderSide];
+    case BorderTarget::Paragraph:
+        return &state().para.bottomBorder;
+    case BorderTarget::Ignored:
+        return &m_ignoredBorder;
+    default:
+        return nullptr;
+    }
+}
+
 RowDef& ReaderImpl::rowDefining()
 {
     if (size_t(m_definingLevel) >= m_rowDefs.size())
@@ -28,8 +44,8 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
 {
     const int v = t.hasParam ? t.param : 0;
     auto setStyle = [this](QTextFrameFormat::BorderStyle s) {
-        if (m_border)
-            m_border->style = borderStyle(s);
+        if (BorderProps* b = border())
+            b->style = borderStyle(s);
     };
     switch (kw) {
     case Kw::trowd: {
@@ -37,7 +53,7 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
         m_definingLevel = std::min(m_definingLevel, Story::kMaxNesting);
         rowDefining() = RowDef();
         m_cellDef = CellDef();
-        m_border = nullptr;
+        m_borderTarget = BorderTarget::None;
         break;
     }
     case Kw::cellx: {
@@ -47,7 +63,7 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
             def.cells.push_back(m_cellDef);
         }
         m_cellDef = CellDef();
-        m_border = nullptr;
+        m_borderTarget = BorderTarget::None;
         break;
     }
     case Kw::trgaph:
@@ -88,8 +104,9 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
                           : kw == Kw::clbrdrl ? SideLeft
                           : kw == Kw::clbrdrb ? SideBottom
                                               : SideRight;
-        m_border = &m_cellDef.borders[side];
-        *m_border = BorderProps();
+        m_borderTarget = BorderTarget::Cell;
+        m_borderSide = side;
+        *border() = BorderProps();
         break;
     }
     case Kw::trbrdrt:
@@ -100,30 +117,35 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
                           : kw == Kw::trbrdrl ? SideLeft
                           : kw == Kw::trbrdrb ? SideBottom
                                               : SideRight;
-        m_border = &rowDefining().borders[side];
-        *m_border = BorderProps();
+        m_borderTarget = BorderTarget::Row;
+        m_borderSide = side;
+        *border() = BorderProps();
         break;
     }
-    case Kw::brdrt:
     case Kw::brdrb:
+        // The bottom border of a paragraph is drawn as a rule under it; the other
+        // sides are not shown, and their words must not land on a cell.
+        m_borderTarget = BorderTarget::Paragraph;
+        state().para.bottomBorder = BorderProps();
+        break;
+    case Kw::brdrt:
     case Kw::brdrl:
     case Kw::brdrr:
     case Kw::box:
-        // Paragraph borders are not shown; their properties must not land on a cell.
-        m_border = &m_ignoredBorder;
+        m_borderTarget = BorderTarget::Ignored;
         break;
     case Kw::brdrs:
         setStyle(QTextFrameFormat::BorderStyle_Solid);
         break;
     case Kw::brdrth:
         setStyle(QTextFrameFormat::BorderStyle_Solid);
-        if (m_border && m_border->width == 0)
-            m_border->width = 30;
+        if (BorderProps* b = border(); b && b->width == 0)
+            b->width = 30;
         break;
     case Kw::brdrhair:
         setStyle(QTextFrameFormat::BorderStyle_Solid);
-        if (m_border)
-            m_border->width = 1;
+        if (BorderProps* b = border())
+            b->width = 1;
         break;
     case Kw::brdrdb:
     case Kw::brdrtriple:
@@ -159,12 +181,12 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
         setStyle(QTextFrameFormat::BorderStyle_None);
         break;
     case Kw::brdrw:
-        if (m_border)
-            m_border->width = std::clamp(v, 0, 1440);
+        if (BorderProps* b = border())
+            b->width = std::clamp(v, 0, 1440);
         break;
     case Kw::brdrcf:
-        if (m_border)
-            m_border->color = v;
+        if (BorderProps* b = border())
+            b->color = v;
         break;
     case Kw::clcbpat:
         m_cellDef.background = v;

@@ -110,10 +110,14 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
     const bool inCell = nesting > 0;
     const char* end = nesting > 1 ? "nestcell" : nesting == 1 ? "cell" : "par";
     bool tables = false;
+    // The space after the block above, which the reader adds to the space
+    // before the next one; none at the start of a frame or after a table.
+    double above = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const bool last = i + 1 == items.size();
         if (item.frame) {
+            above = 0;
             if (auto* t = qobject_cast<QTextTable*>(item.frame)) {
                 table(t, nesting + 1, width);
                 tables = true;
@@ -131,12 +135,13 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
         }
         if (i == 0 && !last && items[1].frame && isPlainEmpty(item.block))
             continue;
-        block(item.block, nesting, inCell && last ? end : "par");
+        block(item.block, nesting, inCell && last ? end : "par", above);
+        above = item.block.blockFormat().bottomMargin();
     }
     return tables;
 }
 
-void WriterImpl::block(const QTextBlock& b, int nesting, const char* end)
+void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double above)
 {
     if (b.textList())
         listText(b);
@@ -146,7 +151,7 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end)
         m_out.word("intbl");
     if (nesting > 1)
         m_out.word("itap", nesting);
-    paragraphProps(b);
+    paragraphProps(b, above);
     runs(b);
     if (b.length() <= 1) {
         // An empty paragraph's height comes from the format of its mark.

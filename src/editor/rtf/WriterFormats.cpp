@@ -203,9 +203,14 @@ void WriterImpl::writeRunProps(const RunProps& p, RtfOutput& out)
     }
 }
 
-void WriterImpl::paragraphProps(const QTextBlock& b)
+void WriterImpl::paragraphProps(const QTextBlock& b, double above)
 {
     const QTextBlockFormat f = b.blockFormat();
+    // Qt shows the larger of the spaces between two paragraphs, word processors
+    // their sum: the space before is what the space after the one above leaves.
+    const int before = twips(f.topMargin() - above);
+    if (before > 0)
+        m_out.word("sb", before);
     if (QTextList* list = b.textList()) {
         const int indent = std::max(1, list->format().indent());
         m_out.word("ls", listIndex(list));
@@ -238,8 +243,6 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f) const
         out.word("qj");
     if (f.rightMargin() != 0)
         out.word("ri", twips(f.rightMargin()));
-    if (f.topMargin() != 0)
-        out.word("sb", twips(f.topMargin()));
     if (f.bottomMargin() != 0)
         out.word("sa", twips(f.bottomMargin()));
     switch (f.lineHeightType()) {
@@ -268,6 +271,12 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f) const
         else if (tab.type == QTextOption::DelimiterTab)
             out.word("tqdec");
         out.word("tx", twips(tab.position));
+    }
+    if (f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        out.word("brdrb");
+        out.word("brdrs");
+        out.word("brdrw", 10);
+        out.word("brsp", 20);
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out.word("pagebb");

@@ -79,7 +79,8 @@ private:
     void header();
     // Returns true when the frame holds a table.
     bool frameContents(QTextFrame::iterator it, int nesting, int width);
-    void block(const QTextBlock& b, int nesting, const char* end);
+    // above: the space after the block above in the same frame, pixels.
+    void block(const QTextBlock& b, int nesting, const char* end, double above);
     void runs(const QTextBlock& b);
     // width: the room the table has, twips.
     void table(QTextTable* t, int nesting, int width);
@@ -97,7 +98,7 @@ private:
     static void writeRunProps(const RunProps& p, RtfOutput& out);
     // What the writer needs of a character format, made once per format.
     const RunInfo& runInfo(int formatIndex);
-    void paragraphProps(const QTextBlock& b);
+    void paragraphProps(const QTextBlock& b, double above);
     QByteArray blockWords(const QTextBlockFormat& f) const;
     void fontTable();
     void colorTable();

@@ -167,8 +167,13 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
     };
     const int left = twips(padding(QTextFormat::TableCellLeftPadding));
     const int right = twips(padding(QTextFormat::TableCellRightPadding));
-    const int top = twips(padding(QTextFormat::TableCellTopPadding));
-    const int bottom = twips(padding(QTextFormat::TableCellBottomPadding));
+    // The reader puts the space before the first paragraph of a cell and after
+    // its last into the cell's padding, where Qt shows them.
+    const QTextTableCell firstCell = cells.at(r, 0).cell;
+    const int top = std::max(0, twips(padding(QTextFormat::TableCellTopPadding) -
+                                      firstCell.firstCursorPosition().blockFormat().topMargin()));
+    const int bottom = std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
+                                         firstCell.lastCursorPosition().blockFormat().bottomMargin()));
     const int indent = twips(tf.leftMargin());
 
     m_out.word("trowd");

@@ -157,6 +157,8 @@ const ParaCase kParaCases[] = {
      }},
     {"space before and after", "\\sb240\\sa120 X\\par",
      [](const QTextBlockFormat& f) { return f.topMargin() == 16 && f.bottomMargin() == 8; }},
+    {"spaces of two paragraphs add up, as word processors show them", "\\sa120 a\\par\\sb240 X\\par",
+     [](const QTextBlockFormat& f) { return f.topMargin() == 24; }},
     {"line spacing as a multiple", "\\sl360\\slmult1 X\\par",
      [](const QTextBlockFormat& f) {
          return f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() == 150;
@@ -178,6 +180,16 @@ const ParaCase kParaCases[] = {
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a continuous section does not", "a\\par\\sect\\sectd\\sbknone X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
+    {"bottom border as a rule", "\\brdrb\\brdrs\\brdrw10 X\\par",
+     [](const QTextBlockFormat& f) { return f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth); }},
+    {"a bordered group has its rule under the last paragraph", "\\brdrb\\brdrs X\\par b\\par",
+     [](const QTextBlockFormat& f) {
+         return !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+     }},
+    {"other borders are not shown", "\\brdrt\\brdrs\\box\\brdrs X\\par",
+     [](const QTextBlockFormat& f) {
+         return !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+     }},
     {"keep with next", "\\keepn X\\par",
      [](const QTextBlockFormat& f) { return f.boolProperty(prop::KeepWithNext); }},
     {"outline level", "\\outlinelevel1 X\\par",
@@ -278,19 +290,20 @@ QString cellText(QTextTable* t, int r, int c)
 
 TEST(ReaderTables, BuildTheGridOfTheRows)
 {
-    const auto doc = load(
-        kHeader + "\\trowd\\trgaph108\\trleft-108"
-                  "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\brdrw30\\brdrcf1\\clcbpat3\\cellx2000"
-                  "\\clvertalc\\cellx4000\\cellx6000"
-                  "\\pard\\intbl\\qc a\\cell b\\par b2\\cell c\\cell\\row"
-                  // One cell as wide as the first two: a merged cell.
-                  "\\trowd\\trgaph108\\trleft-108\\cellx4000\\cellx6000\\pard\\intbl wide\\cell d\\cell\\row"
-                  // Explicit merges, across and down.
-                  "\\trowd\\trgaph108\\trleft-108\\clmgf\\cellx2000\\clmrg\\cellx4000\\clvmgf\\cellx6000"
-                  "\\pard\\intbl across\\cell\\cell down\\cell\\row"
-                  "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx4000\\clvmrg\\cellx6000"
-                  "\\pard\\intbl e\\cell f\\cell\\cell\\row"
-                  "\\pard after\\par}");
+    const auto doc =
+        load(kHeader + "\\trowd\\trgaph108\\trleft-108"
+                       "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\brdrw30\\brdrcf1\\clcbpat3\\cellx2000"
+                       "\\clvertalc\\cellx4000\\cellx6000"
+                       "\\pard\\intbl\\qc a\\cell b\\par b2\\cell c\\cell\\row"
+                       // One cell as wide as the first two: a merged cell.
+                       "\\trowd\\trgaph108\\trleft-108\\cellx4000\\cellx6000\\pard\\intbl "
+                       "wide\\cell\\sb60\\sa30 d\\cell\\row"
+                       // Explicit merges, across and down.
+                       "\\trowd\\trgaph108\\trleft-108\\clmgf\\cellx2000\\clmrg\\cellx4000\\clvmgf\\cellx6000"
+                       "\\pard\\intbl across\\cell\\cell down\\cell\\row"
+                       "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx4000\\clvmrg\\cellx6000"
+                       "\\pard\\intbl e\\cell f\\cell\\cell\\row"
+                       "\\pard after\\par}");
     ASSERT_TRUE(doc);
     QTextTable* t = firstTable(doc.get());
     ASSERT_TRUE(t);
@@ -323,6 +336,11 @@ TEST(ReaderTables, BuildTheGridOfTheRows)
     EXPECT_DOUBLE_EQ(a.leftBorder(), 0);
     EXPECT_EQ(a.background().color(), QColor(255, 255, 0));
     EXPECT_EQ(t->cellAt(0, 1).format().toTableCellFormat().verticalAlignment(), QTextCharFormat::AlignMiddle);
+    // Qt shows no space before the first paragraph of a cell or after its last:
+    // the cell's padding takes them.
+    const QTextTableCellFormat spaced = t->cellAt(1, 2).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(spaced.topPadding(), 4);
+    EXPECT_DOUBLE_EQ(spaced.bottomPadding(), 2);
     EXPECT_EQ(blockOf(doc.get(), QStringLiteral("a")).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
     EXPECT_TRUE(blockOf(doc.get(), QStringLiteral("after")).isValid());

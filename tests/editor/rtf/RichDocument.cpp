@@ -42,13 +42,19 @@ std::unique_ptr<QTextDocument> richDocument()
     title.setFontWeight(QFont::Bold);
     c.setBlockCharFormat(title);
     c.insertText(QStringLiteral("Valutazione del rischio biologico"), title);
+    {
+        QTextBlockFormat ruled = centred;
+        ruled.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                          QTextLength(QTextLength::PercentageLength, 100));
+        c.setBlockFormat(ruled);
+    }
 
     QTextBlockFormat body;
     body.setAlignment(Qt::AlignJustify);
     body.setLeftMargin(24);
     body.setRightMargin(12);
     body.setTextIndent(-12);
-    body.setTopMargin(4);
+    body.setTopMargin(12); // the 8 after the title and 4 of its own
     body.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     c.insertBlock(body, plain());
     c.insertText(QStringLiteral("Normale, "), plain());

@@ -100,6 +100,8 @@ QString blockFormat(const QTextBlock& b)
         p << QStringLiteral("lh=%1:%2").arg(f.lineHeightType()).arg(num(f.lineHeight()));
     for (const QTextOption::Tab& t : f.tabPositions())
         p << QStringLiteral("tab=%1:%2").arg(t.type).arg(num(t.position));
+    if (f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        p << QStringLiteral("rule");
     if (f.pageBreakPolicy() != QTextFormat::PageBreak_Auto)
         p << QStringLiteral("pb=%1").arg(int(f.pageBreakPolicy()));
     if (f.headingLevel() > 0)
