@@ -336,6 +336,16 @@ void DocumentBuilder::applyList(int ls, QTextCursor& c, const QTextListFormat& f
 
 DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QTextCursor& c, First first)
 {
+    // Paragraphs of one style that ask for it have no space between them.
+    for (size_t i = 1; i < blocks.size(); ++i) {
+        ParaProps& a = blocks[i - 1].props;
+        ParaProps& b = blocks[i].props;
+        if (!blocks[i - 1].table && !blocks[i].table && a.contextualSpace && b.contextualSpace &&
+            a.style == b.style) {
+            a.spaceAfter = 0;
+            b.spaceBefore = 0;
+        }
+    }
     for (size_t i = 0; i < blocks.size(); ++i) {
         Block& b = blocks[i];
         if (b.table) {

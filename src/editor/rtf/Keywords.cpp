@@ -209,6 +209,8 @@ constexpr Entry kEntries[] = {
     {"margb", Kw::margb},
     {"deftab", Kw::deftab},
     {"sectd", Kw::sectd},
+    {"s", Kw::s},
+    {"contextualspace", Kw::contextualspace},
     {"sbknone", Kw::sbknone},
     {"sbkcol", Kw::sbkcol},
     {"sbkpage", Kw::sbkpage},

@@ -205,6 +205,8 @@ enum class Kw
     margb,
     deftab,
     sectd,
+    s,
+    contextualspace,
     sbknone,
     sbkcol,
     sbkpage,

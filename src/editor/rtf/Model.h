@@ -113,8 +113,10 @@ struct ParaProps
     int32_t spaceBefore = 0, spaceAfter = 0;
     int32_t lineSpacing = 0; // \sl
     bool lineMultiple = false;
-    int32_t tabs = -1;        // index into Model::tabLists, -1 for none
-    BorderProps bottomBorder; // \brdrb
+    bool contextualSpace = false; // no space between paragraphs of one style (\contextualspace)
+    int32_t style = 0;            // \s
+    int32_t tabs = -1;            // index into Model::tabLists, -1 for none
+    BorderProps bottomBorder;     // \brdrb
 
     // Lists: \ls and \ilvl, or the old \pn paragraph numbering.
     int32_t listOverride = -1; // -1: no \ls

@@ -96,6 +96,7 @@ void ReaderImpl::openGroup()
     GroupState next = state();
     next.opensDestination = false;
     next.opensStory = false;
+    next.opensTextBox = false;
     next.opensField = false;
     m_stack.push_back(next);
 }
@@ -117,6 +118,10 @@ void ReaderImpl::closeGroup()
     if (closing.opensStory && m_stories.size() > 1) {
         m_stories.back()->finish(closing.para, closing.charFormat);
         m_stories.pop_back();
+        if (closing.opensTextBox && !m_textBoxes.empty()) {
+            story().addAfterParagraph(std::move(m_textBoxes.back()));
+            m_textBoxes.pop_back();
+        }
     }
     if (closing.opensField && !m_fields.empty())
         m_fields.pop_back();

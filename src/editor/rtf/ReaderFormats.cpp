@@ -179,6 +179,12 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::keep:
         p.keep = toggle(t);
         break;
+    case Kw::s:
+        p.style = v;
+        break;
+    case Kw::contextualspace:
+        p.contextualSpace = toggle(t);
+        break;
     case Kw::keepn:
         p.keepNext = toggle(t);
         break;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,7 @@ struct GroupState
     Dest outer = Dest::Body; // \upr: where its \ud part goes
     bool opensDestination = false;
     bool opensStory = false;
+    bool opensTextBox = false;
     bool opensField = false;
     int uc = 1;
     int codePage = 1252;
@@ -145,8 +147,8 @@ private:
     CodePages m_codePages;
     std::vector<GroupState> m_stack;
     std::vector<std::unique_ptr<Story>> m_stories;
-    std::vector<int> m_storyDepths; // group depth at which each footnote began
     std::vector<FieldContext> m_fields;
+    std::deque<std::vector<Block>> m_textBoxes; // the paragraphs of text boxes being read
     std::unordered_map<CharProps, int, CharPropsHash> m_formats;
     std::unordered_map<int, int> m_fontByNumber; // RTF font number -> index in m_model.fonts
 

@@ -122,6 +122,16 @@ void ReaderImpl::word(const Token& t)
             m_destText.clear();
         } else if (kw == Kw::sv) {
             setDestination(Dest::ShapeValue);
+        } else if (kw == Kw::shptxt) {
+            // A text box: its paragraphs follow the paragraph that holds it, so
+            // that its text stays in the document.
+            setDestination(Dest::Body);
+            m_textBoxes.emplace_back();
+            m_stories.push_back(std::make_unique<Story>(m_textBoxes.back(), m_rowDefs));
+            s.opensStory = true;
+            s.opensTextBox = true;
+            s.para.reset();
+            m_shapeHasPicture = true; // the shape's result is the same text again
         } else if (isDestination(kw)) {
             setDestination(Dest::Skip);
         }

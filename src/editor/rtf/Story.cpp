@@ -29,6 +29,15 @@ void Story::take(const ParaProps& props, int markFormat, std::vector<Block>& int
         m_pageBreak = false;
     }
     into.push_back(std::move(b));
+    for (Block& a : m_after)
+        into.push_back(std::move(a));
+    m_after.clear();
+}
+
+void Story::addAfterParagraph(std::vector<Block>&& blocks)
+{
+    for (Block& b : blocks)
+        m_after.push_back(std::move(b));
 }
 
 void Story::open(int itap)
@@ -153,6 +162,9 @@ bool Story::finish(const ParaProps& props, int markFormat)
     const bool markEnded = pendingEmpty() && m_pending.spans.empty();
     if (!markEnded)
         endParagraph(props, markFormat);
+    for (Block& a : m_after)
+        container().push_back(std::move(a));
+    m_after.clear();
     while (!m_open.empty())
         closeInnermost();
     return markEnded;

@@ -29,6 +29,8 @@ public:
     void pageBreak(const ParaProps& props, int markFormat);
     // The next paragraph or table to come starts on a new page.
     void breakBeforeNext();
+    // Blocks that go in after the paragraph being read (a text box anchored in it).
+    void addAfterParagraph(std::vector<Block>&& blocks);
     // End of input: keeps a last paragraph that has content, closes all tables.
     // Returns true when the text ended with a paragraph mark.
     bool finish(const ParaProps& props, int markFormat);
@@ -57,6 +59,7 @@ private:
     std::vector<Open> m_open;
     Block m_pending;
     bool m_pageBreak = false;
+    std::vector<Block> m_after;
 };
 
 } // namespace orvane::rtf

@@ -159,6 +159,9 @@ const ParaCase kParaCases[] = {
      [](const QTextBlockFormat& f) { return f.topMargin() == 16 && f.bottomMargin() == 8; }},
     {"spaces of two paragraphs add up, as word processors show them", "\\sa120 a\\par\\sb240 X\\par",
      [](const QTextBlockFormat& f) { return f.topMargin() == 24; }},
+    {"no space between paragraphs of one style that ask for it",
+     "\\s3\\contextualspace\\sa200 a\\par\\s3\\contextualspace\\sb100 X\\par",
+     [](const QTextBlockFormat& f) { return f.topMargin() == 0; }},
     {"line spacing as a multiple", "\\sl360\\slmult1 X\\par",
      [](const QTextBlockFormat& f) {
          return f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() == 150;

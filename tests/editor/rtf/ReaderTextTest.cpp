@@ -95,6 +95,10 @@ const TextCase kTextCases[] = {
     {"footnotes follow the body",
      "{\\rtf1 Text.{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} The note.} More.\\par}",
      u"Text.1 More.\n1 The note."},
+    {"text boxes follow the paragraph that holds them",
+     "{\\rtf1 Before {\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 1}}{\\shptxt\\pard In the box\\par}}"
+     "{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext In the box}}}}after.\\par Next\\par}",
+     u"Before after.\nIn the box\nNext"},
     {"old list text shown when no list stands for it", "{\\rtf1{\\pntext a)\\tab}Item\\par}", u"a)\tItem"},
     {"page break splits the paragraph", "{\\rtf1 one\\page two}", u"one\ntwo"},
     {"text after the document group is not read", "{\\rtf1 a}} b", u"a"},

@@ -79,7 +79,10 @@ std::vector<Known> knownDifferences()
         {"pandoc/footnote.rtf",
          {H({}, {"1See Sahlins, Bateson, and Geertz for a complete bibliography.",
                  "2A complete bibliography will be found at the end of this chapter."})}},
-        {"tika/testRTFVarious.rtf", {H({}, {"1 This is a footnote."})}},
+        // Also: LibreOffice's text export leaves out text boxes; the editor has no
+        // floating frames, so a text box's text follows the paragraph it is
+        // anchored in.
+        {"tika/testRTFVarious.rtf", {H({}, {"Here is a text box"}), H({}, {"1 This is a footnote."})}},
         // Hidden text (\v): LibreOffice's text export includes it, though neither
         // LibreOffice nor Word shows it; we do not show it either.
         {"pandoc/formatting.rtf",
