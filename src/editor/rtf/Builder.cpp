@@ -378,12 +378,10 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
                     b.spans.insert(b.spans.begin(), Span{0, int(b.listText.size() + 1), b.markFormat, -1});
                 }
             }
-            for (auto it = m_lists.begin(); it != m_lists.end();) {
-                if (it->first.first == -1)
-                    it = m_lists.erase(it);
-                else
-                    ++it;
-            }
+            // The old numbering ends at a paragraph that is none of it. Its
+            // lists sort first, under the key -1.
+            while (!m_lists.empty() && m_lists.begin()->first.first == -1)
+                m_lists.erase(m_lists.begin());
         }
         // Paragraphs with the same border are one bordered group: its bottom
         // border is under the last of them.

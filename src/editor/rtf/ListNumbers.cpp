@@ -53,22 +53,25 @@ QString formatListNumber(int n, uint8_t style)
     }
 }
 
+ListNumbering::ListNumbering(const Model& model) : m_model(model)
+{
+    // The first of each number counts, as a reader looking it up would find it.
+    for (const ListOverride& o : model.listOverrides)
+        m_overrides.emplace(o.number, &o);
+    for (const ListDef& l : model.lists) {
+        if (!l.levels.empty())
+            m_lists.emplace(l.id, &l);
+    }
+}
+
 const ListDef* ListNumbering::listOf(int ls, const ListOverride** override) const
 {
-    *override = nullptr;
-    for (const ListOverride& o : m_model.listOverrides) {
-        if (o.number == ls) {
-            *override = &o;
-            break;
-        }
-    }
+    const auto o = m_overrides.find(ls);
+    *override = o == m_overrides.end() ? nullptr : o->second;
     if (!*override)
         return nullptr;
-    for (const ListDef& l : m_model.lists) {
-        if (l.id == (*override)->listId && !l.levels.empty())
-            return &l;
-    }
-    return nullptr;
+    const auto l = m_lists.find((*override)->listId);
+    return l == m_lists.end() ? nullptr : l->second;
 }
 
 ListNumbering::Item ListNumbering::next(int ls, int levelIndex)

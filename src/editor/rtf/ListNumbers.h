@@ -3,6 +3,7 @@
 #include "Model.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace orvane::rtf {
 
@@ -16,7 +17,7 @@ QString formatListNumber(int n, uint8_t style);
 class ListNumbering
 {
 public:
-    explicit ListNumbering(const Model& model) : m_model(model) {}
+    explicit ListNumbering(const Model& model);
 
     struct Item
     {
@@ -38,6 +39,8 @@ private:
     const ListDef* listOf(int ls, const ListOverride** override) const;
 
     const Model& m_model;
+    std::unordered_map<int, const ListOverride*> m_overrides; // by \ls number
+    std::unordered_map<int, const ListDef*> m_lists;          // by \listid
     std::map<int, Counters> m_counters;
 };
 

@@ -65,8 +65,8 @@ enum UnderlineKind : uint8_t
 
 struct TabStop
 {
-    int position = 0; // twips
-    uint8_t kind = 0; // 0 left, 1 centre, 2 right, 3 decimal
+    int32_t position = 0; // twips
+    int32_t kind = 0;     // 0 left, 1 centre, 2 right, 3 decimal (no padding: compared as bytes)
     bool operator==(const TabStop& o) const { return position == o.position && kind == o.kind; }
 };
 

@@ -186,25 +186,18 @@ QByteArray bitmapInsideMetafile(QByteArrayView d, bool enhanced)
     return bmpFromDib(found);
 }
 
-Picture makePicture(PictureSource&& s)
-{
-    Picture pic;
-    pic.kind = s.kind;
-    pic.pictureWidth = s.pictureWidth;
-    pic.pictureHeight = s.pictureHeight;
-    pic.data = std::move(s.data);
-    pic.key = QCryptographicHash::hash(pic.data, QCryptographicHash::Sha1).toHex().left(20);
+namespace {
 
+void decode(Picture& pic, bool metafile)
+{
     const QByteArray& kind = pic.kind;
-    bool metafile = false;
     if (kind == "pngblip") {
         pic.image.loadFromData(pic.data, "PNG");
     } else if (kind == "jpegblip") {
         pic.image.loadFromData(pic.data, "JPEG");
     } else if (kind.startsWith("dibitmap")) {
         pic.image.loadFromData(bmpFromDib(pic.data), "BMP");
-    } else if (kind.startsWith("wmetafile") || kind == "emfblip") {
-        metafile = true;
+    } else if (metafile) {
         const QByteArray bmp = bitmapInsideMetafile(pic.data, kind == "emfblip");
         if (!bmp.isEmpty())
             pic.image.loadFromData(bmp, "BMP");
@@ -216,7 +209,10 @@ Picture makePicture(PictureSource&& s)
     if (pic.image.isNull() && (!metafile || !plausibleMetafile(pic.data, kind == "emfblip")) &&
         kind != "macpict" && !kind.startsWith("pmmetafile"))
         pic.data.clear();
+}
 
+Picture sized(Picture&& pic, const PictureSource& s, bool metafile)
+{
     double w = 0, h = 0;
     if (s.goalWidth > 0 && s.goalHeight > 0) {
         w = s.goalWidth / kTwipsPerPixel;
@@ -248,6 +244,32 @@ Picture makePicture(PictureSource&& s)
         pic.image = placeholder(w, h);
     }
     return pic;
+}
+
+} // namespace
+
+Picture makePicture(PictureSource&& s, PictureCache& cache)
+{
+    Picture pic;
+    pic.kind = s.kind;
+    pic.pictureWidth = s.pictureWidth;
+    pic.pictureHeight = s.pictureHeight;
+    pic.data = std::move(s.data);
+    pic.key = QCryptographicHash::hash(pic.data + pic.kind, QCryptographicHash::Sha1).toHex().left(20);
+
+    const QByteArray& kind = pic.kind;
+    const bool metafile = kind.startsWith("wmetafile") || kind == "emfblip";
+    const auto cached = cache.constFind(pic.key);
+    if (cached != cache.constEnd()) {
+        // The same picture again (a logo on every page): decoded once.
+        pic.image = cached->image;
+        if (!cached->keepData)
+            pic.data.clear();
+    } else {
+        decode(pic, metafile);
+        cache.insert(pic.key, DecodedPicture{pic.image, !pic.data.isEmpty()});
+    }
+    return sized(std::move(pic), s, metafile);
 }
 
 } // namespace orvane::rtf

@@ -2,6 +2,8 @@
 
 #include "Model.h"
 
+#include <QHash>
+
 namespace orvane::rtf {
 
 // What a \pict group said about its picture.
@@ -14,11 +16,19 @@ struct PictureSource
     int scaleX = 100, scaleY = 100;          // \picscalex \picscaley, percent
 };
 
+// Pictures of one document already decoded, by Picture::key.
+struct DecodedPicture
+{
+    QImage image;  // null: nothing to show
+    bool keepData; // the bytes are worth handing on
+};
+using PictureCache = QHash<QByteArray, DecodedPicture>;
+
 // Decodes the picture and sizes it as a word processor shows it. A picture we
 // cannot draw (metafiles and other formats Qt has no reader for) gets a grey
 // placeholder of its size, so the reader sees where it stands; its bytes are kept
 // either way so that the writer can hand them on unchanged.
-Picture makePicture(PictureSource&& source);
+Picture makePicture(PictureSource&& source, PictureCache& cache);
 
 // A Windows bitmap (DIB: info header, colours, bits) as a BMP file QImage can read.
 QByteArray bmpFromDib(QByteArrayView dib);

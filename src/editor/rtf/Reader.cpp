@@ -150,7 +150,7 @@ void ReaderImpl::endDestination(const GroupState& closing)
     case Dest::Picture: {
         if (m_stack.back().dest == Dest::Skip)
             break;
-        Picture picture = makePicture(std::move(m_picture.source));
+        Picture picture = makePicture(std::move(m_picture.source), m_pictureCache);
         m_picture = PictureContext();
         insertPicture(std::move(picture));
         break;

@@ -169,9 +169,18 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         if (p.tabs >= 0)
             stops = m_model.tabLists[size_t(p.tabs)];
         if (stops.size() < 64) {
-            stops.push_back(TabStop{clampInt(v, 0, 31680), uint8_t(m_tabKind)});
-            p.tabs = int(m_model.tabLists.size());
-            m_model.tabLists.push_back(std::move(stops));
+            stops.push_back(TabStop{clampInt(v, 0, 31680), m_tabKind});
+            // Every paragraph repeats its stops: the same list is kept once.
+            QByteArray key(reinterpret_cast<const char*>(stops.data()),
+                           qsizetype(stops.size() * sizeof(TabStop)));
+            const auto it = m_tabListIndex.constFind(key);
+            if (it != m_tabListIndex.constEnd()) {
+                p.tabs = it.value();
+            } else {
+                p.tabs = int(m_model.tabLists.size());
+                m_tabListIndex.insert(key, p.tabs);
+                m_model.tabLists.push_back(std::move(stops));
+            }
         }
         m_tabKind = 0;
         break;

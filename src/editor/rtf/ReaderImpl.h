@@ -167,6 +167,7 @@ private:
     int m_pendingCodePage = 0;
 
     PictureContext m_picture;
+    PictureCache m_pictureCache;
     QString m_destText; // text of the destination being read (font name, level text...)
     QString m_shapeName;
     bool m_shapeHasPicture = false;
@@ -190,6 +191,7 @@ private:
     BorderProps m_ignoredBorder;
     BorderProps* border();
     int m_tabKind = 0;
+    QHash<QByteArray, int> m_tabListIndex; // tab stop lists by their bytes
     int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
     int m_fontNumber = -1;
 };
