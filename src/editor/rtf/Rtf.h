@@ -11,15 +11,20 @@ namespace orvane::rtf {
 // True when the bytes open an RTF document ("{\rtf", after optional blanks).
 bool SembraRtf(const QByteArray& bytes);
 
-// Replaces the whole content of `documento` with the RTF in `rtf`. Malformed input
-// loads as much as is sound; input that is not RTF at all returns false with a
-// message in `errore` and leaves the document untouched.
+// Replaces the whole content of `documento` with the RTF in `rtf`, with the
+// file's page (PaginaDelDocumento), default tab width and default font. Malformed
+// input loads as much as is sound; input that is not RTF at all returns false
+// with a message in `errore` and leaves the document untouched.
 bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore = nullptr);
 
-// Inserts the RTF at the cursor, replacing its selection.
+// Inserts the RTF at the cursor, replacing its selection, as one undo step. The
+// cursor ends after the inserted text; text that ended with a paragraph mark
+// leaves it at the start of a paragraph of its own, so that documents inserted
+// one after the other follow one another.
 bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore = nullptr);
 
-// The whole document as RTF (\ansi\ansicpg1252\deff0\deflang1040), pictures as PNG.
+// The whole document as RTF (\ansi\ansicpg1252\deff0\deflang1040). Pictures go out
+// as PNG, or in the bytes they came in when they were read from RTF (JPEG, metafiles).
 QByteArray ScriviRtf(const QTextDocument* documento);
 
 // Page size and margins in twips (\paperw \paperh \margl \margr \margt \margb).
