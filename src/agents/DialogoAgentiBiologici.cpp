@@ -8,6 +8,7 @@
 #include "IdAgenti.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
+#include "PulsanteSenzaInvio.h"
 #include "RiskLabels.h"
 #include "Tooltips.h"
 
@@ -43,16 +44,6 @@ const QStringList& TestiTooltip()
     return testi;
 }
 
-// The buttons never act on Enter: no default button, none that becomes one with the focus.
-QPushButton* Pulsante(const QString& testo, int id, QWidget* genitore)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setObjectName(QString::number(id));
-    pulsante->setAutoDefault(false);
-    pulsante->setDefault(false);
-    return pulsante;
-}
-
 } // namespace
 
 DialogoAgenti::DialogoAgenti(QWidget* proprietario, const QString& databasePath, int fdrCode)
@@ -82,7 +73,7 @@ void DialogoAgenti::costruisci()
         QStringLiteral("L'elenco non è esaustivo. Per aggiungere un Agente biologico usare il pulsante +"),
         this);
     suggerimento->setWordWrap(true);
-    auto* piu = Pulsante(QStringLiteral("+"), idagenti::Aggiungi, this);
+    auto* piu = PulsanteSenzaInvio(QStringLiteral("+"), idagenti::Aggiungi, this);
     piu->setFixedSize(fontMetrics().averageCharWidth() * 8, fontMetrics().height() * 2 + 6);
 
     m_schede = new QTabBar(this);
@@ -111,9 +102,9 @@ void DialogoAgenti::costruisci()
     m_fonte = new QLabel(QStringLiteral("Fonte di rischio"), this);
     m_fonte->setObjectName(QString::number(idagenti::FonteRischio));
 
-    auto* ok = Pulsante(QStringLiteral("OK"), idagenti::Ok, this);
-    auto* guida = Pulsante(QStringLiteral("?"), idagenti::Guida, this);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), idagenti::Annulla, this);
+    auto* ok = PulsanteSenzaInvio(QStringLiteral("OK"), idagenti::Ok, this);
+    auto* guida = PulsanteSenzaInvio(QStringLiteral("?"), idagenti::Guida, this);
+    auto* annulla = PulsanteSenzaInvio(QStringLiteral("Annulla"), idagenti::Annulla, this);
 
     auto* testa = new QHBoxLayout;
     testa->addWidget(suggerimento, 1);

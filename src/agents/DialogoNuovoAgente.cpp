@@ -5,6 +5,7 @@
 #include "IdAgenti.h"
 #include "MessageBox.h"
 #include "PulsanteACapo.h"
+#include "PulsanteSenzaInvio.h"
 #include "Tooltips.h"
 
 #include <QComboBox>
@@ -66,15 +67,6 @@ const QStringList& TestiTooltip()
     return testi;
 }
 
-QPushButton* Pulsante(const QString& testo, int id, QWidget* genitore)
-{
-    auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setObjectName(QString::number(id));
-    pulsante->setAutoDefault(false);
-    pulsante->setDefault(false);
-    return pulsante;
-}
-
 } // namespace
 
 DialogoNuovo::DialogoNuovo(QWidget* proprietario, const QString& databasePath)
@@ -119,9 +111,9 @@ DialogoNuovo::DialogoNuovo(QWidget* proprietario, const QString& databasePath)
         caselle->addWidget(m_note[i]);
     }
 
-    auto* ok = Pulsante(QStringLiteral("OK"), idagenti::Ok, this);
-    auto* guida = Pulsante(QStringLiteral("?"), idagenti::Guida, this);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), idagenti::Annulla, this);
+    auto* ok = PulsanteSenzaInvio(QStringLiteral("OK"), idagenti::Ok, this);
+    auto* guida = PulsanteSenzaInvio(QStringLiteral("?"), idagenti::Guida, this);
+    auto* annulla = PulsanteSenzaInvio(QStringLiteral("Annulla"), idagenti::Annulla, this);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(ok);
     pulsanti->addStretch(1);

@@ -141,19 +141,8 @@ void EditorPane::ApriDocumento()
 void EditorPane::SalvaDocumentoConNome()
 {
     const QString path = ScegliRtfDaSalvare(this, d->context.programFolder);
-    if (path.isEmpty())
-        return;
-    QString errore;
-    if (!ScriviFileRtf(path, &errore)) {
-        MostraMessaggio(this,
-                        QStringLiteral("Impossibile salvare il documento nel file\n%1\n\n%2\n\n"
-                                       "Il documento non è stato salvato.")
-                            .arg(QDir::toNativeSeparators(path), errore),
-                        QStringLiteral("Salva"), Pulsanti::Ok, Icona::Errore);
-        return;
-    }
-    impostaModificato(false);
-    impostaNomeFile(path);
+    if (!path.isEmpty() && salvaIn(path))
+        impostaNomeFile(path);
 }
 
 void EditorPane::SalvaDocumento()
@@ -165,6 +154,11 @@ void EditorPane::SalvaDocumento()
         SalvaDocumentoConNome();
         return;
     }
+    salvaIn(path);
+}
+
+bool EditorPane::salvaIn(const QString& path)
+{
     QString errore;
     if (!ScriviFileRtf(path, &errore)) {
         MostraMessaggio(this,
@@ -172,9 +166,10 @@ void EditorPane::SalvaDocumento()
                                        "Il documento non è stato salvato.")
                             .arg(QDir::toNativeSeparators(path), errore),
                         QStringLiteral("Salva"), Pulsanti::Ok, Icona::Errore);
-        return;
+        return false;
     }
     impostaModificato(false);
+    return true;
 }
 
 bool EditorPane::leggiRtf(const QByteArray& rtf, QString* errore)

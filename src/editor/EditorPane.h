@@ -134,6 +134,9 @@ private:
     void creaAzioni();
     void impostaNomeFile(const QString& path);
     bool leggiRtf(const QByteArray& rtf, QString* errore);
+    // Writes the document to `path` and clears the modified flag; on failure says why
+    // and leaves the document as it was.
+    bool salvaIn(const QString& path);
     void applicaFormato(const std::function<void(QTextCharFormat&)>& modifica);
     void comandoCarattere();
     void impostaStatoBarra(int id, bool attivo);

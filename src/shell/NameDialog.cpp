@@ -51,21 +51,13 @@ DialogoNome::DialogoNome(QWidget* proprietario) : QDialog(proprietario)
     disposizione->addSpacing(8);
     disposizione->addLayout(pulsanti);
 
-    RegistraTooltip(this, {ids::CampoNome, ids::Ok, ids::Annulla}, &DialogoNome::TestoTooltip);
-}
-
-QString DialogoNome::TestoTooltip(int id)
-{
-    switch (id) {
-    case ids::CampoNome:
-        return QStringLiteral("Digitare il nome da assegnare alla nuova Raccolta");
-    case ids::Ok:
-        return QStringLiteral("Cliccare per creare la nuova Raccolta");
-    case ids::Annulla:
-        return QStringLiteral("Cliccare per chiudere la finestra senza creare la nuova Raccolta");
-    default:
-        return QString();
-    }
+    const QList<int> idTooltip{ids::CampoNome, ids::Ok, ids::Annulla};
+    RegistraTooltip(
+        this, idTooltip,
+        TabellaTooltip(idTooltip, {QStringLiteral("Digitare il nome da assegnare alla nuova Raccolta"),
+                                   QStringLiteral("Cliccare per creare la nuova Raccolta"),
+                                   QStringLiteral("Cliccare per chiudere la finestra senza creare la nuova "
+                                                  "Raccolta")}));
 }
 
 void DialogoNome::conferma()

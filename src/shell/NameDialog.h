@@ -22,7 +22,6 @@ public:
     explicit DialogoNome(QWidget* proprietario);
 
     QString nome() const { return m_nome; }
-    static QString TestoTooltip(int id);
 
 private:
     void conferma();

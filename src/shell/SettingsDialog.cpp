@@ -55,22 +55,14 @@ DialogoImpostazioniProgramma::DialogoImpostazioniProgramma(QWidget* proprietario
 
     // Any non-zero value counts as set; OK then writes it back as "1".
     m_azzera->setChecked(LeggiInteroProfilo(appContext().settingsPath, Sezione, Chiave, 0) != 0);
-    RegistraTooltip(this, {ids::CasellaAzzera, ids::Ok, ids::Annulla},
-                    &DialogoImpostazioniProgramma::TestoTooltip);
-}
-
-QString DialogoImpostazioniProgramma::TestoTooltip(int id)
-{
-    switch (id) {
-    case ids::CasellaAzzera:
-        return QStringLiteral("Selezionare per azzerare tutti i campi quando si crea una nuova Valutazione");
-    case ids::Ok:
-        return QStringLiteral("Cliccare per confermare le modifiche alle Impostazioni");
-    case ids::Annulla:
-        return QStringLiteral("Cliccare per chiudere la finestra senza modificare le Impostazioni");
-    default:
-        return QString();
-    }
+    const QList<int> idTooltip{ids::CasellaAzzera, ids::Ok, ids::Annulla};
+    RegistraTooltip(
+        this, idTooltip,
+        TabellaTooltip(
+            idTooltip,
+            {QStringLiteral("Selezionare per azzerare tutti i campi quando si crea una nuova Valutazione"),
+             QStringLiteral("Cliccare per confermare le modifiche alle Impostazioni"),
+             QStringLiteral("Cliccare per chiudere la finestra senza modificare le Impostazioni")}));
 }
 
 void DialogoImpostazioniProgramma::conferma()

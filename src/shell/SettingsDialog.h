@@ -17,8 +17,6 @@ class DialogoImpostazioniProgramma : public QDialog
 public:
     explicit DialogoImpostazioniProgramma(QWidget* proprietario);
 
-    static QString TestoTooltip(int id);
-
 private:
     void conferma();
 
