@@ -116,7 +116,8 @@ void ReaderImpl::closeGroup()
     if (closing.opensDestination)
         endDestination(closing);
     if (closing.opensStory && m_stories.size() > 1) {
-        m_stories.back()->finish(closing.para, closing.charFormat);
+        // The group's own format: its cached index is -1 when stale.
+        m_stories.back()->finish(closing.para, formatIndex(closing));
         m_stories.pop_back();
         if (closing.opensTextBox && !m_textBoxes.empty()) {
             story().addAfterParagraph(std::move(m_textBoxes.back()));
@@ -189,9 +190,8 @@ void ReaderImpl::refreshCodePage()
     state().codePage = codePageForFont(state().chars.font);
 }
 
-int ReaderImpl::formatIndex()
+int ReaderImpl::formatIndex(GroupState& s)
 {
-    GroupState& s = state();
     if (s.charFormat >= 0)
         return s.charFormat;
     const auto it = m_formats.find(s.chars);

@@ -172,16 +172,16 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
         break;
     case Kw::levelstartat:
         if (level)
-            level->startAt = v;
+            level->startAt = clampInt(v, 0, kMaxListNumber);
         break;
     case Kw::fi:
         if (level)
-            level->firstLine = v;
+            level->firstLine = clampInt(v, -31680, 31680);
         break;
     case Kw::li:
     case Kw::lin:
         if (level)
-            level->left = v;
+            level->left = clampInt(v, -31680, 31680);
         break;
     case Kw::leveltext:
         if (level) {
@@ -254,7 +254,7 @@ void ReaderImpl::listOverrideWord(Kw kw, const Token& t)
         // In an \lfolevel group, or (as some writers do) straight in the override.
         if (!overrides.empty()) {
             ListOverride& o = overrides.back();
-            o.startAt[size_t(std::clamp(o.levels - 1, 0, 8))] = t.param;
+            o.startAt[size_t(std::clamp(o.levels - 1, 0, 8))] = clampInt(t.param, 0, kMaxListNumber);
         }
         break;
     default:
