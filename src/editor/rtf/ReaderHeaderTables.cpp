@@ -209,6 +209,9 @@ void ReaderImpl::levelTextDone()
     QString body = m_destText.mid(1, length);
     if (body.endsWith(u';'))
         body.chop(1);
+    // Below the tab, characters 0 to 8 are the level numbers; the others are
+    // no text and would reach the marker.
+    body.removeIf([](QChar c) { return c.unicode() > 9 && c.unicode() < 0x20; });
     level.text = body;
     level.hasText = true;
     qsizetype first = -1, last = -1;

@@ -83,6 +83,9 @@ const TextCase kTextCases[] = {
     // A list starting at the largest int: its numbers do not wrap to negative.
     {"list-start-at-int-limit.rtf", {QStringLiteral("32767.\ta"), QStringLiteral("32768.\tb")}},
     {"margins-at-int-limit.rtf", {QStringLiteral("x")}},
+    // Control characters in a level text are no part of the marker (once they
+    // were shown, and lost when the file was written back).
+    {"list-marker-with-control-characters.rtf", {QStringLiteral("    1. a")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));
