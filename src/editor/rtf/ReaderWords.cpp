@@ -316,10 +316,11 @@ void ReaderImpl::unicodeChar(int value)
     auto c = char16_t(value);
     if (state().codePage == kSymbolCodePage)
         c = symbolCharacter(c);
-    if (state().dest == Dest::Body && c < 0x20 && c != '\t') {
-        // A control character as \uN is no text.
-    } else if (state().dest == Dest::LevelText) {
-        m_destText.append(QChar(c));
+    if (state().dest == Dest::LevelText) {
+        m_destText.append(QChar(c)); // level numbers may come as \u0 to \u8
+    } else if (c < 0x20 && c != '\t') {
+        // A control character as \uN is no text, in the body or in the list
+        // text, font name or field instruction it would reach.
     } else {
         bodyChar(c);
     }

@@ -86,6 +86,8 @@ const TextCase kTextCases[] = {
     // Control characters in a level text are no part of the marker (once they
     // were shown, and lost when the file was written back).
     {"list-marker-with-control-characters.rtf", {QStringLiteral("    1. a")}},
+    // The same for control characters that come as \uN in a list text.
+    {"list-text-with-control-characters.rtf", {QStringLiteral("ab\tc")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));
