@@ -265,10 +265,13 @@ void ReaderImpl::bodyBytes(std::string_view bytes)
         m_pendingBytes.append(bytes.data(), qsizetype(bytes.size()));
         return;
     }
+    // A byte below the space is no text, nor is a character a code page maps a
+    // byte to below it (the EBCDIC pages do so with printable bytes).
+    auto isText = [](char16_t ch) { return ch >= 0x20 || ch == '\t'; };
     if (s.dest != Dest::Body) {
         for (char c : bytes) {
             const auto b = static_cast<unsigned char>(c);
-            if (b >= 0x20 || b == '\t')
+            if (isText(b) && isText(page.map(b)))
                 destinationChar(page.map(b));
         }
         return;
@@ -283,7 +286,7 @@ void ReaderImpl::bodyBytes(std::string_view bytes)
     block.text.reserve(before + qsizetype(bytes.size()));
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 || b == '\t')
+        if (isText(b) && isText(page.map(b)))
             block.text.append(QChar(page.map(b)));
     }
     block.spans.back().length += int(block.text.size() - before);

@@ -88,6 +88,8 @@ const TextCase kTextCases[] = {
     {"list-marker-with-control-characters.rtf", {QStringLiteral("    1. a")}},
     // The same for control characters that come as \uN in a list text.
     {"list-text-with-control-characters.rtf", {QStringLiteral("ab\tc")}},
+    // An EBCDIC code page maps printable bytes to line feeds and other controls.
+    {"code-page-mapping-bytes-to-control-characters.rtf", {QStringLiteral("AB")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));
