@@ -18,15 +18,17 @@ void copiaInteri(const Riga& r, int& colonna, int* campi, int quanti)
 } // namespace
 
 int FromRecordToStruct(const Segnalatore& segnala, const QString& databasePath, AssessmentData& dati,
-                       int idQuestionario)
+                       int idQuestionario, bool* trovata)
 {
-    return EseguiOperazione(segnala, databasePath, QStringLiteral("FromRecordToStruct"), [&](Connessione& c) {
-        c.interroga(ConNumeri("SELECT * FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
+    bool letta = false;
+    AssessmentData letto = dati;
+    const int esito =
+        EseguiOperazione(segnala, databasePath, QStringLiteral("FromRecordToStruct"), [&](Connessione& c) {
+            return c.interroga(ConNumeri("SELECT * FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
                     [&](const Riga& r) {
                         // A row of another shape would put numbers into the wrong fields: better nothing.
-                        if (r.colonne() < ColonneQuestionario)
+                        if (letta || r.colonne() < ColonneQuestionario)
                             return;
-                        AssessmentData letto = dati;
                         letto.Ambulatorio = ARecord(TagliaCaratteri(r.testo(3), MaxCaratteriAmbulatorio));
                         letto.Mansione = ARecord(TagliaCaratteri(r.testo(4), MaxCaratteriMansione));
                         letto.Note = ARecord(TagliaCaratteri(r.testo(5), MaxCaratteriNote));
@@ -47,10 +49,16 @@ int FromRecordToStruct(const Segnalatore& segnala, const QString& databasePath, 
                             letto.F_Value[i] = r.reale(colonna++);
                         letto.MaxRisk = r.reale(colonna++);    // 86
                         letto.RiskRange = r.intero(colonna++); // 87
-                        dati = letto;
+                        letta = true;
                     });
-        return 0;
-    });
+        });
+    // Only a whole row read to the end of its query replaces the record: a failure half-way
+    // must not leave the caller with answers of which it cannot tell where they came from.
+    if (esito == 0 && letta)
+        dati = letto;
+    if (trovata)
+        *trovata = esito == 0 && letta;
+    return esito;
 }
 
 } // namespace orvane
