@@ -215,7 +215,6 @@ Riga nuovaRiga(const QString& testo, const QByteArray& fine)
     return r;
 }
 
-
 QString leggiStringa(const Profilo& p, const QString& sezione, const QString& chiave,
                      const QString& predefinito, int massimoCaratteri)
 {

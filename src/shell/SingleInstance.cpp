@@ -74,7 +74,8 @@ QString IstanzaUnica::CartellaPrivata()
 
     // The shared temporary folder: anyone could have made the name first, so what is found
     // there counts only when it is ours and closed to others.
-    const QByteArray cartella = QFile::encodeName(QDir::tempPath()) + "/orvane-" + QByteArray::number(::geteuid());
+    const QByteArray cartella =
+        QFile::encodeName(QDir::tempPath()) + "/orvane-" + QByteArray::number(::geteuid());
     if (::mkdir(cartella.constData(), S_IRWXU) != 0 && errno != EEXIST)
         return QString();
     struct stat st;

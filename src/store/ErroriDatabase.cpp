@@ -2,19 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <cerrno>
-
 namespace orvane {
 
-QString FraseErroreSqlite(int codice, int erroreDiSistema)
+QString FraseErroreSqlite(int codice)
 {
     // Extended codes (SQLITE_IOERR_WRITE, SQLITE_BUSY_SNAPSHOT, ...) carry the primary code in
     // their low byte.
-    int primario = codice & 0xFF;
-    if (primario == SQLITE_IOERR &&
-        (erroreDiSistema == ENOSPC || erroreDiSistema == EFBIG || erroreDiSistema == EDQUOT))
-        primario = SQLITE_FULL;
-    switch (primario) {
+    switch (codice & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("il database è in uso da un altro programma. Chiudere l'altro programma "
@@ -38,10 +32,9 @@ QString FraseErroreSqlite(int codice, int erroreDiSistema)
     }
 }
 
-QString TestoErroreDatabase(const QString& percorso, int codice, const QString& testoSqlite,
-                            int erroreDiSistema)
+QString TestoErroreDatabase(const QString& percorso, int codice, const QString& testoSqlite)
 {
-    const QString frase = FraseErroreSqlite(codice, erroreDiSistema);
+    const QString frase = FraseErroreSqlite(codice);
     const QString inizio = QStringLiteral("Errore nel database \"%1\": ").arg(percorso);
     if (frase.isEmpty())
         return inizio + testoSqlite;

@@ -46,7 +46,7 @@ QString testoApertura(const QString& percorso, const QString& motivo)
 
 QString testoErrore(const SqliteApi& api, sqlite3* db, const QString& percorso, int codice)
 {
-    return TestoErroreDatabase(percorso, codice, testoSqlite(api, db), db ? api.system_errno(db) : 0);
+    return TestoErroreDatabase(percorso, codice, testoSqlite(api, db));
 }
 
 // Opening read-write without create: a missing file must not turn into an empty database on

@@ -40,15 +40,16 @@ ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& database
     elenco.esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaQuestionari"), [&](Connessione& c) {
             QList<VoceAlbero> valutazioni;
-            const int rc = c.interroga(ConNumeri("SELECT QUESTIONARIO._id, Nome, Mansione FROM QUESTIONARIO INNER JOIN "
-                                  "LINK_QUESTIONARIO_LIBRETTO ON "
-                                  "QUESTIONARIO.[_id]=LINK_QUESTIONARIO_LIBRETTO.[idQuestionario] WHERE "
-                                  "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
-                                  {idRaccolta}),
-                        [&](const Riga& r) {
-                            valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)),
-                                                          TipoVoce::Questionario, r.intero(0), 7, 1, true});
-                        });
+            const int rc = c.interroga(
+                ConNumeri("SELECT QUESTIONARIO._id, Nome, Mansione FROM QUESTIONARIO INNER JOIN "
+                          "LINK_QUESTIONARIO_LIBRETTO ON "
+                          "QUESTIONARIO.[_id]=LINK_QUESTIONARIO_LIBRETTO.[idQuestionario] WHERE "
+                          "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
+                          {idRaccolta}),
+                [&](const Riga& r) {
+                    valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)), TipoVoce::Questionario,
+                                                  r.intero(0), 7, 1, true});
+                });
             if (rc != 0)
                 return rc;
             OrdinaComeAlbero(valutazioni);

@@ -37,7 +37,6 @@ struct SqliteApi
     decltype(&::sqlite3_column_count) column_count = nullptr;
     decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
     decltype(&::sqlite3_extended_errcode) extended_errcode = nullptr;
-    decltype(&::sqlite3_system_errno) system_errno = nullptr;
 };
 
 // One binding of the library: the handle and its resolved entry points. The destructor

@@ -28,10 +28,10 @@ using namespace orvane::test::guasti;
 namespace {
 
 // Exit codes the parent tells apart.
-constexpr int FinitaConGuasto = 2;    // an operation failed and was reported
-constexpr int ErroreInatteso = 3;     // something failed that should not have
-constexpr int NessunGuasto = 4;       // the fault never showed
-constexpr int NonFallita = 5;         // a write succeeded on a read-only file
+constexpr int FinitaConGuasto = 2; // an operation failed and was reported
+constexpr int ErroreInatteso = 3;  // something failed that should not have
+constexpr int NessunGuasto = 4;    // the fault never showed
+constexpr int NonFallita = 5;      // a write succeeded on a read-only file
 
 void scrivi(const QByteArray& byte)
 {

@@ -64,8 +64,9 @@ class Banco
 public:
     Banco()
     {
-        EXPECT_EQ(CreaNuovaRaccolta(registro.segnalatore(), db(), QStringLiteral("RaccoltaCompilata 1/1/2026-0:0"),
-                                    0, QStringLiteral("Guasti")),
+        EXPECT_EQ(CreaNuovaRaccolta(registro.segnalatore(), db(),
+                                    QStringLiteral("RaccoltaCompilata 1/1/2026-0:0"), 0,
+                                    QStringLiteral("Guasti")),
                   0);
         idRaccolta = int(DbDiretto(db()).intero("SELECT max(_id) FROM LIBRETTO"));
     }
@@ -112,8 +113,9 @@ public:
             AssessmentData letta;
             EXPECT_EQ(FromRecordToStruct(registro.segnalatore(), db(), letta, id), 0);
             EXPECT_TRUE(letta == Valutazione(g)) << "fields of more than one generation";
-            const QByteArray membri = "SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
-                                      QByteArray::number(id);
+            const QByteArray membri =
+                "SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
+                QByteArray::number(id);
             EXPECT_EQ(d.intero(membri), 1);
             EXPECT_EQ(d.intero(membri + " AND idLibretto=" + QByteArray::number(idRaccolta)), 1);
             QList<Link> links;
@@ -179,8 +181,9 @@ void uccisioni(Banco& b)
               << " operations completed\n";
 }
 
-// The file may not grow: the save that needs more room fails, is reported as a full disk, and
-// leaves nothing of itself.
+// The file may not grow: the save that needs more room fails, is reported, and leaves nothing of
+// itself. A size limit reaches SQLite as a failed write (EFBIG), which it calls an I/O error; it
+// says "full" only for ENOSPC.
 void discoPieno(Banco& b)
 {
     for (int k = 0; k < 3; ++k)
@@ -192,7 +195,7 @@ void discoPieno(Banco& b)
     ASSERT_EQ(figlio.exitCode(), 2) << figlio.readAllStandardError().toStdString();
     ASSERT_FALSE(u.segnalazioni.isEmpty());
     EXPECT_EQ(u.segnalazioni.size(), 1) << "one report for the one failed operation";
-    const QString frase = FraseErroreSqlite(SQLITE_FULL);
+    const QString frase = FraseErroreSqlite(SQLITE_IOERR_WRITE);
     EXPECT_TRUE(u.segnalazioni.front().contains(frase)) << u.segnalazioni.front().toStdString();
     EXPECT_TRUE(u.segnalazioni.front().contains(b.db())) << "the report names the database";
 
@@ -224,8 +227,8 @@ void solaLettura(Banco& b)
     b.avvia(figlio, "sola-lettura", 1000);
     const bool finito = figlio.waitForFinished(60000);
     QFile::setPermissions(b.db(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::setPermissions(b.cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
+    QFile::setPermissions(b.cartella.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(finito);
     const Uscita u = leggiUscita(figlio.readAllStandardOutput());
     ASSERT_EQ(figlio.exitCode(), 2) << figlio.readAllStandardError().toStdString();
@@ -252,7 +255,10 @@ TEST_P(Guasti, LeaveEveryAssessmentWholeAndTheFileSound)
 
 INSTANTIATE_TEST_SUITE_P(Store, Guasti,
                          ::testing::Values(Guasto{"KilledAtRandomPoints", uccisioni},
-                                           Guasto{"DiskFull", discoPieno}, Guasto{"ReadOnlyFile", solaLettura}),
-                         [](const ::testing::TestParamInfo<Guasto>& caso) { return std::string(caso.param.nome); });
+                                           Guasto{"DiskFull", discoPieno},
+                                           Guasto{"ReadOnlyFile", solaLettura}),
+                         [](const ::testing::TestParamInfo<Guasto>& caso) {
+                             return std::string(caso.param.nome);
+                         });
 
 } // namespace
