@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,7 +63,12 @@ bool riduciPrivilegi()
     // Root writes any file whatever its mode; "nobody" cannot.
     if (::geteuid() != 0)
         return true;
-    return ::setgid(65534) == 0 && ::setuid(65534) == 0 && ::geteuid() == 65534;
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::geteuid() != 65534)
+        return false;
+    // A change of user makes the process undumpable, and the leak checker of a sanitizer build
+    // then cannot inspect it at exit.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    return true;
 }
 
 } // namespace
