@@ -315,6 +315,22 @@ TEST_P(DannoLettura, ReportedOnceAndNothingListed)
     const int ultima = int(DbDiretto(db()).intero("SELECT max(_id) FROM QUESTIONARIO"));
     test::DanneggiaPagina(db(), caso.tabella, caso.ultimaFoglia);
     registro.svuota();
+    if (caso.ultimaFoglia) {
+        // The fixture is what the case says: rows come before the damage does.
+        sqlite3* h = nullptr;
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db()).constData(), &h, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT _id FROM QUESTIONARIO", -1, &st, nullptr), SQLITE_OK);
+        int prima = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            ++prima;
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        EXPECT_GT(prima, 0);
+        EXPECT_EQ(rc, SQLITE_CORRUPT);
+    }
 
     ElencoVoci e;
     const QByteArray operazione(caso.operazione);
