@@ -39,8 +39,13 @@ struct Pagina
     int basso = 1134;
 };
 
-// The document's page; A4 with margins of 2 cm when it has none of its own.
+// The document's page; A4 with margins of 2 cm when it has none of its own. A
+// file read without a page of its own has RTF's: Letter, margins 1800/1440.
 Pagina PaginaDelDocumento(const QTextDocument* documento);
 void ImpostaPagina(QTextDocument* documento, const Pagina& pagina);
+
+// Forgets what a file read into the document brought along beyond its text:
+// its page (A4 again), default tab, fonts' families, language and properties.
+void DimenticaDatiDelFile(QTextDocument* documento);
 
 } // namespace orvane::rtf

@@ -4,6 +4,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orvane::rtf {
@@ -158,6 +159,34 @@ const QByteArray& WriterImpl::cellWords(const CellInfo& cell, const QTextTable* 
     return m_cellWords.insert(key, out.take()).value();
 }
 
+// The padding of a cell where it differs from its row's, by Side.
+void WriterImpl::cellPadding(const CellInfo& cell, const QTextTableFormat& tf, const std::array<int, 4>& row)
+{
+    if (!cell.cell.isValid())
+        return;
+    const QTextTableCellFormat cf = cell.cell.format().toTableCellFormat();
+    auto padding = [&](int property) {
+        return cf.hasProperty(property) ? cf.doubleProperty(property) : tf.cellPadding();
+    };
+    const std::array<int, 4> own = {
+        std::max(0, twips(padding(QTextFormat::TableCellTopPadding) -
+                          cell.cell.firstCursorPosition().blockFormat().topMargin())),
+        twips(padding(QTextFormat::TableCellLeftPadding)),
+        std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
+                          cell.cell.lastCursorPosition().blockFormat().bottomMargin())),
+        twips(padding(QTextFormat::TableCellRightPadding)),
+    };
+    // Word swapped the words of the top and left padding, and readers follow it.
+    static const char* const words[4][2] = {
+        {"clpadl", "clpadfl"}, {"clpadt", "clpadft"}, {"clpadb", "clpadfb"}, {"clpadr", "clpadfr"}};
+    for (size_t side = 0; side < 4; ++side) {
+        if (own[side] == row[side])
+            continue;
+        m_out.word(words[side][0], own[side]);
+        m_out.word(words[side][1], 3);
+    }
+}
+
 void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, const std::vector<int>& rights)
 {
     const QTextTableFormat tf = t->format();
@@ -174,7 +203,9 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
                                       firstCell.firstCursorPosition().blockFormat().topMargin()));
     const int bottom = std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
                                          firstCell.lastCursorPosition().blockFormat().bottomMargin()));
-    const int indent = twips(tf.leftMargin());
+    const int indent = tf.leftMargin() == 0 && tf.hasProperty(prop::TableIndent)
+                           ? std::clamp(tf.intProperty(prop::TableIndent), -31680, 0)
+                           : twips(tf.leftMargin());
 
     m_out.word("trowd");
     m_out.word("trgaph", (left + right) / 2);
@@ -206,6 +237,7 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
         else if (cell.rowSpan > 1)
             m_out.word("clvmgf");
         m_out.words(cellWords(cell, t, tf));
+        cellPadding(cell, tf, {top, left, bottom, right});
         m_out.word("cellx", indent + rights[size_t(std::min(c + span, cells.columns) - 1)]);
         c = std::max(c + 1, cell.column + span);
     }
