@@ -45,6 +45,13 @@ QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
     };
     // Only what differs from the table's defaults, which keeps the cell
     // formats small: Qt compares them property by property.
+    int own = 0;
+    for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
+        if (g.def && g.def->padding[side] >= 0)
+            own |= 1 << side;
+    }
+    if (own != 0)
+        cf.setProperty(prop::OwnPadding, own);
     for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
         const double value = padding(side);
         if (value == 0)

@@ -36,6 +36,8 @@ void ImpostaPagina(QTextDocument* documento, const Pagina& p)
         return;
     documento->setProperty(kProperty,
                            QVariantList{p.larghezza, p.altezza, p.sinistro, p.destro, p.alto, p.basso});
+    // A page set anew is the document's own, every size of it.
+    documento->setProperty(docprop::PageGiven, QVariant());
 }
 
 void DimenticaDatiDelFile(QTextDocument* documento)

@@ -46,6 +46,9 @@ constexpr int Language = QTextFormat::UserProperty + 0x5253; // int, \lang
 // On a list format: the marker text of a bullet list and the family of its font.
 constexpr int BulletText = QTextFormat::UserProperty + 0x5260;
 constexpr int BulletFont = QTextFormat::UserProperty + 0x5261;
+// int on a table cell format: the sides (bit 1 << Side) whose padding the cell
+// gave itself (\clpad*) rather than taking its row's.
+constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
 // int on a table format: a negative indent (\trleft), twips; Qt has no
 // negative margins.
 constexpr int TableIndent = QTextFormat::UserProperty + 0x5270;
@@ -59,6 +62,19 @@ inline constexpr char Language[] = "orvaneRtfLingua"; // int, \deflang
 // QVariantList of QVariantList{QString keyword, value}: the \info properties,
 // with a QString, a QDateTime or an int as value.
 inline constexpr char Info[] = "orvaneRtfInfo";
+// int: which of the page's sizes the file gave (PageGiven bits); without it, all.
+// What the file left out is left out again, so that every reader takes its own
+// default for it, as it did for the file.
+inline constexpr char PageGiven[] = "orvaneRtfPaginaData";
+enum PageGivenBits
+{
+    GivenSize = 1,
+    GivenLeft = 2,
+    GivenRight = 4,
+    GivenTop = 8,
+    GivenBottom = 16,
+    GivenAll = 31,
+};
 } // namespace docprop
 
 // Scheme of the resource names the reader gives to pictures.

@@ -40,6 +40,13 @@ Pagina pageOf(const Model& m)
     return p;
 }
 
+int pageGiven(const Model& m)
+{
+    return (m.page.width > 0 && m.page.height > 0 ? docprop::GivenSize : 0) |
+           (m.page.left > 0 ? docprop::GivenLeft : 0) | (m.page.right > 0 ? docprop::GivenRight : 0) |
+           (m.page.top > 0 ? docprop::GivenTop : 0) | (m.page.bottom > 0 ? docprop::GivenBottom : 0);
+}
+
 // What the document holds of the file beyond its text, for the writer: the
 // fonts' families and character sets, the language and the \info properties.
 void keepDocumentProperties(const Model& m, QTextDocument* doc)
@@ -94,6 +101,7 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
     }
     documento->setUndoRedoEnabled(undo);
     ImpostaPagina(documento, pageOf(model));
+    documento->setProperty(docprop::PageGiven, pageGiven(model));
     // The file's default font becomes the document's, for text typed anew: its
     // \deff, at the 12 points of text without \fs.
     QFont font = documento->defaultFont();

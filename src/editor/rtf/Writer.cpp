@@ -83,12 +83,20 @@ void WriterImpl::header()
     m_out.newline();
     info();
     const Pagina page = PaginaDelDocumento(m_doc);
-    m_out.word("paperw", page.larghezza);
-    m_out.word("paperh", page.altezza);
-    m_out.word("margl", page.sinistro);
-    m_out.word("margr", page.destro);
-    m_out.word("margt", page.alto);
-    m_out.word("margb", page.basso);
+    const QVariant given = m_doc->property(docprop::PageGiven);
+    const int sizes = given.isValid() ? given.toInt() : docprop::GivenAll;
+    if (sizes & docprop::GivenSize) {
+        m_out.word("paperw", page.larghezza);
+        m_out.word("paperh", page.altezza);
+    }
+    if (sizes & docprop::GivenLeft)
+        m_out.word("margl", page.sinistro);
+    if (sizes & docprop::GivenRight)
+        m_out.word("margr", page.destro);
+    if (sizes & docprop::GivenTop)
+        m_out.word("margt", page.alto);
+    if (sizes & docprop::GivenBottom)
+        m_out.word("margb", page.basso);
     const double tab = m_doc->defaultTextOption().tabStopDistance();
     if (tab > 0)
         m_out.word("deftab", twips(tab));
