@@ -64,6 +64,7 @@ private:
     static QColor shaded(const QColor& background, const QColor& pattern, int shading);
     // BuilderTables.cpp
     QTextTableCellFormat cellFormat(const GridCell& g);
+    void cellBorders(const GridCell& g, QTextTableCellFormat& cf);
     enum class ListKind
     {
         None,

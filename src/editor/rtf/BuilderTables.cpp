@@ -12,6 +12,47 @@
 
 namespace orvane::rtf {
 
+// A cell's borders: its own, or its row's where it has none.
+void DocumentBuilder::cellBorders(const GridCell& g, QTextTableCellFormat& cf)
+{
+    const RowDef& row = *g.rowDef;
+    for (int side = 0; side < 4; ++side) {
+        BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
+        if (!border.specified())
+            border = row.borders[size_t(side)];
+        if (!border.visible())
+            continue;
+        // No width means the thinnest line; below half a pixel nothing shows.
+        const double width = px(std::max(8, border.width > 0 ? border.width : 15));
+        const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
+        QColor col = color(border.color);
+        if (!col.isValid())
+            col = Qt::black;
+        switch (side) {
+        case SideTop:
+            cf.setTopBorder(width);
+            cf.setTopBorderStyle(style);
+            cf.setTopBorderBrush(col);
+            break;
+        case SideLeft:
+            cf.setLeftBorder(width);
+            cf.setLeftBorderStyle(style);
+            cf.setLeftBorderBrush(col);
+            break;
+        case SideBottom:
+            cf.setBottomBorder(width);
+            cf.setBottomBorderStyle(style);
+            cf.setBottomBorderBrush(col);
+            break;
+        default:
+            cf.setRightBorder(width);
+            cf.setRightBorderStyle(style);
+            cf.setRightBorderBrush(col);
+            break;
+        }
+    }
+}
+
 // A cell's padding, borders, shading and vertical alignment.
 QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
 {
@@ -65,41 +106,7 @@ QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
         else
             cf.setBottomPadding(value);
     }
-    for (int side = 0; side < 4; ++side) {
-        BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
-        if (!border.specified())
-            border = row.borders[size_t(side)];
-        if (!border.visible())
-            continue;
-        // No width means the thinnest line; below half a pixel nothing shows.
-        const double width = px(std::max(8, border.width > 0 ? border.width : 15));
-        const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
-        QColor col = color(border.color);
-        if (!col.isValid())
-            col = Qt::black;
-        switch (side) {
-        case SideTop:
-            cf.setTopBorder(width);
-            cf.setTopBorderStyle(style);
-            cf.setTopBorderBrush(col);
-            break;
-        case SideLeft:
-            cf.setLeftBorder(width);
-            cf.setLeftBorderStyle(style);
-            cf.setLeftBorderBrush(col);
-            break;
-        case SideBottom:
-            cf.setBottomBorder(width);
-            cf.setBottomBorderStyle(style);
-            cf.setBottomBorderBrush(col);
-            break;
-        default:
-            cf.setRightBorder(width);
-            cf.setRightBorderStyle(style);
-            cf.setRightBorderBrush(col);
-            break;
-        }
-    }
+    cellBorders(g, cf);
     if (g.def) {
         const QColor bg = shaded(color(g.def->background), color(g.def->patternColor), g.def->shading);
         if (bg.isValid())

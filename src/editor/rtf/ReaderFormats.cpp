@@ -17,40 +17,6 @@ bool ReaderImpl::charWord(Kw kw, const Token& t)
     case Kw::i:
         c.italic = toggle(t);
         break;
-    case Kw::ul:
-        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
-        break;
-    case Kw::ulnone:
-        c.underline = UnderlineNone;
-        break;
-    case Kw::uld:
-    case Kw::ulthd:
-        c.underline = toggle(t) ? UnderlineDotted : UnderlineNone;
-        break;
-    case Kw::uldash:
-    case Kw::uldashd:
-    case Kw::uldashdd:
-    case Kw::ulthdash:
-    case Kw::ulthdashd:
-    case Kw::ulthdashdd:
-    case Kw::ulthldash:
-    case Kw::ulldash:
-        c.underline = toggle(t) ? UnderlineDashed : UnderlineNone;
-        break;
-    case Kw::ulwave:
-    case Kw::ulhwave:
-    case Kw::ululdbwave:
-        c.underline = toggle(t) ? UnderlineWave : UnderlineNone;
-        break;
-    case Kw::uldb:
-        c.underline = toggle(t) ? UnderlineDouble : UnderlineNone;
-        break;
-    case Kw::ulth:
-        c.underline = toggle(t) ? UnderlineThick : UnderlineNone;
-        break;
-    case Kw::ulw:
-        c.underline = toggle(t) ? UnderlineWords : UnderlineNone;
-        break;
     case Kw::strike:
         c.strike = toggle(t);
         c.doubleStrike = 0;
@@ -114,9 +80,56 @@ bool ReaderImpl::charWord(Kw kw, const Token& t)
         c.smallCaps = toggle(t);
         break;
     default:
-        return false;
+        if (!underlineWord(kw, t))
+            return false;
+        break;
     }
     state().charFormat = -1;
+    return true;
+}
+
+// The kinds of underline; words Qt has no line for keep their kind for the file.
+bool ReaderImpl::underlineWord(Kw kw, const Token& t)
+{
+    CharProps& c = state().chars;
+    switch (kw) {
+    case Kw::ul:
+        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
+        break;
+    case Kw::ulnone:
+        c.underline = UnderlineNone;
+        break;
+    case Kw::uld:
+    case Kw::ulthd:
+        c.underline = toggle(t) ? UnderlineDotted : UnderlineNone;
+        break;
+    case Kw::uldash:
+    case Kw::uldashd:
+    case Kw::uldashdd:
+    case Kw::ulthdash:
+    case Kw::ulthdashd:
+    case Kw::ulthdashdd:
+    case Kw::ulthldash:
+    case Kw::ulldash:
+        c.underline = toggle(t) ? UnderlineDashed : UnderlineNone;
+        break;
+    case Kw::ulwave:
+    case Kw::ulhwave:
+    case Kw::ululdbwave:
+        c.underline = toggle(t) ? UnderlineWave : UnderlineNone;
+        break;
+    case Kw::uldb:
+        c.underline = toggle(t) ? UnderlineDouble : UnderlineNone;
+        break;
+    case Kw::ulth:
+        c.underline = toggle(t) ? UnderlineThick : UnderlineNone;
+        break;
+    case Kw::ulw:
+        c.underline = toggle(t) ? UnderlineWords : UnderlineNone;
+        break;
+    default:
+        return false;
+    }
     return true;
 }
 

@@ -127,6 +127,7 @@ private:
     bool ignorableDestination(Kw kw);
     bool bodyDestination(Kw kw, const Token& t);
     bool charWord(Kw kw, const Token& t);
+    bool underlineWord(Kw kw, const Token& t);
     bool paraWord(Kw kw, const Token& t);
     bool specialWord(Kw kw, const Token& t);
     bool characterWord(Kw kw);
