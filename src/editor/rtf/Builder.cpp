@@ -299,8 +299,10 @@ void DocumentBuilder::borders(const ParaProps& p, bool rule, QTextBlockFormat& b
         b.setProperty(sides[side], QVariantList{QString::fromLatin1(keywordName(word)), border.width,
                                                 color(border.color), border.space});
     }
-    QColor shade = shaded(color(p.background), color(p.patternColor), p.shading);
-    if (shade.isValid())
+    const QColor shade = shaded(color(p.background), color(p.patternColor), p.shading);
+    if (shade.isValid() && rule)
+        b.setProperty(prop::HiddenShading, shade);
+    else if (shade.isValid())
         b.setBackground(shade);
 }
 

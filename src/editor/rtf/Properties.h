@@ -34,6 +34,9 @@ constexpr int BorderRight = QTextFormat::UserProperty + 0x5243;
 // the order of tabPositions() (0 none, 1 dots, 2 middle dots, 3 hyphens,
 // 4 underline, 5 thick line, 6 equal signs).
 constexpr int TabLeaders = QTextFormat::UserProperty + 0x5244;
+// QColor on a block format: a shading that is not shown, because Qt draws the
+// rule under a block in the block's background colour.
+constexpr int HiddenShading = QTextFormat::UserProperty + 0x5246;
 // int on a block format: the number of the footnote the paragraph belongs to.
 constexpr int Footnote = QTextFormat::UserProperty + 0x5245;
 // QString on a character format with a single underline: the RTF word of the

@@ -372,11 +372,13 @@ void WriterImpl::borderWords(const QTextBlockFormat& f, RtfOutput& out)
         out.word("brdrw", 10);
         out.word("brsp", 20);
     }
-    if (f.hasProperty(QTextFormat::BackgroundBrush)) {
-        const int color = colorIndexOf(f.background());
-        if (color > 0)
-            out.word("cbpat", color);
-    }
+    int shading = 0;
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        shading = colorIndexOf(f.background());
+    else if (f.hasProperty(prop::HiddenShading))
+        shading = colorIndex(f.colorProperty(prop::HiddenShading));
+    if (shading > 0)
+        out.word("cbpat", shading);
 }
 
 int WriterImpl::charsetOf(const QString& family) const

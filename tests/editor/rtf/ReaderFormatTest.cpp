@@ -227,6 +227,13 @@ const ParaCase kParaCases[] = {
      }},
     {"paragraph shading shows", "\\cbpat1 X\\par",
      [](const QTextBlockFormat& f) { return f.background().color() == QColor(Qt::red); }},
+    // Qt draws the rule in the background's colour: the rule wins, the shading is kept.
+    {"a shaded paragraph with a rule shows the rule", "\\cbpat1\\brdrb\\brdrs X\\par",
+     [](const QTextBlockFormat& f) {
+         return !f.hasProperty(QTextFormat::BackgroundBrush) &&
+                f.colorProperty(prop::HiddenShading) == QColor(Qt::red) &&
+                f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+     }},
     {"tab leaders are kept", "\\tqr\\tldot\\tx5000\\tx6000 X\\par",
      [](const QTextBlockFormat& f) {
          return f.tabPositions().size() == 2 && f.property(prop::TabLeaders).toList() == QVariantList{1, 0};
