@@ -38,9 +38,9 @@ class Rimozione
 {
 public:
     Rimozione(InterfacciaRimozione& ui, QString cartella)
-        : m_ui(ui), m_cartella(std::move(cartella)), m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia))
-    {
-    }
+        : m_ui(ui), m_cartella(std::move(cartella)),
+          m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia))
+    {}
 
     void esegui()
     {
@@ -108,16 +108,17 @@ private:
                 m_ui.errore(QStringLiteral("Impossibile cancellare la chiave"), estensione);
                 break;
             }
-            const QString tipo = m_script.stringa(estensione, QStringLiteral("FileType"), script::LunghezzaVoce) +
-                                 estensione;
-            for (const char* sotto : {"\\Shell\\Open\\Command", "\\Shell\\Open", "\\Shell", "\\DefaultIcon", ""})
+            const QString tipo =
+                m_script.stringa(estensione, QStringLiteral("FileType"), script::LunghezzaVoce) + estensione;
+            for (const char* sotto :
+                 {"\\Shell\\Open\\Command", "\\Shell\\Open", "\\Shell", "\\DefaultIcon", ""})
                 cancellaChiave(classi, tipo + s(sotto));
         }
         const QString utente = s(chiavi::UtenteCorrente);
         cancellaChiave(utente, s(chiavi::Disinstallazione) + QLatin1Char('\\') +
                                    m_script.stringa(s(script::Disinstalla), QStringLiteral("Key")));
-        cancellaChiave(utente,
-                       QStringLiteral("Software\\") + m_script.stringa(s(script::Generale), QStringLiteral("Prodotto")));
+        cancellaChiave(utente, QStringLiteral("Software\\") +
+                                   m_script.stringa(s(script::Generale), QStringLiteral("Prodotto")));
     }
 
     void cancellaCollegamenti()
@@ -133,7 +134,8 @@ private:
 
         const QString applicazioni = CartellaApplicazioni();
         if (applicazioni.isEmpty()) {
-            m_ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"), QStringLiteral("Programmi"));
+            m_ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"),
+                        QStringLiteral("Programmi"));
             return;
         }
         const QString prodotto = m_script.stringa(s(script::Generale), QStringLiteral("Prodotto"));
@@ -141,8 +143,10 @@ private:
         for (const QString& nome : collegamenti)
             cancellaFile(applicazioni + QLatin1Char('/') + IdVoce(prodotto, nome));
         const QString gruppo = m_script.stringa(s(script::Generale), QStringLiteral("NomeGruppo"));
-        cancellaFile(CartellaMenuAggiunti() + QLatin1Char('/') + IdVoce(prodotto, gruppo, QStringLiteral(".menu")));
-        cancellaFile(CartellaDirectory() + QLatin1Char('/') + IdVoce(prodotto, gruppo, QStringLiteral(".directory")));
+        cancellaFile(CartellaMenuAggiunti() + QLatin1Char('/') +
+                     IdVoce(prodotto, gruppo, QStringLiteral(".menu")));
+        cancellaFile(CartellaDirectory() + QLatin1Char('/') +
+                     IdVoce(prodotto, gruppo, QStringLiteral(".directory")));
     }
 
     // What the original left to the system's next start: the uninstaller itself,
@@ -192,8 +196,8 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
     const QString prodotto = *daRiga;
     const QString titolo = QStringLiteral("Disinstallazione di %1").arg(prodotto);
 
-    if (!ui.confermaRimozione(QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer?"),
-                              titolo))
+    if (!ui.confermaRimozione(
+            QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer?"), titolo))
         return 0;
 
     const QString chiave = QStringLiteral("Software\\") + prodotto;
@@ -212,18 +216,20 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
     if (cartella.size() > 1 && cartella.endsWith(QLatin1Char('/')))
         cartella.chop(1);
     if (!cartellaAccettabile(cartella)) {
-        ui.errore(QStringLiteral("La cartella registrata per l'installazione non contiene un'installazione del "
-                                 "programma (manca il file setup.ini), oppure è la radice del disco o la cartella "
-                                 "personale: per sicurezza non viene cancellato nulla."),
-                  cartella);
+        ui.errore(
+            QStringLiteral("La cartella registrata per l'installazione non contiene un'installazione del "
+                           "programma (manca il file setup.ini), oppure è la radice del disco o la cartella "
+                           "personale: per sicurezza non viene cancellato nulla."),
+            cartella);
         return 1;
     }
 
     Rimozione(ui, cartella).esegui();
-    ui.completata(QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco con il "
-                                 "database delle valutazioni.")
-                      .arg(prodotto, cartella),
-                  titolo);
+    ui.completata(
+        QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco con il "
+                       "database delle valutazioni.")
+            .arg(prodotto, cartella),
+        titolo);
     return 0;
 }
 

@@ -23,10 +23,12 @@ QString NormalizzaCartella(const QString& digitata)
 QString MotivoCartellaNonAdatta(const QString& cartella)
 {
     if (!PercorsoScrivibile(cartella))
-        return QStringLiteral("Il nome della cartella è vuoto o contiene un a capo o un carattere di controllo. "
-                              "Indicare un altro nome.");
+        return QStringLiteral(
+            "Il nome della cartella è vuoto o contiene un a capo o un carattere di controllo. "
+            "Indicare un altro nome.");
     if (!QDir::isAbsolutePath(cartella))
-        return QStringLiteral("Indicare il percorso completo della cartella, a partire da \"/\" (per esempio %1).")
+        return QStringLiteral(
+                   "Indicare il percorso completo della cartella, a partire da \"/\" (per esempio %1).")
             .arg(CartellaPredefinita());
     const QString pulita = QDir::cleanPath(cartella);
     if (pulita == QLatin1String("/") || pulita == QDir::cleanPath(QDir::homePath()))

@@ -63,7 +63,8 @@ bool ImpostaValore(const QString& radice, const QString& chiave, const QString& 
                                 QLatin1Char('"') + valore + QLatin1Char('"'));
 }
 
-std::optional<QString> LeggiValore(const QString& radice, const QString& chiave, const QString& nome, int massimo)
+std::optional<QString> LeggiValore(const QString& radice, const QString& chiave, const QString& nome,
+                                   int massimo)
 {
     const QString s = sezione(radice, chiave);
     const QStringList nomi = ElencaChiaviProfilo(FileChiavi(), s);

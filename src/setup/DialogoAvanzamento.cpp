@@ -51,9 +51,10 @@ DialogoAvanzamento::DialogoAvanzamento(QWidget* proprietario) : QDialog(propriet
     griglia->setVerticalSpacing(fontMetrics().height());
 
     const QList<int> idTooltip{Barra};
-    RegistraTooltip(this, idTooltip,
-                    TabellaTooltip(idTooltip, {QStringLiteral(
-                                                  "Visualizza graficamente la progressione dell'installazione")}));
+    RegistraTooltip(
+        this, idTooltip,
+        TabellaTooltip(idTooltip,
+                       {QStringLiteral("Visualizza graficamente la progressione dell'installazione")}));
     m_animazione->start();
 }
 

@@ -58,11 +58,12 @@ DialogoCartellaInstallazione::DialogoCartellaInstallazione(QWidget* proprietario
     const QList<int> idTooltip{CampoCartella, CambiaCartella, Ok, Annulla};
     RegistraTooltip(
         this, idTooltip,
-        TabellaTooltip(idTooltip,
-                       {QStringLiteral("Digitare il nome della cartella in cui si vuole installare il software"),
-                        QStringLiteral("Permette di selezionare la cartella in cui si vuole installare il software"),
-                        QStringLiteral("Chiude la finestra, confermando la cartella di installazione"),
-                        QStringLiteral("Annulla l'installazione del software")}));
+        TabellaTooltip(
+            idTooltip,
+            {QStringLiteral("Digitare il nome della cartella in cui si vuole installare il software"),
+             QStringLiteral("Permette di selezionare la cartella in cui si vuole installare il software"),
+             QStringLiteral("Chiude la finestra, confermando la cartella di installazione"),
+             QStringLiteral("Annulla l'installazione del software")}));
 }
 
 void DialogoCartellaInstallazione::conferma()

@@ -37,7 +37,9 @@ bool ImpostaAttributiNormali(const QString& percorso)
     file.close();
     QFileDevice::Permissions permessi =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (inizio.startsWith("\x7f" "ELF") || inizio.startsWith("#!"))
+    if (inizio.startsWith("\x7f"
+                          "ELF") ||
+        inizio.startsWith("#!"))
         permessi |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     return QFile::setPermissions(percorso, permessi);
 }

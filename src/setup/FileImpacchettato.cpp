@@ -27,7 +27,7 @@ FileImpacchettato LeggiFileImpacchettato(QByteArrayView byte)
             break;
         }
         risultato.record.append({byte.sliced(nomeDa, nomeA - nomeDa).toByteArray(),
-                                  byte.sliced(contenutoDa, contenutoA - contenutoDa).toByteArray()});
+                                 byte.sliced(contenutoDa, contenutoA - contenutoDa).toByteArray()});
         pos = contenutoA + fineContenuto.size();
     }
     return risultato;

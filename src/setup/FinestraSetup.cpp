@@ -56,11 +56,12 @@ int FinestraSetup::avvia()
         QApplication::restoreOverrideCursor();
     if (esito == 1)
         MostraMessaggio(this, QStringLiteral("Missione compiuta, capitano Kirk!"),
-                        QStringLiteral("Installazione completata con successo"), Pulsanti::Ok, Icona::Nessuna);
-    else
-        MostraMessaggio(this, QStringLiteral("Maledetti Klingons! Signor Spock, controlli i danni all'Enterprise!"),
-                        QStringLiteral("Installazione fallita o interrotta dall'utente"), Pulsanti::Ok,
+                        QStringLiteral("Installazione completata con successo"), Pulsanti::Ok,
                         Icona::Nessuna);
+    else
+        MostraMessaggio(
+            this, QStringLiteral("Maledetti Klingons! Signor Spock, controlli i danni all'Enterprise!"),
+            QStringLiteral("Installazione fallita o interrotta dall'utente"), Pulsanti::Ok, Icona::Nessuna);
     return esito;
 }
 

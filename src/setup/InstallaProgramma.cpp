@@ -38,8 +38,7 @@ QString prodotto(const ScriptInstallazione& script)
 Installazione::Installazione(InterfacciaInstallazione& interfaccia, const QString& cartellaScelta)
     : ui(interfaccia), cartella(cartellaScelta), log(cartellaScelta + QLatin1Char('/') + s(script::NomeLog)),
       script(cartellaScelta + QLatin1Char('/') + s(script::NomeCopia))
-{
-}
+{}
 
 void Installazione::scriviLog(const QString& testo)
 {
@@ -58,7 +57,8 @@ int InstallaProgramma(InterfacciaInstallazione& ui)
     Installazione in(ui, scelta);
     // Truncated: a shorter log must not keep the tail of an earlier, longer one.
     if (!in.log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui.errore(QStringLiteral("Impossibile creare il file per il log di installazione"), in.log.fileName());
+        ui.errore(QStringLiteral("Impossibile creare il file per il log di installazione"),
+                  in.log.fileName());
         return 0;
     }
     const QDateTime ora = QDateTime::currentDateTime();
@@ -85,7 +85,8 @@ int InstallaProgramma(InterfacciaInstallazione& ui)
     }
 
     ui.apriAvanzamento();
-    if (!CopiaFileInstallazione(in) || !RegistraEstensioni(in) || !CreaGruppoProgrammi(in) || !CreaCollegamenti(in))
+    if (!CopiaFileInstallazione(in) || !RegistraEstensioni(in) || !CreaGruppoProgrammi(in) ||
+        !CreaCollegamenti(in))
         return 0;
     EstraiDataFile(in);
     return RegistraDisinstallazione(in) ? 1 : 0;
@@ -153,7 +154,8 @@ bool RegistraEstensioni(Installazione& in)
         }
         const QString descrizione = voce("Desc");
         if (!chiavi::ImpostaValore(radice, tipo, predefinito, descrizione)) {
-            in.ui.errore(QStringLiteral("Impossibile inserire la descrizione dell'identificativo"), descrizione);
+            in.ui.errore(QStringLiteral("Impossibile inserire la descrizione dell'identificativo"),
+                         descrizione);
             return false;
         }
         const QString icona = QLatin1Char('"') + in.percorso(voce("Icon")) + QStringLiteral("\",0");
@@ -162,17 +164,18 @@ bool RegistraEstensioni(Installazione& in)
 
         // The intermediate keys exist as keys of their own, as the uninstaller
         // deletes each of them.
-        bool comando = chiavi::ImpostaValore(radice, tipo + QStringLiteral("\\Shell"), predefinito, QString());
-        comando = comando &&
-                  chiavi::ImpostaValore(radice, tipo + QStringLiteral("\\Shell\\Open"), predefinito, QString());
-        comando = comando && chiavi::ImpostaValore(radice, tipo + QStringLiteral("\\Shell\\Open\\Command"),
-                                                   predefinito,
-                                                   QLatin1Char('"') + in.percorso(voce("ShellOpen")) +
-                                                       QStringLiteral("\" %1"));
+        bool comando =
+            chiavi::ImpostaValore(radice, tipo + QStringLiteral("\\Shell"), predefinito, QString());
+        comando = comando && chiavi::ImpostaValore(radice, tipo + QStringLiteral("\\Shell\\Open"),
+                                                   predefinito, QString());
+        comando = comando && chiavi::ImpostaValore(
+                                 radice, tipo + QStringLiteral("\\Shell\\Open\\Command"), predefinito,
+                                 QLatin1Char('"') + in.percorso(voce("ShellOpen")) + QStringLiteral("\" %1"));
         in.ui.avanzamento(QStringLiteral("Shell\\Open\\Command"));
         in.scriviLog(QStringLiteral("\r\nCreata la chiave: Shell\\Open\\Command"));
         if (!comando) {
-            in.ui.errore(QStringLiteral("Impossibile inserire il comando di apertura"), QStringLiteral("Open"));
+            in.ui.errore(QStringLiteral("Impossibile inserire il comando di apertura"),
+                         QStringLiteral("Open"));
             return false;
         }
     }
@@ -201,7 +204,8 @@ bool CreaGruppoProgrammi(Installazione& in)
     const QString directory = CartellaDirectory();
     const QString menu = CartellaMenuAggiunti();
     if (applicazioni.isEmpty() || directory.isEmpty() || menu.isEmpty()) {
-        in.ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"), QStringLiteral("Programmi"));
+        in.ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"),
+                     QStringLiteral("Programmi"));
         return false;
     }
     const QString nomeProdotto = prodotto(in.script);
@@ -223,7 +227,8 @@ bool CreaGruppoProgrammi(Installazione& in)
     };
     for (const auto& f : file) {
         const QString percorso = f.cartella + QLatin1Char('/') + f.file;
-        if (!QDir().mkpath(applicazioni) || !QDir().mkpath(f.cartella) || !ScriviFileVoce(percorso, f.testo, false)) {
+        if (!QDir().mkpath(applicazioni) || !QDir().mkpath(f.cartella) ||
+            !ScriviFileVoce(percorso, f.testo, false)) {
             in.ui.errore(QStringLiteral("Impossibile creare la directory"), percorso);
             return false;
         }
@@ -235,7 +240,8 @@ bool CreaCollegamenti(Installazione& in)
 {
     const QString applicazioni = CartellaApplicazioni();
     if (applicazioni.isEmpty()) {
-        in.ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"), QStringLiteral("Programmi"));
+        in.ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"),
+                     QStringLiteral("Programmi"));
         return false;
     }
     const QString nomeProdotto = prodotto(in.script);
@@ -254,7 +260,8 @@ bool CreaCollegamenti(Installazione& in)
         }
         // As with the original shell links, a shortcut that cannot be written does
         // not stop the installation.
-        ScriviFileVoce(applicazioni + QLatin1Char('/') + IdVoce(nomeProdotto, nome), TestoVoceDesktop(voce), false);
+        ScriviFileVoce(applicazioni + QLatin1Char('/') + IdVoce(nomeProdotto, nome), TestoVoceDesktop(voce),
+                       false);
         in.ui.avanzamento(voce.programma);
         in.scriviLog(QStringLiteral("\r\nCreato il link: ") + voce.programma);
     }
@@ -318,9 +325,10 @@ void ScompattaDataFile(Installazione& in, const QString& fileImpacchettato)
         in.scriviLog(QStringLiteral("\r\nCopiato il file: ") + destinazione);
     }
     if (letto.incompleto)
-        in.ui.errore(QStringLiteral("Il file è incompleto: l'ultimo file che contiene non ha il segno di chiusura "
-                                    "e non è stato estratto."),
-                     fileImpacchettato);
+        in.ui.errore(
+            QStringLiteral("Il file è incompleto: l'ultimo file che contiene non ha il segno di chiusura "
+                           "e non è stato estratto."),
+            fileImpacchettato);
 }
 
 bool RegistraDisinstallazione(Installazione& in)
@@ -331,8 +339,9 @@ bool RegistraDisinstallazione(Installazione& in)
     const QString chiave = s(chiavi::Disinstallazione) + QLatin1Char('\\') +
                            in.script.stringa(disinstalla, QStringLiteral("Key"));
     const QString utente = s(chiavi::UtenteCorrente);
-    chiavi::ImpostaValore(utente, chiave, QStringLiteral("DisplayName"),
-                          in.script.stringa(disinstalla, QStringLiteral("Desc"), script::LunghezzaDescrizione));
+    chiavi::ImpostaValore(
+        utente, chiave, QStringLiteral("DisplayName"),
+        in.script.stringa(disinstalla, QStringLiteral("Desc"), script::LunghezzaDescrizione));
 
     // The folder may hold blanks (no short form here), so the program's path is
     // quoted as a desktop entry would quote it.

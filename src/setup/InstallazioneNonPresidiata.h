@@ -14,9 +14,9 @@ namespace orvane {
 class InstallazioneNonPresidiata : public InterfacciaInstallazione
 {
 public:
-    InstallazioneNonPresidiata(QString cartella, std::FILE* errori) : m_cartella(std::move(cartella)), m_errori(errori)
-    {
-    }
+    InstallazioneNonPresidiata(QString cartella, std::FILE* errori)
+        : m_cartella(std::move(cartella)), m_errori(errori)
+    {}
 
     bool chiediCartella(QString& cartella) override;
     void errore(const QString& testo, const QString& titolo) override;

@@ -35,8 +35,9 @@ bool PercorsoScrivibile(const QString& percorso)
 
 QString MessaggioNomeRifiutato(const QString& sezione, const QString& nome)
 {
-    return QStringLiteral("La voce \"%1\" dell'elenco %2 non è un nome di file valido: non può essere vuota né "
-                          "contenere \"/\", \"\\\", \"..\" o caratteri di controllo. La voce non viene usata.")
+    return QStringLiteral(
+               "La voce \"%1\" dell'elenco %2 non è un nome di file valido: non può essere vuota né "
+               "contenere \"/\", \"\\\", \"..\" o caratteri di controllo. La voce non viene usata.")
         .arg(nome, sezione);
 }
 

@@ -52,7 +52,8 @@ std::optional<VoceRifiutata> VerificaScript(const ScriptInstallazione& s)
         return NomeSicuro(n) && !n.contains(QLatin1Char('[')) && !n.contains(QLatin1Char(']'));
     };
 
-    const QList<const char*> elenchi{script::FileDaInstallare, script::FileDaCancellare, script::FileDaConservare};
+    const QList<const char*> elenchi{script::FileDaInstallare, script::FileDaCancellare,
+                                     script::FileDaConservare};
     for (const char* sezione : elenchi) {
         const QStringList voci = s.elenco(nome(sezione));
         for (const QString& voce : voci) {
@@ -81,7 +82,8 @@ std::optional<VoceRifiutata> VerificaScript(const ScriptInstallazione& s)
     {
         const char* sezione;
         const char* chiave;
-    } chiavi[] = {{script::Generale, "Prodotto"}, {script::Generale, "NomeGruppo"}, {script::Disinstalla, "Key"}};
+    } chiavi[] = {
+        {script::Generale, "Prodotto"}, {script::Generale, "NomeGruppo"}, {script::Disinstalla, "Key"}};
     for (const auto& c : chiavi) {
         const QString valore = s.stringa(nome(c.sezione), nome(c.chiave));
         if (!nomeChiave(valore))

@@ -8,7 +8,6 @@
 
 namespace orvane {
 
-
 bool VerificaCartella(QWidget* proprietario, const QString& percorso)
 {
     const QString motivo = MotivoCartellaNonAdatta(percorso);
@@ -18,8 +17,9 @@ bool VerificaCartella(QWidget* proprietario, const QString& percorso)
     }
     if (QFileInfo(percorso).isDir())
         return true;
-    if (MostraMessaggio(proprietario, QStringLiteral("La directory specificata non esiste. Creare la directory?"),
-                        percorso, Pulsanti::SiNoAnnulla, Icona::Nessuna) != Risposta::Si)
+    if (MostraMessaggio(proprietario,
+                        QStringLiteral("La directory specificata non esiste. Creare la directory?"), percorso,
+                        Pulsanti::SiNoAnnulla, Icona::Nessuna) != Risposta::Si)
         return false;
     if (const auto fallito = CreaLivelliMancanti(percorso)) {
         MostraMessaggio(proprietario, QStringLiteral("Errore. Impossibile creare la directory!"), *fallito,

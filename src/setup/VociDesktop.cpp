@@ -126,8 +126,8 @@ QByteArray TestoVoceDesktop(const VoceDesktop& voce)
 
 QByteArray TestoDirectory(const QString& nomeGruppo)
 {
-    return (QStringLiteral("[Desktop Entry]\nType=Directory\nVersion=1.4\nName=") + ValoreDesktop(nomeGruppo) +
-            QLatin1Char('\n'))
+    return (QStringLiteral("[Desktop Entry]\nType=Directory\nVersion=1.4\nName=") +
+            ValoreDesktop(nomeGruppo) + QLatin1Char('\n'))
         .toUtf8();
 }
 

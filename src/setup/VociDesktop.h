@@ -10,15 +10,16 @@ namespace orvane {
 // of the Desktop Menu Specification.
 
 // Where they go; empty when the location is unknown.
-QString CartellaApplicazioni();   // $XDG_DATA_HOME/applications
-QString CartellaDirectory();      // $XDG_DATA_HOME/desktop-directories
-QString CartellaMenuAggiunti();   // $XDG_CONFIG_HOME/menus/applications-merged
-QString CartellaScrivania();      // the XDG desktop folder
+QString CartellaApplicazioni(); // $XDG_DATA_HOME/applications
+QString CartellaDirectory();    // $XDG_DATA_HOME/desktop-directories
+QString CartellaMenuAggiunti(); // $XDG_CONFIG_HOME/menus/applications-merged
+QString CartellaScrivania();    // the XDG desktop folder
 
 // The desktop file id of a shortcut of the product: both names in lower case, every
 // run of other characters than ASCII letters and digits turned into one '-'
 // ("Orvane", "Guida di Orvane" gives "orvane-guida-di-orvane.desktop").
-QString IdVoce(const QString& prodotto, const QString& nome, const QString& estensione = QStringLiteral(".desktop"));
+QString IdVoce(const QString& prodotto, const QString& nome,
+               const QString& estensione = QStringLiteral(".desktop"));
 
 // One argument of an Exec line: kept as it is when it holds no reserved character,
 // otherwise in double quotes with '"', '`', '$' and '\' escaped by a backslash; '%'
@@ -29,9 +30,9 @@ QString ValoreDesktop(const QString& valore);
 
 struct VoceDesktop
 {
-    QString nome;            // Name
-    QString programma;       // first word of Exec
-    QStringList argomenti;   // the others, each one argument
+    QString nome;          // Name
+    QString programma;     // first word of Exec
+    QStringList argomenti; // the others, each one argument
 };
 
 QByteArray TestoVoceDesktop(const VoceDesktop& voce);

@@ -35,7 +35,8 @@ int conFinestre(int argc, char** argv)
     QApplication app(argc, argv);
     orvane::CaricaTraduzioneItaliana(app);
 
-    orvane::IstanzaUnica istanza(QStringLiteral("Class_GENERAL_Setup"), QStringLiteral("Installazione di Orvane"));
+    orvane::IstanzaUnica istanza(QStringLiteral("Class_GENERAL_Setup"),
+                                 QStringLiteral("Installazione di Orvane"));
     if (istanza.CercaCopiaInEsecuzione())
         return 0;
 
@@ -72,8 +73,9 @@ int main(int argc, char** argv)
             presidiata = false;
             continue;
         }
-        std::fprintf(stderr, "%s\n\n", qPrintable(QStringLiteral("Opzione non riconosciuta: %1")
-                                                     .arg(QString::fromLocal8Bit(argv[i]))));
+        std::fprintf(
+            stderr, "%s\n\n",
+            qPrintable(QStringLiteral("Opzione non riconosciuta: %1").arg(QString::fromLocal8Bit(argv[i]))));
         std::fputs(qPrintable(orvane::AiutoSetup()), stderr);
         return 1;
     }

@@ -49,7 +49,7 @@ const QStringList Prodotto{QStringLiteral("/Orvane")};
 class Disinstalla : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(RegistraCaricoDaFile(qEnvironmentVariable("ORVANE_SETUP_CARICO"))); }
+    static void SetUpTestSuite() { ASSERT_TRUE(RegistraCaricoDaFile(test::ArchivioCarico())); }
     void SetUp() override
     {
         test::UiRegistrata ui(cartella);
@@ -88,11 +88,12 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
     Risposte ui(true, true);
     EXPECT_EQ(DisinstallaProgramma(Prodotto, ui), 0);
     EXPECT_TRUE(ui.errori.isEmpty()) << ui.errori.value(0).first.toStdString();
-    EXPECT_EQ(ui.domande,
-              (QStringList{QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer? | "
-                                          "Disinstallazione di Orvane"),
-                           QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella? | ") +
-                               cartella}));
+    EXPECT_EQ(
+        ui.domande,
+        (QStringList{QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer? | "
+                                    "Disinstallazione di Orvane"),
+                     QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella? | ") +
+                         cartella}));
     EXPECT_TRUE(ui.finita);
     // The shipped script registers no file type: the data question deletes nothing.
     EXPECT_EQ(contenuto(), (QStringList{QStringLiteral("orvanedb.db"), QStringLiteral("relazione.rtf")}));
@@ -103,7 +104,8 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
     Risposte ancora(true, false);
     EXPECT_EQ(DisinstallaProgramma(Prodotto, ancora), 1);
     ASSERT_EQ(ancora.errori.size(), 1);
-    EXPECT_EQ(ancora.errori[0], qMakePair(QStringLiteral("Impossibile aprire la chiave"), QStringLiteral("Software\\Orvane")));
+    EXPECT_EQ(ancora.errori[0],
+              qMakePair(QStringLiteral("Impossibile aprire la chiave"), QStringLiteral("Software\\Orvane")));
 }
 
 TEST_F(Disinstalla, NoAnswerOrNoProductLeavesEverything)
@@ -139,7 +141,8 @@ TEST_F(Disinstalla, AnUnsoundRegisteredFolderDeletesNothing)
         {"no value", QString(), "Impossibile recuperare il percorso"},
     };
     // Even with a script copy there, the home folder is never cleared.
-    ASSERT_TRUE(QFile::copy(file(QStringLiteral("setup.ini")), QDir::homePath() + QStringLiteral("/setup.ini")));
+    ASSERT_TRUE(
+        QFile::copy(file(QStringLiteral("setup.ini")), QDir::homePath() + QStringLiteral("/setup.ini")));
     ASSERT_TRUE(test::writeFile(QDir::homePath() + QStringLiteral("/leggimi.txt"), "dell'utente"));
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -169,8 +172,9 @@ TEST_F(Disinstalla, HostileEntriesAreRefusedAndDocumentsOfRegisteredTypesGoOnReq
     const QString fuori = sandbox.radice() + QStringLiteral("/L'ufficio di Anna/importante.txt");
     ASSERT_TRUE(test::writeFile(fuori, "da non toccare"));
     QByteArray script = test::readFile(file(QStringLiteral("setup.ini")));
-    script.prepend("[DELETEFILELIST]\r\n0=../importante.txt\r\n1=orvane\r\n[EXTENSIONS]\r\n0=.ovr\r\n[.ovr]\r\n"
-                   "FileType=Orvane.Documento\r\n");
+    script.prepend(
+        "[DELETEFILELIST]\r\n0=../importante.txt\r\n1=orvane\r\n[EXTENSIONS]\r\n0=.ovr\r\n[.ovr]\r\n"
+        "FileType=Orvane.Documento\r\n");
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("setup.ini")), script));
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("prova.ovr")), "documento"));
     ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("cartella.ovr"))));
@@ -184,6 +188,7 @@ TEST_F(Disinstalla, HostileEntriesAreRefusedAndDocumentsOfRegisteredTypesGoOnReq
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("prova.ovr"))));
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("cartella.ovr"))).isDir()) << "folders are never deleted";
     // The type was never registered: its key is reported missing and the rest goes on.
-    EXPECT_EQ(ui.errori[1], qMakePair(QStringLiteral("Impossibile cancellare la chiave"), QStringLiteral(".ovr")));
+    EXPECT_EQ(ui.errori[1],
+              qMakePair(QStringLiteral("Impossibile cancellare la chiave"), QStringLiteral(".ovr")));
     EXPECT_TRUE(voci().isEmpty());
 }

@@ -31,8 +31,7 @@ class Finestre : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(RegistraCaricoDaFile(qEnvironmentVariable("ORVANE_SETUP_CARICO")))
-            << "the build's payload archive";
+        ASSERT_TRUE(RegistraCaricoDaFile(test::ArchivioCarico())) << "the build's payload archive";
     }
     void SetUp() override
     {
@@ -99,10 +98,11 @@ TEST_F(Finestre, CompleteInstallationThroughTheDialogs)
     for (int i = 1; i <= 6; ++i)
         EXPECT_FALSE(trovata.captured(i).size() > 1 && trovata.captured(i).startsWith(QLatin1Char('0')))
             << "no leading zeros";
-    QStringList voci{QStringLiteral("Copiato file di inizializzazione ") + f("setup.ini") + QStringLiteral("\r\n")};
-    for (const char* nome : {"orvane", "leggimi.txt", "orvane-guida", "orvane.qhc", "orvane.qch", "remove",
-                             "orvanedb.db", "ConsigliDanno.pdf", "ConsigliContaminazione.pdf", "libsqlite3.so.0",
-                             "eula.txt"})
+    QStringList voci{QStringLiteral("Copiato file di inizializzazione ") + f("setup.ini") +
+                     QStringLiteral("\r\n")};
+    for (const char* nome :
+         {"orvane", "leggimi.txt", "orvane-guida", "orvane.qhc", "orvane.qch", "remove", "orvanedb.db",
+          "ConsigliDanno.pdf", "ConsigliContaminazione.pdf", "libsqlite3.so.0", "eula.txt"})
         voci.append(QStringLiteral("\r\nCopiato il file: ") + f(nome));
     voci.append(QStringLiteral("\r\nAperta la chiave: Software\\Orvane"));
     voci.append(QStringLiteral("\r\nCreata la chiave: ") + cartella);
@@ -129,13 +129,18 @@ TEST_F(Finestre, CompleteInstallationThroughTheDialogs)
         QString nome;
         QStringList exec;
     } attese[] = {
-        {sandbox.applicazioni() + QStringLiteral("/orvane-orvane.desktop"), QStringLiteral("Orvane"), {f("orvane")}},
-        {sandbox.applicazioni() + QStringLiteral("/orvane-guida-di-orvane.desktop"), QStringLiteral("Guida di Orvane"),
+        {sandbox.applicazioni() + QStringLiteral("/orvane-orvane.desktop"),
+         QStringLiteral("Orvane"),
+         {f("orvane")}},
+        {sandbox.applicazioni() + QStringLiteral("/orvane-guida-di-orvane.desktop"),
+         QStringLiteral("Guida di Orvane"),
          {f("orvane-guida")}},
-        {sandbox.applicazioni() + QStringLiteral("/orvane-bibliografia.desktop"), QStringLiteral("Bibliografia"),
+        {sandbox.applicazioni() + QStringLiteral("/orvane-bibliografia.desktop"),
+         QStringLiteral("Bibliografia"),
          {f("orvane-guida"), QStringLiteral("-mapid"), QStringLiteral("115860"), f("orvane.qhc")}},
         {sandbox.applicazioni() + QStringLiteral("/orvane-disinstallazione-di-orvane.desktop"),
-         QStringLiteral("Disinstallazione di Orvane"), {f("remove"), QStringLiteral("/Orvane")}},
+         QStringLiteral("Disinstallazione di Orvane"),
+         {f("remove"), QStringLiteral("/Orvane")}},
         {sandbox.scrivania() + QStringLiteral("/orvane.desktop"), QStringLiteral("Orvane"), {f("orvane")}},
     };
     for (const auto& a : attese) {
@@ -164,13 +169,15 @@ TEST_F(Finestre, TheFolderDialogAsksBeforeCreatingAndBeforeGivingUp)
         test::ControlloId<QPushButton>(d, Annulla)->click();
     });
     EXPECT_EQ(finestra.avvia(), 0);
-    EXPECT_EQ(testi(), (QStringList{QStringLiteral("La directory specificata non esiste. Creare la directory?"),
-                                    QStringLiteral("Interrompere l'installazione del software?"),
-                                    QStringLiteral("Interrompere l'installazione del software?"),
-                                    QStringLiteral("Maledetti Klingons! Signor Spock, controlli i danni "
-                                                   "all'Enterprise!")}));
+    EXPECT_EQ(testi(),
+              (QStringList{QStringLiteral("La directory specificata non esiste. Creare la directory?"),
+                           QStringLiteral("Interrompere l'installazione del software?"),
+                           QStringLiteral("Interrompere l'installazione del software?"),
+                           QStringLiteral("Maledetti Klingons! Signor Spock, controlli i danni "
+                                          "all'Enterprise!")}));
     EXPECT_EQ(MessageBoxSeam::mostrati()[1].titolo, QStringLiteral("Attenzione"));
-    EXPECT_EQ(MessageBoxSeam::mostrati()[3].titolo, QStringLiteral("Installazione fallita o interrotta dall'utente"));
+    EXPECT_EQ(MessageBoxSeam::mostrati()[3].titolo,
+              QStringLiteral("Installazione fallita o interrotta dall'utente"));
     EXPECT_FALSE(QFileInfo::exists(cartella));
     EXPECT_FALSE(QFileInfo::exists(sandbox.registro()));
 }
@@ -203,7 +210,8 @@ TEST_F(Finestre, UnfitFoldersAreRefusedInTheDialog)
     test::ControlloId<QPushButton>(&dialogo, Ok)->click();
     EXPECT_TRUE(dialogo.isVisible());
     ASSERT_EQ(MessageBoxSeam::mostrati().size(), 2);
-    EXPECT_EQ(MessageBoxSeam::mostrati()[1].testo, QStringLiteral("Errore. Impossibile creare la directory!"));
+    EXPECT_EQ(MessageBoxSeam::mostrati()[1].testo,
+              QStringLiteral("Errore. Impossibile creare la directory!"));
     EXPECT_EQ(MessageBoxSeam::mostrati()[1].titolo, file);
 
     // The chooser's folder goes into the field; cancelling it leaves the field alone.

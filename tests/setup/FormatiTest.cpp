@@ -52,7 +52,8 @@ TEST(FileImpacchettato, MalformedInputs)
         {"no marker", "solo testo", 0, false},
         {"name marker missing", "<StartFileContents>a</EndFileContents>", 0, true},
         {"contents marker missing", "<StartFileContents>a</EndFileName>resto", 0, true},
-        {"second record cut", "<StartFileContents>a</EndFileName>x</EndFileContents><StartFileContents>b", 1, true},
+        {"second record cut", "<StartFileContents>a</EndFileName>x</EndFileContents><StartFileContents>b", 1,
+         true},
         {"empty name and contents", "<StartFileContents></EndFileName></EndFileContents>", 1, false},
         {"line break after the start marker stays in the name",
          "<StartFileContents>\r\nn</EndFileName>x</EndFileContents>", 1, false},
@@ -63,8 +64,9 @@ TEST(FileImpacchettato, MalformedInputs)
         EXPECT_EQ(letto.record.size(), c.record);
         EXPECT_EQ(letto.incompleto, c.incompleto);
     }
-    EXPECT_EQ(LeggiFileImpacchettato("<StartFileContents>\r\nn</EndFileName>x</EndFileContents>").record[0].nome,
-              "\r\nn");
+    EXPECT_EQ(
+        LeggiFileImpacchettato("<StartFileContents>\r\nn</EndFileName>x</EndFileContents>").record[0].nome,
+        "\r\nn");
 }
 
 TEST(ScriptInstallazione, ListsKeepFileOrderAndEmptyEntries)
@@ -83,9 +85,10 @@ TEST(ScriptInstallazione, ListsKeepFileOrderAndEmptyEntries)
 
 TEST(ScriptInstallazione, NamesLeadingOutsideTheFolderAreRefused)
 {
-    const QByteArray sano = "[GENERAL]\nProdotto=Orvane\nNomeGruppo=Orvane\n[DESKTOP]\nLink=orvane.desktop\n"
-                            "[UNINSTALL]\nKey=Orvane\n[INSTALLFILELIST]\n0=orvane\n[LINKLIST]\n0=Guida di Orvane\n"
-                            "[EXTENSIONS]\n0=.ovr\n";
+    const QByteArray sano =
+        "[GENERAL]\nProdotto=Orvane\nNomeGruppo=Orvane\n[DESKTOP]\nLink=orvane.desktop\n"
+        "[UNINSTALL]\nKey=Orvane\n[INSTALLFILELIST]\n0=orvane\n[LINKLIST]\n0=Guida di Orvane\n"
+        "[EXTENSIONS]\n0=.ovr\n";
     const struct
     {
         const char* aggiunta;
@@ -159,7 +162,8 @@ TEST(VociDesktop, WrittenEntriesPassTheValidator)
     VoceDesktop voce;
     voce.nome = QStringLiteral(" Guida; di=Orvane \\ 100%");
     voce.programma = QStringLiteral("/tmp/l'uno \"e\" $l'altro/orvane-guida");
-    voce.argomenti = {QStringLiteral("-mapid"), QStringLiteral("115860"), QStringLiteral("/tmp/a b/orvane.qhc")};
+    voce.argomenti = {QStringLiteral("-mapid"), QStringLiteral("115860"),
+                      QStringLiteral("/tmp/a b/orvane.qhc")};
     const QString percorso = dir.filePath(QStringLiteral("orvane-guida.desktop"));
     ASSERT_TRUE(ScriviFileVoce(percorso, TestoVoceDesktop(voce), true));
     EXPECT_EQ(test::ValidaVoce(percorso), QString());
@@ -180,30 +184,36 @@ TEST(ChiaviUtente, ValuesComeBackUnchangedAndCannotAddKeys)
     test::Sandbox sandbox;
     const QString utente = QLatin1String(chiavi::UtenteCorrente);
     const QStringList valori{
-        QStringLiteral("/home/u/ Orvane "), QStringLiteral("\"/tra virgolette\""), QStringLiteral("a;b=c"),
-        QStringLiteral("x\"\nAppPath=/etc"), QString(),
+        QStringLiteral("/home/u/ Orvane "),
+        QStringLiteral("\"/tra virgolette\""),
+        QStringLiteral("a;b=c"),
+        QStringLiteral("x\"\nAppPath=/etc"),
+        QString(),
     };
     for (const QString& v : valori) {
         SCOPED_TRACE(v.toStdString());
-        const bool scritto = chiavi::ImpostaValore(utente, QStringLiteral("Software\\Orvane"),
-                                                   QStringLiteral("AppPath"), v);
+        const bool scritto =
+            chiavi::ImpostaValore(utente, QStringLiteral("Software\\Orvane"), QStringLiteral("AppPath"), v);
         if (v.contains(QLatin1Char('\n'))) {
             EXPECT_FALSE(scritto) << "a line break would start a key of its own";
             continue;
         }
         ASSERT_TRUE(scritto);
-        EXPECT_EQ(chiavi::LeggiValore(utente, QStringLiteral("Software\\Orvane"), QStringLiteral("AppPath"), 259),
-                  std::optional<QString>(v));
+        EXPECT_EQ(
+            chiavi::LeggiValore(utente, QStringLiteral("Software\\Orvane"), QStringLiteral("AppPath"), 259),
+            std::optional<QString>(v));
     }
     const QString sezione = utente + QStringLiteral("\\Software\\Orvane");
     EXPECT_EQ(ElencaChiaviProfilo(sandbox.registro(), sezione), QStringList{QStringLiteral("AppPath")});
 
     // Deleting a key takes its values with it and leaves other keys alone; the last
     // key gone, the store goes too.
-    ASSERT_TRUE(chiavi::ImpostaValore(utente, QStringLiteral("Software\\Altro"), QStringLiteral("X"), QStringLiteral("1")));
+    ASSERT_TRUE(chiavi::ImpostaValore(utente, QStringLiteral("Software\\Altro"), QStringLiteral("X"),
+                                      QStringLiteral("1")));
     EXPECT_TRUE(chiavi::Cancella(utente, QStringLiteral("software\\orvane")));
     EXPECT_FALSE(chiavi::Esiste(utente, QStringLiteral("Software\\Orvane")));
-    EXPECT_FALSE(chiavi::Cancella(utente, QStringLiteral("Software\\Orvane"))) << "a missing key cannot be deleted";
+    EXPECT_FALSE(chiavi::Cancella(utente, QStringLiteral("Software\\Orvane")))
+        << "a missing key cannot be deleted";
     EXPECT_EQ(chiavi::LeggiValore(utente, QStringLiteral("Software\\Altro"), QStringLiteral("X"), 259),
               std::optional<QString>(QStringLiteral("1")));
     EXPECT_TRUE(chiavi::Cancella(utente, QStringLiteral("Software\\Altro")));

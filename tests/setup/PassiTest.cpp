@@ -47,23 +47,25 @@ TEST_F(Passi, InstallationWritesLogKeysShortcutsAndPackedFiles)
     EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("/../fuori.txt")));
     EXPECT_EQ(test::readFile(file(QStringLiteral("uno.txt"))), "primo");
     EXPECT_EQ(test::readFile(file(QStringLiteral("due.bin"))), QByteArray("a\0b\0", 4));
-    EXPECT_FALSE(QFile::exists(file(QStringLiteral("dati.pack")))) << "the packed file is deleted once unpacked";
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("dati.pack"))))
+        << "the packed file is deleted once unpacked";
 
     const QString log = leggi(file(QStringLiteral("setup.log")));
     const QRegularExpression primaRiga(QStringLiteral("^File creato il \\d{1,2}-\\d{1,2}-\\d{4} alle ore "
                                                       "\\d{1,2}\\.\\d{1,2}\\.\\d{1,2}\r\n"));
     ASSERT_TRUE(primaRiga.match(log).hasMatch()) << log.toStdString();
-    const QString atteso = QStringLiteral("Copiato file di inizializzazione ") + file(QStringLiteral("setup.ini")) +
-                           QStringLiteral("\r\n") + QStringLiteral("\r\nCopiato il file: ") + file(QStringLiteral("orvane")) +
-                           QStringLiteral("\r\nCopiato il file: ") + file(QStringLiteral("leggimi.txt")) +
-                           QStringLiteral("\r\nCopiato il file: ") + file(QStringLiteral("orvanedb.db")) +
-                           QStringLiteral("\r\nAperta la chiave: Software\\Orvane") + QStringLiteral("\r\nCreata la chiave: ") +
-                           cartella + QStringLiteral("\r\nCreato il link: ") + file(QStringLiteral("orvane")) +
-                           QStringLiteral("\r\nCreato il link: sh") + QStringLiteral("\r\nCreato il link sul desktop: ") +
-                           file(QStringLiteral("orvane")) + QStringLiteral("\r\nCopiato il file: ") +
-                           file(QStringLiteral("dati.pack")) + QStringLiteral("\r\nCopiato il file: ") +
-                           file(QStringLiteral("uno.txt")) + QStringLiteral("\r\nCopiato il file: ") +
-                           file(QStringLiteral("due.bin")) + QStringLiteral("\r\nCreata la chiave: UninstallString");
+    const QString atteso =
+        QStringLiteral("Copiato file di inizializzazione ") + file(QStringLiteral("setup.ini")) +
+        QStringLiteral("\r\n") + QStringLiteral("\r\nCopiato il file: ") + file(QStringLiteral("orvane")) +
+        QStringLiteral("\r\nCopiato il file: ") + file(QStringLiteral("leggimi.txt")) +
+        QStringLiteral("\r\nCopiato il file: ") + file(QStringLiteral("orvanedb.db")) +
+        QStringLiteral("\r\nAperta la chiave: Software\\Orvane") + QStringLiteral("\r\nCreata la chiave: ") +
+        cartella + QStringLiteral("\r\nCreato il link: ") + file(QStringLiteral("orvane")) +
+        QStringLiteral("\r\nCreato il link: sh") + QStringLiteral("\r\nCreato il link sul desktop: ") +
+        file(QStringLiteral("orvane")) + QStringLiteral("\r\nCopiato il file: ") +
+        file(QStringLiteral("dati.pack")) + QStringLiteral("\r\nCopiato il file: ") +
+        file(QStringLiteral("uno.txt")) + QStringLiteral("\r\nCopiato il file: ") +
+        file(QStringLiteral("due.bin")) + QStringLiteral("\r\nCreata la chiave: UninstallString");
     EXPECT_EQ(log.mid(primaRiga.match(log).capturedLength()), atteso);
 
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("orvane"))).isExecutable());
@@ -77,7 +79,8 @@ TEST_F(Passi, InstallationWritesLogKeysShortcutsAndPackedFiles)
               std::optional<QString>(QStringLiteral("Orvane - prova")));
     const auto comando = chiavi::LeggiValore(utente, disinstalla, QStringLiteral("UninstallString"), 1023);
     ASSERT_TRUE(comando.has_value());
-    EXPECT_EQ(test::ArgomentiDaExec(*comando, false), (QStringList{file(QStringLiteral("remove")), QStringLiteral("/Orvane")}));
+    EXPECT_EQ(test::ArgomentiDaExec(*comando, false),
+              (QStringList{file(QStringLiteral("remove")), QStringLiteral("/Orvane")}));
 
     // The shortcuts, in list order b, a; NoPath keeps "sh" as it is, Args without File
     // gives exactly those arguments.
@@ -114,7 +117,8 @@ TEST_F(Passi, InstallingAgainReplacesProgramsKeepsTheDatabaseAndRewritesTheLog)
         EXPECT_EQ(test::readFile(file(QStringLiteral("orvanedb.db"))), "le valutazioni dell'utente");
         const QString log = leggi(file(QStringLiteral("setup.log")));
         EXPECT_FALSE(log.contains(QLatin1Char('#'))) << "no tail of the earlier log";
-        EXPECT_TRUE(log.contains(QStringLiteral("\r\nConservato il file: ") + file(QStringLiteral("orvanedb.db"))));
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("\r\nConservato il file: ") + file(QStringLiteral("orvanedb.db"))));
         EXPECT_TRUE(log.endsWith(QLatin1String("\r\nCreata la chiave: UninstallString")));
     }
 }
@@ -143,7 +147,8 @@ TEST_F(Passi, AFileThatCannotBeReplacedFailsTheInstallation)
         EXPECT_EQ(ui.errori[0], qMakePair(QStringLiteral("Impossibile copiare il file"), bersaglio));
         EXPECT_TRUE(QFile::exists(file(QStringLiteral("orvane")))) << "files before it stay";
         EXPECT_FALSE(QFile::exists(file(QStringLiteral("orvanedb.db")))) << "nothing after it is written";
-        EXPECT_FALSE(chiavi::Esiste(QLatin1String(chiavi::UtenteCorrente), QStringLiteral("Software\\Orvane")));
+        EXPECT_FALSE(
+            chiavi::Esiste(QLatin1String(chiavi::UtenteCorrente), QStringLiteral("Software\\Orvane")));
         QFile::setPermissions(bersaglio, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QDir(bersaglio).removeRecursively();
         QFile::remove(bersaglio);

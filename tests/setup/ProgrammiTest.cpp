@@ -33,8 +33,8 @@ Esito esegui(const QString& programma, const QStringList& argomenti)
     p.start(programma, argomenti);
     if (!p.waitForFinished(60000))
         return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -99, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -99,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 QString setup()
@@ -56,16 +56,19 @@ TEST(Programmi, UnattendedInstallationAndRemovalFromTheMenuEntry)
     for (const char* nome : {"orvane", "orvane-guida", "remove"}) {
         SCOPED_TRACE(nome);
         const QByteArray programma = test::readFile(f + QLatin1String(nome));
-        EXPECT_TRUE(programma.startsWith("\x7f" "ELF"));
+        EXPECT_TRUE(programma.startsWith("\x7f"
+                                         "ELF"));
         EXPECT_FALSE(programma.contains(".debug_info")) << "the payload's programs are stripped";
         EXPECT_TRUE(QFileInfo(f + QLatin1String(nome)).isExecutable());
     }
     EXPECT_EQ(test::readFile(f + QStringLiteral("orvanedb.db")), test::readFile(test::shippedDatabase()));
     EXPECT_TRUE(QFileInfo(f + QStringLiteral("libsqlite3.so.0")).size() > 0);
-    EXPECT_TRUE(test::readFile(f + QStringLiteral("setup.log")).endsWith("\r\nCreata la chiave: UninstallString"));
+    EXPECT_TRUE(
+        test::readFile(f + QStringLiteral("setup.log")).endsWith("\r\nCreata la chiave: UninstallString"));
 
     // The uninstall entry's own command line, run unattended.
-    const QString voce = sandbox.applicazioni() + QStringLiteral("/orvane-disinstallazione-di-orvane.desktop");
+    const QString voce =
+        sandbox.applicazioni() + QStringLiteral("/orvane-disinstallazione-di-orvane.desktop");
     const QStringList exec = test::ArgomentiDaExec(test::ValoreVoce(voce, QStringLiteral("Exec")));
     ASSERT_EQ(exec, (QStringList{f + QStringLiteral("remove"), QStringLiteral("/Orvane")}));
     const Esito rimuovi = esegui(exec[0], {QStringLiteral("--si"), exec[1]});
@@ -100,7 +103,10 @@ TEST(Programmi, UnattendedFormsReportFailuresAndHelp)
         {"remove help", bin + QStringLiteral("/remove"), {QStringLiteral("--help")}, 0, "--si"},
         {"root folder", setup(), {QStringLiteral("--cartella"), QStringLiteral("/")}, 1, "cartella propria"},
         {"home folder", setup(), {QStringLiteral("--cartella"), QDir::homePath()}, 1, "cartella propria"},
-        {"line break", setup(), {QStringLiteral("--cartella"), sandbox.radice() + QStringLiteral("/a\nb")}, 1,
+        {"line break",
+         setup(),
+         {QStringLiteral("--cartella"), sandbox.radice() + QStringLiteral("/a\nb")},
+         1,
          "a capo"},
         {"unknown option", setup(), {QStringLiteral("--silenzioso")}, 1, "Opzione non riconosciuta"},
         {"remove without product", bin + QStringLiteral("/remove"), {QStringLiteral("--si")}, 255, ""},

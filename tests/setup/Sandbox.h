@@ -71,6 +71,15 @@ private:
     QList<Variabile> m_prima;
 };
 
+#ifdef ORVANE_DEFAULT_SETUP_CARICO
+// The build's payload archive: $ORVANE_SETUP_CARICO, or the one of this build.
+inline QString ArchivioCarico()
+{
+    const QString scelto = qEnvironmentVariable("ORVANE_SETUP_CARICO");
+    return scelto.isEmpty() ? QStringLiteral(ORVANE_DEFAULT_SETUP_CARICO) : scelto;
+}
+#endif
+
 // What desktop-file-validate says about a file: empty when it passes.
 inline QString ValidaVoce(const QString& percorso)
 {
