@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -44,10 +45,14 @@ void FinestraSetup::paintEvent(QPaintEvent*)
         pittore.fillRect(QRect(0, fine, width(), height() - fine), QColor(0, 0, 240));
 }
 
+void FinestraSetup::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+}
+
 int FinestraSetup::avvia()
 {
     const int esito = InstallaProgramma(*this);
-    setEnabled(true);
     if (m_avanzamento) {
         m_posizioneFinale = m_avanzamento->posizione();
         delete m_avanzamento;

@@ -37,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // The installer ends through the folder dialog or at the end of the sequence.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QPointer<DialogoAvanzamento> m_avanzamento;

@@ -3,6 +3,7 @@
 // leaves behind.
 #include "CaricoSetup.h"
 #include "ChiaviUtente.h"
+#include "DialogoAvanzamento.h"
 #include "DialogoCartella.h"
 #include "FinestraSetup.h"
 #include "IdSetup.h"
@@ -14,6 +15,7 @@
 #include "../agents/ModaliTest.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -222,4 +224,38 @@ TEST_F(Finestre, UnfitFoldersAreRefusedInTheDialog)
     EXPECT_EQ(campo->text(), sandbox.radice());
     test::ControlloId<QPushButton>(&dialogo, CambiaCartella)->click();
     EXPECT_EQ(campo->text(), sandbox.radice());
+}
+
+TEST_F(Finestre, TooltipsFollowTheTablesAndStaticTextsHaveNone)
+{
+    DialogoCartellaInstallazione cartella(nullptr);
+    const struct
+    {
+        int id;
+        const char* testo;
+    } voci[] = {
+        {CampoCartella, "Digitare il nome della cartella in cui si vuole installare il software"},
+        {CambiaCartella, "Permette di selezionare la cartella in cui si vuole installare il software"},
+        {Ok, "Chiude la finestra, confermando la cartella di installazione"},
+        {Annulla, "Annulla l'installazione del software"},
+    };
+    for (const auto& v : voci) {
+        SCOPED_TRACE(v.id);
+        EXPECT_EQ(test::ControlloId<QWidget>(&cartella, v.id)->toolTip(), QString::fromUtf8(v.testo));
+    }
+    auto* versione = test::ControlloId<QLabel>(&cartella, RigaVersione);
+    EXPECT_TRUE(versione->text().isEmpty()) << "the version line stays empty on this platform";
+    for (const QLabel* testo : cartella.findChildren<QLabel*>())
+        EXPECT_TRUE(testo->toolTip().isEmpty()) << testo->text().toStdString();
+
+    // The progress window takes the tooltips over.
+    orvane::DialogoAvanzamento avanzamento(nullptr);
+    EXPECT_EQ(test::ControlloId<QWidget>(&avanzamento, Barra)->toolTip(),
+              QStringLiteral("Visualizza graficamente la progressione dell'installazione"));
+    EXPECT_TRUE(test::ControlloId<QWidget>(&cartella, Ok)->toolTip().isEmpty());
+    EXPECT_TRUE(test::ControlloId<QLabel>(&avanzamento, RigaVersione)->text().isEmpty());
+    EXPECT_FALSE(test::ControlloId<QWidget>(&avanzamento, Annulla)->isVisibleTo(&avanzamento));
+    avanzamento.avanza(QStringLiteral("/una/cartella/orvane"));
+    EXPECT_EQ(avanzamento.posizione(), 1);
+    EXPECT_EQ(avanzamento.testo(), QStringLiteral("/una/cartella/orvane"));
 }
