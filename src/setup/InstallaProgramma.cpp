@@ -33,6 +33,14 @@ QString prodotto(const ScriptInstallazione& script)
     return script.stringa(s(script::Generale), QStringLiteral("Prodotto"));
 }
 
+// A shortcut on the original platform showed its program's own icon; here the
+// entry names a picture of the install folder (key Icon of its section), if any.
+QString icona(const Installazione& in, const QString& sezione)
+{
+    const QString file = in.script.stringa(sezione, QStringLiteral("Icon"));
+    return file.isEmpty() ? QString() : in.percorso(file);
+}
+
 } // namespace
 
 Installazione::Installazione(InterfacciaInstallazione& interfaccia, const QString& cartellaScelta)
@@ -250,6 +258,7 @@ bool CreaCollegamenti(Installazione& in)
         const QString exe = in.script.stringa(nome, QStringLiteral("Exe"));
         VoceDesktop voce;
         voce.nome = nome;
+        voce.icona = icona(in, nome);
         voce.programma = in.script.intero(nome, QStringLiteral("NoPath")) != 0 ? exe : in.percorso(exe);
         const QString argomenti = in.script.stringa(nome, QStringLiteral("Args"));
         if (!argomenti.isEmpty()) {
@@ -275,6 +284,7 @@ bool CreaCollegamenti(Installazione& in)
     const QString link = scrivania + QLatin1Char('/') + in.script.stringa(desktop, QStringLiteral("Link"));
     VoceDesktop voce;
     voce.nome = in.script.stringa(desktop, QStringLiteral("DisplayName"));
+    voce.icona = icona(in, desktop);
     voce.programma = in.percorso(in.script.stringa(desktop, QStringLiteral("Exe")));
     ScriviFileVoce(link, TestoVoceDesktop(voce), true);
     in.ui.avanzamento(link);

@@ -120,6 +120,8 @@ QByteArray TestoVoceDesktop(const VoceDesktop& voce)
     QString testo = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.4\n");
     testo += QStringLiteral("Name=") + ValoreDesktop(voce.nome) + QLatin1Char('\n');
     testo += QStringLiteral("Exec=") + ValoreDesktop(exec.join(QLatin1Char(' '))) + QLatin1Char('\n');
+    if (!voce.icona.isEmpty())
+        testo += QStringLiteral("Icon=") + ValoreDesktop(voce.icona) + QLatin1Char('\n');
     testo += QStringLiteral("Terminal=false\n");
     return testo.toUtf8();
 }

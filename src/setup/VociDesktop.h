@@ -33,6 +33,7 @@ struct VoceDesktop
     QString nome;          // Name
     QString programma;     // first word of Exec
     QStringList argomenti; // the others, each one argument
+    QString icona;         // Icon: a picture file, or none
 };
 
 QByteArray TestoVoceDesktop(const VoceDesktop& voce);

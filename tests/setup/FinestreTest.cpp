@@ -104,7 +104,7 @@ TEST_F(Finestre, CompleteInstallationThroughTheDialogs)
                      QStringLiteral("\r\n")};
     for (const char* nome :
          {"orvane", "leggimi.txt", "orvane-guida", "orvane.qhc", "orvane.qch", "remove", "orvanedb.db",
-          "ConsigliDanno.pdf", "ConsigliContaminazione.pdf", "libsqlite3.so.0", "eula.txt"})
+          "ConsigliDanno.pdf", "ConsigliContaminazione.pdf", "libsqlite3.so.0", "eula.txt", "orvane.svg"})
         voci.append(QStringLiteral("\r\nCopiato il file: ") + f(nome));
     voci.append(QStringLiteral("\r\nAperta la chiave: Software\\Orvane"));
     voci.append(QStringLiteral("\r\nCreata la chiave: ") + cartella);
@@ -113,7 +113,7 @@ TEST_F(Finestre, CompleteInstallationThroughTheDialogs)
     voci.append(QStringLiteral("\r\nCreato il link sul desktop: ") + f("orvane"));
     voci.append(QStringLiteral("\r\nCreata la chiave: UninstallString"));
     EXPECT_EQ(log.mid(trovata.capturedLength()), voci.join(QString()));
-    EXPECT_EQ(finestra.posizioneFinale(), 19);
+    EXPECT_EQ(finestra.posizioneFinale(), 20);
 
     // What was copied is what the build carries, the programs ready to run.
     EXPECT_EQ(test::readFile(f("orvanedb.db")), test::readFile(test::shippedDatabase()));
@@ -149,6 +149,7 @@ TEST_F(Finestre, CompleteInstallationThroughTheDialogs)
         SCOPED_TRACE(a.file.toStdString());
         EXPECT_EQ(test::ValidaVoce(a.file), QString());
         EXPECT_EQ(test::ValoreVoce(a.file, QStringLiteral("Name")), a.nome);
+        EXPECT_EQ(test::ValoreVoce(a.file, QStringLiteral("Icon")), f("orvane.svg"));
         EXPECT_EQ(test::ArgomentiDaExec(test::ValoreVoce(a.file, QStringLiteral("Exec"))), a.exec);
     }
     EXPECT_EQ(test::ValidaVoce(sandbox.directory() + QStringLiteral("/orvane-orvane.directory")), QString());
