@@ -174,21 +174,35 @@ TEST_F(Disinstalla, HostileEntriesAreRefusedAndDocumentsOfRegisteredTypesGoOnReq
     QByteArray script = test::readFile(file(QStringLiteral("setup.ini")));
     script.prepend(
         "[DELETEFILELIST]\r\n0=../importante.txt\r\n1=orvane\r\n[EXTENSIONS]\r\n0=.ovr\r\n[.ovr]\r\n"
-        "FileType=Orvane.Documento\r\n");
+        "FileType=Orvane.Documento\r\nDesc=Documento di Orvane\r\nIcon=orvane.svg\r\nShellOpen=orvane\r\n");
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("setup.ini")), script));
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("prova.ovr")), "documento"));
     ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("cartella.ovr"))));
 
+    // The file type as the installer registers it.
+    test::UiRegistrata installa(cartella);
+    Installazione in(installa, cartella);
+    ASSERT_TRUE(RegistraEstensioni(in));
+    const QString classi = QLatin1String(chiavi::RadiceClassi);
+    const auto valore = [&](const QString& chiave) {
+        return chiavi::LeggiValore(classi, chiave, QStringLiteral("@"), 259)
+            .value_or(QStringLiteral("(manca)"));
+    };
+    EXPECT_EQ(valore(QStringLiteral(".ovr")), QStringLiteral("Orvane.Documento.ovr"));
+    EXPECT_EQ(valore(QStringLiteral("Orvane.Documento.ovr")), QStringLiteral("Documento di Orvane"));
+    EXPECT_EQ(valore(QStringLiteral("Orvane.Documento.ovr\\DefaultIcon")),
+              QLatin1Char('"') + file(QStringLiteral("orvane.svg")) + QStringLiteral("\",0"));
+    EXPECT_EQ(valore(QStringLiteral("Orvane.Documento.ovr\\Shell\\Open\\Command")),
+              QLatin1Char('"') + file(QStringLiteral("orvane")) + QStringLiteral("\" %1"));
+
     Risposte ui(true, true);
     EXPECT_EQ(DisinstallaProgramma(Prodotto, ui), 0);
-    ASSERT_FALSE(ui.errori.isEmpty());
+    ASSERT_EQ(ui.errori.size(), 1) << ui.errori.value(1).second.toStdString();
     EXPECT_EQ(ui.errori[0].second, QStringLiteral("../importante.txt"));
     EXPECT_TRUE(QFileInfo::exists(fuori));
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("orvane"))));
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("prova.ovr"))));
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("cartella.ovr"))).isDir()) << "folders are never deleted";
-    // The type was never registered: its key is reported missing and the rest goes on.
-    EXPECT_EQ(ui.errori[1],
-              qMakePair(QStringLiteral("Impossibile cancellare la chiave"), QStringLiteral(".ovr")));
     EXPECT_TRUE(voci().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(sandbox.registro())) << "every key of the type went with it";
 }
