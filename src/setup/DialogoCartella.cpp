@@ -84,7 +84,7 @@ void DialogoCartellaInstallazione::reject()
 
 void DialogoCartellaInstallazione::cambia()
 {
-    QString scelta;
+    QString scelta = NormalizzaCartella(m_campo->text());
     if (ScegliCartella(this, scelta))
         m_campo->setText(scelta);
 }

@@ -1,6 +1,8 @@
 #include "ScegliCartella.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace orvane {
@@ -19,6 +21,16 @@ Seam& seam()
     return s;
 }
 
+QString cartellaEsistente(const QString& percorso)
+{
+    QString c = QDir::isAbsolutePath(percorso) ? QDir::cleanPath(percorso) : QString();
+    while (!c.isEmpty() && !QFileInfo(c).isDir()) {
+        const qsizetype barra = c.lastIndexOf(QLatin1Char('/'));
+        c = barra > 0 ? c.left(barra) : QString();
+    }
+    return c.isEmpty() ? QDir::homePath() : c;
+}
+
 } // namespace
 
 bool ScegliCartella(QWidget* proprietario, QString& risultato)
@@ -28,8 +40,8 @@ bool ScegliCartella(QWidget* proprietario, QString& risultato)
         scelta = seam().prossime.isEmpty() ? QString() : seam().prossime.takeFirst();
     else
         scelta = QFileDialog::getExistingDirectory(
-            proprietario, QStringLiteral("Scegli la directory dove installare il software"), QString(),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+            proprietario, QStringLiteral("Scegli la directory dove installare il software"),
+            cartellaEsistente(risultato), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (scelta.isEmpty())
         return false;
     risultato = scelta.left(259);

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace orvane {
 
-// The folder chooser (Qt's own): true with the chosen folder's path in `risultato`,
-// false when the user cancelled.
+// The folder chooser (Qt's own), opened at the nearest existing folder of
+// `risultato` (the home folder when there is none): true with the chosen folder's
+// path in `risultato`, false when the user cancelled.
 bool ScegliCartella(QWidget* proprietario, QString& risultato);
 
 // Test seam: while active no chooser opens; each call takes the next scripted path
