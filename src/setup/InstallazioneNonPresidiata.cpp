@@ -2,11 +2,16 @@
 
 #include "CartellaInstallazione.h"
 
+#include <QDir>
+
 namespace orvane {
 
 bool InstallazioneNonPresidiata::chiediCartella(QString& cartella)
 {
-    const QString percorso = NormalizzaCartella(m_cartella);
+    // On a command line a relative folder means one below the current folder.
+    QString percorso = NormalizzaCartella(m_cartella);
+    if (!percorso.isEmpty() && QDir::isRelativePath(percorso))
+        percorso = QDir::cleanPath(QDir::current().absoluteFilePath(percorso));
     if (const auto problema = PreparaCartella(percorso)) {
         errore(problema->testo, problema->titolo);
         return false;

@@ -8,7 +8,8 @@
 
 namespace orvane {
 
-// `setup --cartella DIR`: the same sequence with no window. The folder and its
+// `setup --cartella DIR`: the same sequence with no window. DIR may be relative to
+// the current folder. The folder and its
 // missing levels are created without asking; every message that would be a box is
 // written to `errori` as "caption: text".
 class InstallazioneNonPresidiata : public InterfacciaInstallazione

@@ -21,9 +21,11 @@ struct Esito
     QString errori;
 };
 
-Esito esegui(const QString& programma, const QStringList& argomenti)
+Esito esegui(const QString& programma, const QStringList& argomenti,
+             const QString& cartellaDiLavoro = QString())
 {
     QProcess p;
+    p.setWorkingDirectory(cartellaDiLavoro);
     // No display: the unattended forms must not need one.
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("DISPLAY"));
@@ -123,4 +125,17 @@ TEST(Programmi, UnattendedFormsReportFailuresAndHelp)
     }
     EXPECT_FALSE(QFileInfo::exists(sandbox.registro()));
     EXPECT_FALSE(QFileInfo::exists(sandbox.radice() + QStringLiteral("/a\nb")));
+}
+
+TEST(Programmi, ARelativeFolderIsTakenFromTheCurrentFolder)
+{
+    test::Sandbox sandbox;
+    const Esito e =
+        esegui(setup(), {QStringLiteral("--cartella"), QStringLiteral("Programmi/Orvane")}, sandbox.radice());
+    ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
+    EXPECT_TRUE(QFileInfo(sandbox.radice() + QStringLiteral("/Programmi/Orvane/orvane")).isExecutable());
+    EXPECT_EQ(test::ArgomentiDaExec(test::ValoreVoce(sandbox.scrivania() + QStringLiteral("/orvane.desktop"),
+                                                     QStringLiteral("Exec"))),
+              QStringList{sandbox.radice() + QStringLiteral("/Programmi/Orvane/orvane")})
+        << "entries hold the full path";
 }
