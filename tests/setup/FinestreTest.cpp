@@ -15,6 +15,7 @@
 #include "../agents/ModaliTest.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,4 +260,22 @@ TEST_F(Finestre, TooltipsFollowTheTablesAndStaticTextsHaveNone)
     avanzamento.avanza(QStringLiteral("/una/cartella/orvane"));
     EXPECT_EQ(avanzamento.posizione(), 1);
     EXPECT_EQ(avanzamento.testo(), QStringLiteral("/una/cartella/orvane"));
+}
+
+TEST_F(Finestre, TheMainWindowShadesFromBlackToBlue)
+{
+    FinestraSetup finestra;
+    finestra.resize(300, 481);
+    const QImage immagine = finestra.grab().toImage();
+    // 481 / 24 = 20 pixels a band: band i from 20 i, blue 10 i; the last pixel row
+    // lies in band 24.
+    const struct
+    {
+        int y;
+        int blu;
+    } righe[] = {{0, 0}, {19, 0}, {20, 10}, {239, 110}, {240, 120}, {479, 230}, {480, 240}};
+    for (const auto& r : righe) {
+        SCOPED_TRACE(r.y);
+        EXPECT_EQ(immagine.pixelColor(150, r.y), QColor(0, 0, r.blu));
+    }
 }
