@@ -149,7 +149,7 @@ private:
                      IdVoce(prodotto, gruppo, QStringLiteral(".directory")));
     }
 
-    // What the original left to the system's next start: the uninstaller itself,
+    // Last, what the installation needs until the end: the uninstaller itself,
     // the script copy, and the index folder the help viewer keeps beside each help
     // collection ("." and the collection's name).
     void cancellaUltimiFile()

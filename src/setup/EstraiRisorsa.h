@@ -9,7 +9,7 @@ namespace orvane {
 // or replacing it. The file is replaced whole or not at all (a write into a new file
 // that is renamed over the old one), so a failed copy never leaves half a program. A
 // file marked read-only (its owner's write permission cleared) is not replaced, not
-// even by root, as the read-only attribute is respected on the original platform.
+// even by root: whoever marked it meant it to stay.
 // True only when the resource exists and all its bytes were written.
 bool EstraiRisorsa(const QString& destinazione, const QString& tipo, const QString& nome);
 

@@ -33,8 +33,8 @@ QString prodotto(const ScriptInstallazione& script)
     return script.stringa(s(script::Generale), QStringLiteral("Prodotto"));
 }
 
-// A shortcut on the original platform showed its program's own icon; here the
-// entry names a picture of the install folder (key Icon of its section), if any.
+// Desktop entries carry no icon of the program they start: the entry names a
+// picture of the install folder (key Icon of its section), if any.
 QString icona(const Installazione& in, const QString& sezione)
 {
     const QString file = in.script.stringa(sezione, QStringLiteral("Icon"));
@@ -267,8 +267,8 @@ bool CreaCollegamenti(Installazione& in)
             if (!file.isEmpty())
                 voce.argomenti.append(in.percorso(file));
         }
-        // As with the original shell links, a shortcut that cannot be written does
-        // not stop the installation.
+        // A shortcut that cannot be written is a lesser loss than a stopped
+        // installation: it is logged like the others, and the installation goes on.
         ScriviFileVoce(applicazioni + QLatin1Char('/') + IdVoce(nomeProdotto, nome), TestoVoceDesktop(voce),
                        false);
         in.ui.avanzamento(voce.programma);

@@ -63,7 +63,7 @@ QString IdVoce(const QString& prodotto, const QString& nome, const QString& este
 
 QString ArgomentoExec(const QString& argomento)
 {
-    // The reserved characters of the Desktop Entry Specification's Exec key.
+    // The characters a freedesktop Exec argument may hold only inside quotes.
     static const QString riservati = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     bool quota = argomento.isEmpty();
     for (const QChar c : argomento)

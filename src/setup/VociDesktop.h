@@ -7,7 +7,7 @@
 namespace orvane {
 
 // Shortcuts as freedesktop desktop entries, and the start-menu group as a submenu
-// of the Desktop Menu Specification.
+// in the freedesktop menu format (a .menu file merged into the applications menu).
 
 // Where they go; empty when the location is unknown.
 QString CartellaApplicazioni(); // $XDG_DATA_HOME/applications
