@@ -11,8 +11,14 @@ namespace orvane {
 bool ScriviFileIntero(const QString& destinazione, const QByteArray& byte)
 {
     const QFileInfo info(destinazione);
-    if (info.exists() && info.isFile() && !(info.permissions() & QFileDevice::WriteOwner))
+    // A link in the folder is replaced by the file, never followed: writing through
+    // it would change a file outside the installation.
+    if (info.isSymLink()) {
+        if (!QFile::remove(destinazione))
+            return false;
+    } else if (info.isFile() && !(info.permissions() & QFileDevice::WriteOwner)) {
         return false;
+    }
     QSaveFile file(destinazione);
     // Without this a file that cannot be renamed over (a folder of that name) would
     // be written in place.

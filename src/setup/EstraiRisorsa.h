@@ -9,7 +9,8 @@ namespace orvane {
 // or replacing it. The file is replaced whole or not at all (a write into a new file
 // that is renamed over the old one), so a failed copy never leaves half a program. A
 // file marked read-only (its owner's write permission cleared) is not replaced, not
-// even by root: whoever marked it meant it to stay.
+// even by root: whoever marked it meant it to stay. A symbolic link of that name
+// is replaced, not followed.
 // True only when the resource exists and all its bytes were written.
 bool EstraiRisorsa(const QString& destinazione, const QString& tipo, const QString& nome);
 

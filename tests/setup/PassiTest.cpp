@@ -109,12 +109,18 @@ TEST_F(Passi, InstallingAgainReplacesProgramsKeepsTheDatabaseAndRewritesTheLog)
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("setup.log")), QByteArray(100000, '#')));
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("orvane")), "vecchio"));
     ASSERT_TRUE(test::writeFile(file(QStringLiteral("orvanedb.db")), "le valutazioni dell'utente"));
+    // A link planted in the folder must not lead the copy outside it.
+    const QString fuori = sandbox.radice() + QStringLiteral("/fuori.txt");
+    ASSERT_TRUE(test::writeFile(fuori, "fuori"));
+    ASSERT_TRUE(QFile::link(fuori, file(QStringLiteral("leggimi.txt"))));
     for (int volta = 0; volta < 2; ++volta) {
         SCOPED_TRACE(volta);
         test::UiRegistrata ui(cartella);
         ASSERT_EQ(InstallaProgramma(ui), 1);
         EXPECT_EQ(test::readFile(file(QStringLiteral("orvane"))), "#!/bin/sh\nexit 0\n");
         EXPECT_EQ(test::readFile(file(QStringLiteral("orvanedb.db"))), "le valutazioni dell'utente");
+        EXPECT_EQ(test::readFile(fuori), "fuori");
+        EXPECT_FALSE(QFileInfo(file(QStringLiteral("leggimi.txt"))).isSymLink());
         const QString log = leggi(file(QStringLiteral("setup.log")));
         EXPECT_FALSE(log.contains(QLatin1Char('#'))) << "no tail of the earlier log";
         EXPECT_TRUE(
