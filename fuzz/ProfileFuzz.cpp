@@ -128,11 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (e.section.compare(section, Qt::CaseInsensitive) == 0 &&
             e.key.compare(key, Qt::CaseInsensitive) == 0)
             continue;
-        // A last line that ends in a CR without its LF reads with the CR in its
-        // value until a line is added after it; which of the two readings is
-        // right is the line ending's rule, not this check's.
-        if (e.value.endsWith(u'\r'))
-            continue;
         FUZZ_CHECK(read(e.section, e.key) == e.value);
     }
     // Written a second time, the same value leaves the file as it is.
