@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "DocumentDialogs.h"
 #include "EditorPanePrivate.h"
+#include "Fasce.h"
 #include "FileIO.h"
 #include "MessageBox.h"
 #include "Rtf.h"
@@ -73,8 +74,10 @@ int EditorPane::AzzeraDocumento()
     {
         SenzaAnnulla senzaAnnulla(document());
         document()->clear();
-        // What an opened file brought along goes too: its page and its tab width.
+        // What an opened file brought along goes too: its page, its headers and
+        // footers and its tab width.
         rtf::ImpostaPagina(document(), rtf::Pagina());
+        rtf::RimuoviFasce(document());
         QTextOption opzioni = document()->defaultTextOption();
         opzioni.setTabStopDistance(QTextOption().tabStopDistance());
         document()->setDefaultTextOption(opzioni);

@@ -22,6 +22,12 @@ namespace {
 const QString testoNessunaStampante = QStringLiteral(
     "Nessuna stampante predefinita utilizzabile: impostare una stampante nel sistema per poter stampare.");
 
+// With no printer to ask: the system's paper, upright, the whole sheet printable.
+QPageLayout paginaSenzaStampante()
+{
+    return QPageLayout(CartaDelSistema(), QPageLayout::Portrait, QMarginsF());
+}
+
 } // namespace
 
 bool EditorPane::StampaSu(QPagedPaintDevice& dispositivo) const
@@ -65,12 +71,11 @@ int EditorPane::ImpostaStampante()
 
 int EditorPane::AnteprimaDiStampa(const QString& titolo)
 {
-    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
-    if (!stampante) {
-        MostraMessaggio(this, testoNessunaStampante, QStringLiteral("Anteprima di stampa"), Pulsanti::Ok,
-                        Icona::Avviso);
-        return 0;
-    }
+    // Without a usable printer the preview shows the pages on the system's paper,
+    // as the PDF export lays them out.
+    std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
+    if (!stampante)
+        stampante = StampantePdf(paginaSenzaStampante());
     stampante->setDocName(NomeLavoro(titolo));
     QPrintPreviewDialog anteprima(stampante.get(), this);
     anteprima.setObjectName(QStringLiteral("AnteprimaDiStampa"));
@@ -100,7 +105,7 @@ bool EditorPane::EsportaPdf(const QString& titolo)
 bool EditorPane::EsportaPdf(const QString& path, const QString& titolo, QString* errore)
 {
     // The pages of the default printer, so that the file matches what Print gives.
-    QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    QPageLayout pagina = paginaSenzaStampante();
     if (const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante))
         pagina = stampante->pageLayout();
 

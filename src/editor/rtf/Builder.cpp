@@ -154,6 +154,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setAnchor(true);
         f.setAnchorHref(m_model.links[size_t(p.link)]);
     }
+    if (p.pageField)
+        f.setProperty(prop::PageField, int(p.pageField));
     slot = f;
     return *slot;
 }

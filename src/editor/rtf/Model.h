@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct CharProps
         font = -1;
         foreground = background = highlight = -1;
         link = -1;
+        pageField = 0;
     }
     bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
 
@@ -49,7 +51,8 @@ struct CharProps
     int32_t foreground; // colour table indices, -1 for automatic
     int32_t background;
     int32_t highlight;
-    int32_t link; // index into Model::links, -1 for none
+    int32_t link;      // index into Model::links, -1 for none
+    uint8_t pageField; // CampoPagina: the characters show a page number or the page count
 };
 
 enum UnderlineKind : uint8_t
@@ -242,6 +245,14 @@ struct ListOverride
     int levels = 0; // \lfolevel groups seen
 };
 
+// A running header or footer (\header, \footer and their l/r/f variants).
+struct HeaderFooter
+{
+    uint8_t footer = 0; // Fascia
+    uint8_t pages = 0;  // PagineFascia
+    std::vector<Block> blocks;
+};
+
 // Page size and margins in twips; 0 where the document said nothing.
 struct PageSetup
 {
@@ -261,6 +272,10 @@ struct Model
     std::vector<ListDef> lists;
     std::vector<ListOverride> listOverrides;
     std::vector<Block> notes; // footnotes, shown after the body
+    // Stories read into them hold references to their blocks: a deque keeps them.
+    std::deque<HeaderFooter> headersFooters;
+    bool titlePage = false;   // \titlepg
+    bool facingPages = false; // \facingp
     int defaultFont = 0;      // \deff: the font number of text without \f
     PageSetup page;
     int defaultTab = 0;                 // \deftab, twips

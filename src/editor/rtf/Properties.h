@@ -21,6 +21,8 @@ constexpr int FillerCell = QTextFormat::UserProperty + 0x5220;
 // bool on a block format: \keepn and \keep.
 constexpr int KeepWithNext = QTextFormat::UserProperty + 0x5230;
 constexpr int KeepTogether = QTextFormat::UserProperty + 0x5231;
+// int on a character format: the page field the characters show (CampoPagina).
+constexpr int PageField = QTextFormat::UserProperty + 0x5240;
 } // namespace prop
 
 // Scheme of the resource names the reader gives to pictures.

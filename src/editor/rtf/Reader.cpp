@@ -98,6 +98,7 @@ void ReaderImpl::openGroup()
     next.opensStory = false;
     next.opensTextBox = false;
     next.opensField = false;
+    next.opensHeaderFooter = false;
     m_stack.push_back(next);
 }
 
@@ -123,8 +124,12 @@ void ReaderImpl::closeGroup()
             m_textBoxes.pop_back();
         }
     }
-    if (closing.opensField && !m_fields.empty())
+    if (closing.opensHeaderFooter)
+        --m_headerFooterDepth;
+    if (closing.opensField && !m_fields.empty()) {
+        endField();
         m_fields.pop_back();
+    }
     if (m_stack.size() == 1)
         m_done = true; // the document group is closed
 }

@@ -64,6 +64,7 @@ struct GroupState
     bool opensStory = false;
     bool opensTextBox = false;
     bool opensField = false;
+    bool opensHeaderFooter = false;
     int uc = 1;
     int codePage = 1252;
     int charFormat = -1; // cached index of `chars` in the model, -1 when stale
@@ -79,6 +80,11 @@ struct CharPropsHash
 struct FieldContext
 {
     QString instruction;
+    // A page field (CampoPagina) and where its result began in the paragraph
+    // being read; -1 until its result opens.
+    uint8_t pageField = 0;
+    const Story* story = nullptr;
+    qsizetype resultStart = -1;
 };
 
 struct PictureContext
@@ -130,6 +136,13 @@ private:
     void startField();
     void fieldResult();
 
+    // ReaderHeadersFooters.cpp
+    bool headerFooterDestination(Kw kw);
+    bool pageWord(Kw kw, const Token& t);
+    bool pageFieldResult();
+    void endField();
+    void insertPageField(uint8_t kind);
+
     // ReaderHeaderTables.cpp and ReaderRows.cpp
     void fontTableWord(Kw kw, const Token& t);
     void fontTableText(QStringView text);
@@ -162,6 +175,7 @@ private:
     int m_footnotes = 0;
     bool m_sectionStarted = false; // a \sect ended the last section
     bool m_sectionNewPage = true;  // the section starts on a new page (\sbkpage, the default)
+    int m_headerFooterDepth = 0;   // header or footer groups open around the text being read
 
     QByteArray m_pendingBytes; // text of a multi-byte code page, decoded in one go
     int m_pendingCodePage = 0;

@@ -170,7 +170,7 @@ void ReaderImpl::word(const Token& t)
             setDestination(Dest::Skip);
         return;
     }
-    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t))
+    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t) || pageWord(kw, t))
         return;
     rowWord(kw, t);
 }
@@ -237,6 +237,15 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
         m_stories.push_back(std::make_unique<Story>(m_model.notes, m_rowDefs));
         s.opensStory = true;
         return true;
+    case Kw::header:
+    case Kw::headerl:
+    case Kw::headerr:
+    case Kw::headerf:
+    case Kw::footer:
+    case Kw::footerl:
+    case Kw::footerr:
+    case Kw::footerf:
+        return headerFooterDestination(kw);
     case Kw::field:
         startField();
         return true;
@@ -296,7 +305,7 @@ void ReaderImpl::startField()
 
 void ReaderImpl::fieldResult()
 {
-    if (m_fields.empty())
+    if (m_fields.empty() || pageFieldResult())
         return;
     const QString target = hyperlinkTarget(m_fields.back().instruction);
     if (target.isEmpty())

@@ -87,6 +87,8 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
         option.setTabStopDistance(model.defaultTab / 15.0);
         documento->setDefaultTextOption(option);
     }
+    // After the defaults, which the headers and footers take on.
+    buildHeadersFooters(model, documento);
     return true;
 }
 

@@ -159,6 +159,7 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         RunInfo info;
         info.image = f.isImageFormat();
         info.href = f.isAnchor() ? f.anchorHref() : QString();
+        info.pageField = uint8_t(f.intProperty(prop::PageField));
         RtfOutput out;
         const RunProps p = runProps(f);
         if (!(p == RunProps()))
