@@ -3,10 +3,12 @@
 #include "EditorFixture.h"
 
 #include "Printing.h"
+#include "Rtf.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -68,6 +70,55 @@ QSizeF dimensioniPagina(const QString& info)
                                     QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = misure.match(info);
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+struct Parola
+{
+    QString testo;
+    QRectF riquadro; // points, from the page's top left corner
+};
+
+struct PaginaPdf
+{
+    QSizeF dimensioni;
+    QList<Parola> parole;
+    QString testo() const
+    {
+        QStringList t;
+        for (const Parola& p : parole)
+            t << p.testo;
+        return t.join(u' ');
+    }
+    const Parola* cerca(const QString& testo) const
+    {
+        for (const Parola& p : parole) {
+            if (p.testo == testo)
+                return &p;
+        }
+        return nullptr;
+    }
+};
+
+// Every page's words with their boxes, as pdftotext -bbox finds them.
+QList<PaginaPdf> paginePdf(const QString& file)
+{
+    const QString xml =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression marca(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+                       "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PaginaPdf> pagine;
+    for (auto it = marca.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pagine.append(PaginaPdf{{m.captured(1).toDouble(), m.captured(2).toDouble()}, {}});
+        } else if (!pagine.isEmpty()) {
+            const QPointF alto(m.captured(3).toDouble(), m.captured(4).toDouble());
+            const QPointF basso(m.captured(5).toDouble(), m.captured(6).toDouble());
+            pagine.last().parole.append(Parola{m.captured(7), QRectF(alto, basso)});
+        }
+    }
+    return pagine;
 }
 
 class PrintingTest : public EditorFixture
@@ -249,6 +300,104 @@ TEST_F(PrintingTest, ExportedPdfHasThePrintedPagesAndAFailureLeavesNoFile)
     EXPECT_FALSE(pane->EsportaPdf(QStringLiteral("Relazione")));
     ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
     EXPECT_TRUE(MessageBoxSeam::mostrati().at(0).testo.contains(QStringLiteral("esportato.pdf")));
+}
+
+const QByteArray kTestaRtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}";
+
+// The report's own header and footer, over a body of several pages.
+TEST_F(PrintingTest, EveryPageHasTheHeaderAndItsNumberOfTheCount)
+{
+    QByteArray rtf = kTestaRtf + "{\\header\\pard\\qr\\fs16 Intestazione della relazione\\par}"
+                                 "{\\footer\\pard\\qc\\fs16 Pagina {\\field{\\*\\fldinst PAGE}"
+                                 "{\\fldrslt 1}} di {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
+    for (int i = 1; i <= 120; ++i)
+        rtf += "\\pard Riga " + QByteArray::number(i) + "\\par";
+    ASSERT_TRUE(pane->SostituisciConRtf(rtf + "}"));
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Relazione")), 1);
+
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_GE(pagine.size(), 3);
+    for (int n = 1; n <= pagine.size(); ++n) {
+        SCOPED_TRACE(n);
+        const PaginaPdf& p = pagine.at(n - 1);
+        const QString testo = p.testo();
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Intestazione della relazione"))) << testo.toStdString();
+        EXPECT_TRUE(testo.endsWith(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size())))
+            << testo.toStdString();
+        // A4 keeps 8 x 11 whole inches: the text runs from 72 to 504 points across
+        // and from 72 to 720 down. The header stands from half an inch down in the
+        // top margin, right-aligned; the footer ends half an inch above the bottom.
+        const Parola* intestazione = p.cerca(QStringLiteral("relazione"));
+        ASSERT_NE(intestazione, nullptr);
+        EXPECT_GE(intestazione->riquadro.top(), 36.0 - 1.0);
+        EXPECT_LE(intestazione->riquadro.bottom(), 72.0);
+        EXPECT_NEAR(intestazione->riquadro.right(), 504.0, 2.0);
+        const Parola* pagina = p.cerca(QStringLiteral("Pagina"));
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_GE(pagina->riquadro.top(), 720.0) << "below the body";
+        EXPECT_LE(pagina->riquadro.bottom(), 756.0 + 1.0);
+        // The body keeps its rectangle: the first line one inch from the top.
+        const Parola* riga = p.cerca(QStringLiteral("Riga"));
+        ASSERT_NE(riga, nullptr);
+        EXPECT_NEAR(riga->riquadro.top(), 72.0, 6.0);
+    }
+}
+
+TEST_F(PrintingTest, ATableWiderThanThePageIsNarrowedToFitItKeepingItsColumnsProportions)
+{
+    // Columns of 2000, 4000 and 8000 twips: almost ten inches, where A4 leaves eight
+    // inches of page and six of text.
+    const QByteArray riga = "\\trowd\\trgaph0\\cellx2000\\cellx6000\\cellx14000";
+    const QByteArray rtf = kTestaRtf + riga + "\\pard\\intbl Fonte\\cell Valore\\cell Rischio\\cell\\row" +
+                           riga + "\\pard\\intbl Sangue\\cell 3\\cell Ultima\\cell\\row\\pard dopo\\par}";
+    ASSERT_TRUE(pane->SostituisciConRtf(rtf));
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Tabella")), 1);
+
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 1);
+    const PaginaPdf& p = pagine.first();
+    // 8640 twips of text for 14000 of table.
+    const double k = 8640.0 / 14000.0;
+    const struct
+    {
+        const char* parola;
+        double colonna; // where the cell starts, twips
+    } celle[] = {{"Fonte", 0},  {"Valore", 2000}, {"Rischio", 6000},
+                 {"Sangue", 0}, {"3", 2000},      {"Ultima", 6000}};
+    for (const auto& c : celle) {
+        SCOPED_TRACE(c.parola);
+        const Parola* parola = p.cerca(QString::fromUtf8(c.parola));
+        ASSERT_NE(parola, nullptr) << p.testo().toStdString();
+        EXPECT_GE(parola->riquadro.left(), 72.0 - 0.5);
+        EXPECT_LE(parola->riquadro.right(), 504.0 + 0.5) << "inside the text width of A4's whole inches";
+        EXPECT_NEAR(parola->riquadro.left(), 72.0 + c.colonna * k / 20.0, 2.0);
+    }
+    EXPECT_NE(p.cerca(QStringLiteral("dopo")), nullptr);
+    // Printing leaves the document's own table as it was.
+    EXPECT_TRUE(rtf::ScriviRtf(pane->document()).contains("\\cellx14000"));
+}
+
+TEST_F(PrintingTest, WithoutAPrinterThePreviewLaysOutOnTheSystemsPaper)
+{
+    StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
+    testo(righe(120), 0, 0);
+    int pagineAnteprima = -1;
+    QSizeF carta;
+    alProssimoDialogo([&](QWidget* dialogo) {
+        if (auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>()) {
+            anteprima->updatePreview();
+            pagineAnteprima = anteprima->pageCount();
+        }
+        if (auto* finestra = qobject_cast<QPrintPreviewDialog*>(dialogo))
+            carta = finestra->printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        dialogo->close();
+    });
+    pane->AnteprimaDiStampa(QStringLiteral("Orvane Prime Cure"));
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    EXPECT_EQ(pagineAnteprima, 4);
+    // The C locale's paper is A4.
+    EXPECT_NEAR(carta.width(), 210.0, 0.5);
+    EXPECT_NEAR(carta.height(), 297.0, 0.5);
 }
 
 } // namespace

@@ -21,6 +21,9 @@ public:
     std::map<QString, QStringList> toText(const QStringList& inputs, const QString& outDir);
     // The HTML export of each input.
     std::map<QString, QString> toHtml(const QStringList& inputs, const QString& outDir);
+    // The text of each page of the PDF export of each input, as pdftotext reads it
+    // (blanks folded); none without pdftotext.
+    std::map<QString, QStringList> toPdfPages(const QStringList& inputs, const QString& outDir);
 
 private:
     bool convert(const QStringList& inputs, const QString& outDir, const QString& filter);
