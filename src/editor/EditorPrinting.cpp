@@ -7,10 +7,8 @@
 #include "Printing.h"
 
 #include <QDir>
-#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextCursor>
 
 namespace orvane {
@@ -21,12 +19,6 @@ namespace {
 
 const QString testoNessunaStampante = QStringLiteral(
     "Nessuna stampante predefinita utilizzabile: impostare una stampante nel sistema per poter stampare.");
-
-// With no printer to ask: the system's paper, upright, the whole sheet printable.
-QPageLayout paginaSenzaStampante()
-{
-    return QPageLayout(CartaDelSistema(), QPageLayout::Portrait, QMarginsF());
-}
 
 } // namespace
 
@@ -75,7 +67,7 @@ int EditorPane::AnteprimaDiStampa(const QString& titolo)
     // as the PDF export lays them out.
     std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
     if (!stampante)
-        stampante = StampantePdf(paginaSenzaStampante());
+        stampante = StampantePdf(PaginaSenzaStampante());
     stampante->setDocName(NomeLavoro(titolo));
     QPrintPreviewDialog anteprima(stampante.get(), this);
     anteprima.setObjectName(QStringLiteral("AnteprimaDiStampa"));
@@ -105,37 +97,14 @@ bool EditorPane::EsportaPdf(const QString& titolo)
 bool EditorPane::EsportaPdf(const QString& path, const QString& titolo, QString* errore)
 {
     // The pages of the default printer, so that the file matches what Print gives.
-    QPageLayout pagina = paginaSenzaStampante();
+    QPageLayout pagina = PaginaSenzaStampante();
     if (const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante))
         pagina = stampante->pageLayout();
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    bool scritto = false;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(NomeLavoro(titolo));
-        pdf.setCreator(QStringLiteral("Orvane"));
-        pdf.setResolution(1200);
-        pdf.setPageLayout(pagina);
-        scritto = StampaSu(pdf);
-    }
-    if (!scritto) {
-        file.cancelWriting();
-        if (errore)
-            *errore = QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
-        return false;
-    }
-    if (!file.commit()) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    return true;
+    const QTextCursor cursore = textCursor();
+    if (cursore.hasSelection())
+        return EsportaTestoPdf(*document(), cursore.selectionStart(), cursore.selectionEnd(), pagina, path,
+                               titolo, errore);
+    return EsportaTestoPdf(*document(), 0, document()->characterCount() - 1, pagina, path, titolo, errore);
 }
 
 } // namespace orvane

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -136,6 +138,43 @@ QPageSize CartaDelSistema()
     }
 #endif
     return QPageSize(QPageSize::A4);
+}
+
+QPageLayout PaginaSenzaStampante()
+{
+    return QPageLayout(CartaDelSistema(), QPageLayout::Portrait, QMarginsF());
+}
+
+bool EsportaTestoPdf(const QTextDocument& documento, int inizio, int fine, const QPageLayout& pagina,
+                     const QString& path, const QString& titolo, QString* errore)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errore)
+            *errore = file.errorString();
+        return false;
+    }
+    bool scritto = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(NomeLavoro(titolo));
+        pdf.setCreator(QStringLiteral("Orvane"));
+        pdf.setResolution(1200);
+        pdf.setPageLayout(pagina);
+        scritto = StampaTesto(documento, inizio, fine, pdf);
+    }
+    if (!scritto) {
+        file.cancelWriting();
+        if (errore)
+            *errore = QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
+        return false;
+    }
+    if (!file.commit()) {
+        if (errore)
+            *errore = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<QPrinter> StampantePdf(const QPageLayout& pagina)

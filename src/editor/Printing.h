@@ -47,6 +47,17 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
 // printing lays out on when there is no printer to ask.
 QPageSize CartaDelSistema();
 
+// With no printer to ask: the system's paper, upright, the whole sheet printable.
+QPageLayout PaginaSenzaStampante();
+
+// Writes the characters [inizio, fine) of `documento` to the PDF file at `path`,
+// as StampaTesto prints them on `pagina` (headers and footers, one-inch margins,
+// nothing clipped), under the document name NomeLavoro(titolo). Needs no widget,
+// so a program without windows can export too. The file is written whole or not
+// at all; false with the reason in `errore` when it cannot be.
+bool EsportaTestoPdf(const QTextDocument& documento, int inizio, int fine, const QPageLayout& pagina,
+                     const QString& path, const QString& titolo, QString* errore = nullptr);
+
 // A printer that writes PDF, on the given page; its file is named later.
 std::unique_ptr<QPrinter> StampantePdf(const QPageLayout& pagina);
 
