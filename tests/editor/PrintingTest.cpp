@@ -232,6 +232,18 @@ TEST_F(PrintingTest, WithoutAPrinterNothingIsPrintedAndTheUserIsTold)
     // Page setup without a printer is done with nothing to set.
     EXPECT_EQ(pane->ImpostaStampante(), 1);
     EXPECT_EQ(MessageBoxSeam::mostrati().size(), 1);
+
+    // A PDF printer whose folder is missing cannot be used either.
+    const QString altrove = cartella.file(QStringLiteral("manca/stampa.pdf"));
+    StampanteSeam::attiva([altrove] {
+        auto stampante = std::make_unique<QPrinter>();
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(altrove);
+        return stampante;
+    });
+    EXPECT_EQ(pane->StampaDocumento(QStringLiteral("x")), 0);
+    EXPECT_EQ(MessageBoxSeam::mostrati().size(), 2);
+    EXPECT_EQ(pane->ImpostaStampante(), 0);
 }
 
 TEST_F(PrintingTest, PageSetupAppliesToLaterJobsAndCancelKeepsIt)
@@ -341,6 +353,12 @@ TEST_F(PrintingTest, EveryPageHasTheHeaderAndItsNumberOfTheCount)
         ASSERT_NE(riga, nullptr);
         EXPECT_NEAR(riga->riquadro.top(), 72.0, 6.0);
     }
+
+    // A new document has none of the old one's headers and footers.
+    ASSERT_EQ(pane->AzzeraDocumento(), 0);
+    testo(QStringLiteral("nuovo"), 0, 0);
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Nuovo")), 1);
+    EXPECT_EQ(testoPdf(pdf).simplified(), QStringLiteral("nuovo"));
 }
 
 TEST_F(PrintingTest, ATableWiderThanThePageIsNarrowedToFitItKeepingItsColumnsProportions)
