@@ -112,9 +112,12 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         painter.save();
         const QRectF vista(0, pagina * corpo.height(), corpo.width(), corpo.height());
         painter.translate(corpo.left(), corpo.top() - vista.top());
-        painter.setClipRect(vista);
+        // The clip parts the pages; across it leaves the margins free, so that a
+        // border on the edge of the text (half of it outside) prints whole.
+        const QRectF taglioPagina = vista.adjusted(-corpo.left(), 0, corpo.left(), 0);
+        painter.setClipRect(taglioPagina);
         QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.clip = vista;
+        contesto.clip = taglioPagina;
         // The automatic colour prints black, whatever the screen's palette.
         contesto.palette.setColor(QPalette::Text, Qt::black);
         copia->documentLayout()->draw(&painter, contesto);
