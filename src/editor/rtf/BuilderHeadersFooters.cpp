@@ -10,6 +10,7 @@ void buildHeadersFooters(Model& model, QTextDocument* doc)
     for (HeaderFooter& hf : model.headersFooters) {
         QTextDocument* text = CreaTestoFascia(doc, Fascia(hf.footer), PagineFascia(hf.pages));
         DocumentBuilder builder(model, text);
+        builder.keepPageFields();
         QTextCursor cursor(text);
         builder.blocks(hf.blocks, cursor, DocumentBuilder::First::Fresh);
     }

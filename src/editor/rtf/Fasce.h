@@ -54,7 +54,8 @@ void ImpostaOpzioniFasce(QTextDocument* documento, const OpzioniFasce& opzioni);
 // pages, or the right or left pages' text when only that was given. Null: nothing.
 const QTextDocument* FasciaDellaPagina(const QTextDocument* documento, Fascia fascia, int pagina);
 
-// What a page field shows, kept as the value of prop::PageField on its characters.
+// What a page field of a header or footer shows, kept as the value of
+// prop::PageField on its characters.
 enum CampoPagina : uint8_t
 {
     NessunCampo = 0,

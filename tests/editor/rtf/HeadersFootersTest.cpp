@@ -54,9 +54,12 @@ TEST(HeadersFooters, AreKeptOutOfTheBodyWithTheirFields)
         load(kHead + "{\\header\\pard\\plain\\qr\\fs16\\cf1 Valutazione del rischio biologico\\par}"
                      "{\\footer\\pard\\plain\\qc\\fs16 Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di "
                      "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 7}}\\par}"
-                     "\\pard Corpo del documento\\par}");
+                     "\\pard Corpo del documento, p. {\\field{\\*\\fldinst PAGE}{\\fldrslt 4}}\\par}");
     ASSERT_TRUE(doc);
-    EXPECT_EQ(lines(doc.get()), QStringList{QStringLiteral("Corpo del documento")});
+    EXPECT_EQ(lines(doc.get()), QStringList{QStringLiteral("Corpo del documento, p. 4")});
+    // In the body a page field is the text it showed: typing next to it must not
+    // join a field that a word processor then replaces.
+    EXPECT_EQ(withFields(doc.get()), QStringLiteral("Corpo del documento, p. 4"));
 
     const QTextDocument* header = TestoFascia(doc.get(), Fascia::Intestazione, PagineFascia::Tutte);
     const QTextDocument* footer = TestoFascia(doc.get(), Fascia::PieDiPagina, PagineFascia::Tutte);
