@@ -2,9 +2,11 @@
 // poppler's tools, page setup, and the PDF export.
 #include "EditorFixture.h"
 
+#include "AdattaLarghezza.h"
 #include "Printing.h"
 #include "Rtf.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -14,6 +16,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextTable>
+
+#include <cmath>
+#include <functional>
 
 namespace orvane::test {
 namespace {
@@ -393,6 +399,84 @@ TEST_F(PrintingTest, ATableWiderThanThePageIsNarrowedToFitItKeepingItsColumnsPro
     EXPECT_NE(p.cerca(QStringLiteral("dopo")), nullptr);
     // Printing leaves the document's own table as it was.
     EXPECT_TRUE(rtf::ScriviRtf(pane->document()).contains("\\cellx14000"));
+}
+
+// What is narrowed and what is left alone, measured on the document itself.
+TEST(AdattaAllaLarghezza, NarrowsOnlyWhatIsTooWideKeepingProportions)
+{
+    const QByteArray png = [] {
+        QImage immagine(40, 20, QImage::Format_RGB32);
+        immagine.fill(Qt::red);
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        immagine.save(&buffer, "PNG");
+        return b.toHex();
+    }();
+    // Widths in twips; the document's units are pixels at 96 dpi, 15 twips each.
+    auto immagine = [&png](int larghezza, int altezza) {
+        return "{\\pict\\pngblip\\picwgoal" + QByteArray::number(larghezza) + "\\pichgoal" +
+               QByteArray::number(altezza) + " " + png + "}";
+    };
+    const QByteArray rtf = kTestaRtf +
+                           // A table that fits: left alone.
+                           "\\trowd\\cellx3000\\cellx6000\\pard\\intbl a\\cell b\\cell\\row\\pard tra\\par"
+                           // Twice the width: halved, with the picture in it and the table
+                           // nested in its second cell.
+                           "\\trowd\\cellx6000\\cellx18000\\pard\\intbl " +
+                           immagine(3000, 1500) +
+                           "\\cell\\pard\\intbl\\itap2 x\\nestcell{\\*\\nesttableprops\\trowd\\cellx9000"
+                           "\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\row"
+                           // A picture wider than the line, and one that fits.
+                           "\\pard " +
+                           immagine(13500, 3000) + immagine(1500, 750) + "\\par}";
+    QTextDocument documento;
+    ASSERT_TRUE(rtf::LeggiRtf(rtf, &documento));
+    AdattaAllaLarghezza(documento, 9000 / 15.0);
+
+    std::vector<QTextTable*> tabelle;
+    std::function<void(QTextFrame*)> visita = [&](QTextFrame* f) {
+        for (QTextFrame* figlio : f->childFrames()) {
+            if (auto* t = qobject_cast<QTextTable*>(figlio))
+                tabelle.push_back(t);
+            visita(figlio);
+        }
+    };
+    visita(documento.rootFrame());
+    ASSERT_EQ(tabelle.size(), 3u);
+    auto colonne = [](QTextTable* t) {
+        QList<double> twips;
+        for (const QTextLength& l : t->format().columnWidthConstraints())
+            twips << l.rawValue() * 15.0;
+        return twips;
+    };
+    auto vicine = [](const QList<double>& a, const QList<double>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (std::abs(a[i] - b[i]) > 1.0)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(vicine(colonne(tabelle[0]), {3000, 3000})) << "a table that fits is left alone";
+    EXPECT_TRUE(vicine(colonne(tabelle[1]), {3000, 6000})) << "narrowed by half";
+    EXPECT_TRUE(vicine(colonne(tabelle[2]), {4500})) << "the nested table goes with it";
+
+    QList<QSizeF> immagini;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat())
+                immagini << QSizeF(f.toImageFormat().width() * 15.0, f.toImageFormat().height() * 15.0);
+        }
+    }
+    ASSERT_EQ(immagini.size(), 3);
+    EXPECT_NEAR(immagini[0].width(), 1500, 1.0) << "the picture in the table goes with its column";
+    EXPECT_NEAR(immagini[0].height(), 750, 1.0);
+    EXPECT_NEAR(immagini[1].width(), 9000, 1.0) << "no wider than the line";
+    EXPECT_NEAR(immagini[1].height(), 2000, 1.0) << "keeping its shape";
+    EXPECT_NEAR(immagini[2].width(), 1500, 1.0) << "a picture that fits is left alone";
 }
 
 TEST_F(PrintingTest, WithoutAPrinterThePreviewLaysOutOnTheSystemsPaper)
