@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "DocumentDialogs.h"
 #include "EditorPanePrivate.h"
-#include "Fasce.h"
 #include "FileIO.h"
 #include "MessageBox.h"
 #include "Rtf.h"
@@ -75,12 +74,8 @@ int EditorPane::AzzeraDocumento()
         SenzaAnnulla senzaAnnulla(document());
         document()->clear();
         // What an opened file brought along goes too: its page, its headers and
-        // footers and its tab width.
-        rtf::ImpostaPagina(document(), rtf::Pagina());
-        rtf::RimuoviFasce(document());
-        QTextOption opzioni = document()->defaultTextOption();
-        opzioni.setTabStopDistance(QTextOption().tabStopDistance());
-        document()->setDefaultTextOption(opzioni);
+        // footers, its tab width, its fonts' families, language and properties.
+        rtf::DimenticaDatiDelFile(document());
         QTextCursor inizio(document());
         inizio.setBlockFormat(d->paragrafoIniziale);
         inizio.setBlockCharFormat(d->formatoIniziale);

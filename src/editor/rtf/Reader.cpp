@@ -99,6 +99,7 @@ void ReaderImpl::openGroup()
     next.opensTextBox = false;
     next.opensField = false;
     next.opensHeaderFooter = false;
+    next.opensNote = false;
     m_stack.push_back(next);
 }
 
@@ -123,6 +124,8 @@ void ReaderImpl::closeGroup()
             story().addAfterParagraph(std::move(m_textBoxes.back()));
             m_textBoxes.pop_back();
         }
+        if (closing.opensNote)
+            footnoteEnd();
     }
     if (closing.opensHeaderFooter)
         --m_headerFooterDepth;
@@ -172,6 +175,10 @@ void ReaderImpl::endDestination(const GroupState& closing)
     }
     case Dest::ShapeName:
         m_shapeName = m_destText.trimmed();
+        break;
+    case Dest::InfoText:
+    case Dest::InfoTime:
+        infoDone(closing);
         break;
     default:
         break;
@@ -248,6 +255,7 @@ void ReaderImpl::destinationChar(char16_t c)
         break;
     case Dest::LevelText:
     case Dest::ShapeName:
+    case Dest::InfoText:
         m_destText.append(QChar(c));
         break;
     case Dest::ListText:
@@ -325,6 +333,7 @@ void ReaderImpl::text(std::string_view bytes)
     case Dest::FieldInst:
     case Dest::ListText:
     case Dest::ShapeName:
+    case Dest::InfoText:
         bodyBytes(bytes);
         break;
     case Dest::LevelText:
@@ -395,7 +404,8 @@ void ReaderImpl::hexByte(unsigned char byte)
     case Dest::FontTable:
     case Dest::FieldInst:
     case Dest::ListText:
-    case Dest::ShapeName: {
+    case Dest::ShapeName:
+    case Dest::InfoText: {
         const char c = char(byte);
         bodyBytes(std::string_view(&c, 1));
         break;
