@@ -16,10 +16,12 @@ namespace {
 
 const Segnalatore nessuno;
 
+// A journal with content: a transaction another connection holds open, or one a crash left
+// (which SQLite rolls back at the next read). An empty one says nothing.
 bool transazioneInSospeso(const QString& databasePath)
 {
-    return QFileInfo::exists(databasePath + QStringLiteral("-journal")) ||
-           QFileInfo::exists(databasePath + QStringLiteral("-wal"));
+    return QFileInfo(databasePath + QStringLiteral("-journal")).size() > 0 ||
+           QFileInfo(databasePath + QStringLiteral("-wal")).size() > 0;
 }
 
 // A hot journal beside the database is rolled back by the first connection that reads it.

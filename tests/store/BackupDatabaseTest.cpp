@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,41 @@ TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
     EXPECT_EQ(EsaminaBackup(segnala, PercorsoPrimaDelRipristino(db())).contenuto, (ContenutoDatabase{1, 2}));
     EXPECT_EQ(fileDellaCartella(), (QStringList{QStringLiteral("copia.db"), QStringLiteral("orvanedb.db"),
                                                 QStringLiteral("orvanedb.db.prima-del-ripristino")}));
+}
+
+TEST_F(Backup, RestoreWaitsForATransactionOnTheDatabaseToEnd)
+{
+    const QString backup = backupValido();
+    {
+        // Another connection in the middle of a write: replacing the file now would lose it.
+        DbDiretto scrittore(db());
+        scrittore.esegui("BEGIN IMMEDIATE; INSERT INTO LIBRETTO (Nome, Note) VALUES ('R', 'In scrittura')");
+        ASSERT_GT(QFileInfo(db() + QStringLiteral("-journal")).size(), 0);
+        EXPECT_NE(RipristinaDatabase(segnala, db(), backup), 0);
+        ASSERT_EQ(registro.voci().size(), 1);
+        EXPECT_TRUE(registro.voci()[0].testo.contains(QStringLiteral("è aperta una transazione")))
+            << registro.voci()[0].testo.toStdString();
+        scrittore.esegui("COMMIT");
+    }
+    EXPECT_EQ(note(db()), (QStringList{QStringLiteral("In uso"), QStringLiteral("In scrittura")}));
+    EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));
+
+    // An empty journal left behind holds nothing and does not stand in the way.
+    ASSERT_TRUE(writeFile(db() + QStringLiteral("-journal"), QByteArray()));
+    registro.svuota();
+    EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+    EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+}
+
+TEST_F(Backup, RestoreWithoutADatabaseKeepsNoCopy)
+{
+    const QString backup = backupValido();
+    ASSERT_TRUE(QFile::remove(db()));
+    EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+    EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+    EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));
 }
 
 TEST_F(Backup, RestoreOfTheDatabaseItselfIsRefused)
