@@ -89,7 +89,7 @@ int CopiaTemporanea::scrivi(sqlite3* sorgente,
     }
     if (rc == SQLITE_OK && controllo) {
         const Segnalatore nessuno;
-        Connessione copia(m_api, db, nessuno, QString());
+        Connessione copia(m_api, db, nessuno, QString(), m_temporaneo);
         rc = controllo(copia, errore);
     }
     const int chiusura = m_api.close(db);

@@ -8,14 +8,11 @@ namespace orvane {
 
 namespace {
 
-// Counts with a query whose numbers are the program's own.
+// Counts with a query whose numbers are the program's own (a failure is reported by interroga).
 int conta(Connessione& c, const QByteArray& sql, int* quanti)
 {
     *quanti = 0;
-    const int rc = c.interroga(sql, [&](const Riga& r) { *quanti = r.intero(0); });
-    if (rc != 0)
-        c.segnalaErroreSqlite();
-    return rc;
+    return c.interroga(sql, [&](const Riga& r) { *quanti = r.intero(0); });
 }
 
 // The row of the assessment goes through a temporary table, so every column is copied as it is

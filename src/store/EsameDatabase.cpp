@@ -39,7 +39,7 @@ Riferimento riferimento(const SqliteApi& api)
     }
     if (rif.esito == SQLITE_OK) {
         const Segnalatore nessuno;
-        Connessione c(api, db, nessuno, QString());
+        Connessione c(api, db, nessuno, QString(), QStringLiteral(":memory:"));
         QStringList nomi;
         rif.esito = c.interroga("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid",
                                 [&](const Riga& r) { nomi.append(r.testo(0)); });
@@ -77,7 +77,7 @@ int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, Q
     if (rc == SQLITE_OK) {
         // SQLite reads the file only when asked: a text file opens, and fails here.
         const Segnalatore nessuno;
-        Connessione c(api, aperto, nessuno, QString());
+        Connessione c(api, aperto, nessuno, QString(), percorso);
         rc = c.interroga("SELECT count(*) FROM sqlite_master", [](const Riga&) {});
     }
     if (rc != SQLITE_OK) {

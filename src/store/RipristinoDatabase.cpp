@@ -30,7 +30,7 @@ void concludiTransazione(const SqliteApi& api, const QString& databasePath)
     sqlite3* db = nullptr;
     if (api.open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
         SQLITE_OK) {
-        Connessione c(api, db, nessuno, QString());
+        Connessione c(api, db, nessuno, QString(), databasePath);
         c.interroga("SELECT count(*) FROM sqlite_master", [](const Riga&) {});
     }
     api.close(db);
@@ -98,7 +98,7 @@ EsameBackup EsaminaBackup(const Segnalatore& segnala, const QString& percorso)
     esame.esito = ApriInLettura(api, percorso, &db, &esame.motivo);
     if (esame.esito == SQLITE_OK) {
         {
-            Connessione c(api, db, nessuno, QString());
+            Connessione c(api, db, nessuno, QString(), percorso);
             esame.esito = EsaminaDatabase(c, &esame.contenuto, &esame.motivo);
         }
         api.close(db);
@@ -136,7 +136,7 @@ int RipristinaDatabase(const Segnalatore& segnala, const QString& databasePath, 
     int rc = ApriInLettura(api, percorsoBackup, &sorgente, &motivo);
     if (rc == SQLITE_OK) {
         {
-            Connessione c(api, sorgente, nessuno, QString());
+            Connessione c(api, sorgente, nessuno, QString(), percorsoBackup);
             rc = EsaminaDatabase(c, &conteggio, &motivo);
         }
         if (rc == SQLITE_OK)

@@ -117,12 +117,14 @@ std::unique_ptr<LibreriaSqlite> CaricaSqlite(const Segnalatore& segnala, const Q
     risolvi(handle, "sqlite3_backup_init", api.backup_init);
     risolvi(handle, "sqlite3_backup_step", api.backup_step);
     risolvi(handle, "sqlite3_backup_finish", api.backup_finish);
+    risolvi(handle, "sqlite3_busy_timeout", api.busy_timeout);
+    risolvi(handle, "sqlite3_extended_errcode", api.extended_errcode);
 
     const bool completa = api.open_v2 && api.prepare_v2 && api.step && api.column_int && api.column_text &&
                           api.column_double && api.finalize && api.close && api.exec &&
                           api.last_insert_rowid && api.bind_text && api.bind_int && api.errmsg &&
-                          api.column_bytes && api.column_type && api.column_count && api.backup_init &&
-                          api.backup_step && api.backup_finish;
+                          api.column_bytes && api.column_type && api.column_count && api.busy_timeout &&
+                          api.extended_errcode && api.backup_init && api.backup_step && api.backup_finish;
     if (!completa) {
         dlclose(handle);
         segnalaBinding(segnala, TitoloFunzioniMancanti(), operazione);

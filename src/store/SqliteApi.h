@@ -39,6 +39,8 @@ struct SqliteApi
     decltype(&::sqlite3_backup_init) backup_init = nullptr;
     decltype(&::sqlite3_backup_step) backup_step = nullptr;
     decltype(&::sqlite3_backup_finish) backup_finish = nullptr;
+    decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&::sqlite3_extended_errcode) extended_errcode = nullptr;
 };
 
 // One binding of the library: the handle and its resolved entry points. The destructor

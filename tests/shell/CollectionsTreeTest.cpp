@@ -568,7 +568,8 @@ TEST_F(CollectionsTreeTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
     const QList<MessageBoxSeam::Mostrato> mostrati = MessageBoxSeam::mostrati();
     ASSERT_EQ(mostrati.size(), 1);
     EXPECT_EQ(mostrati[0].titolo, QStringLiteral("DuplicaValutazione"));
-    EXPECT_EQ(mostrati[0].testo, QStringLiteral("Errore del database: appartenenza rifiutata"));
+    EXPECT_EQ(mostrati[0].testo,
+              QStringLiteral("Errore nel database \"%1\": appartenenza rifiutata").arg(db()));
     EXPECT_EQ(mostrati[0].icona, Icona::Errore);
     EXPECT_EQ(etichette(albero->voceRaccolta(a)).size(), 2);
     EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);

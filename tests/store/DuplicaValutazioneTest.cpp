@@ -169,7 +169,7 @@ TEST_F(Duplica, RefusedCopiesLeaveNothing)
         {"trigger on the membership",
          "CREATE TRIGGER blocca BEFORE INSERT ON LINK_QUESTIONARIO_LIBRETTO BEGIN SELECT RAISE(ABORT, 'no'); "
          "END",
-         -1, 2, QStringLiteral("Errore del database: no")},
+         -1, 2, QStringLiteral("\": no")},
         {"trigger on the row",
          "CREATE TRIGGER blocca BEFORE INSERT ON QUESTIONARIO BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); "
          "END",
