@@ -110,6 +110,8 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
                    {103, "Stam&pa"},
                    {159, "Esporta P&DF..."},
                    {152, "Impos&tazioni..."},
+                   {162, "&Backup del database..."},
+                   {163, "Ripristina da bac&kup..."},
                    {105, "&Esci"},
                    {40027, "&Taglia  SHIFT+CANC"},
                    {40025, "&Copia  CTRL+INS"},
@@ -123,7 +125,7 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     }
     // Each menu holds its commands in this order, 0 standing for a separator.
     const QList<QList<int>> ordine = {
-        {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 105},
+        {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 162, 163, 0, 105},
         {40027, 40025, 40024},
         {32806, -1, 0, 32799, 32800, 32802, 0, 32808, 32809, 0, -1, 32810, 0, 32777},
         {154, 104},
@@ -351,14 +353,15 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 
     // A default printer that exists but cannot be used: its settings cannot be made.
-    auto inutilizzabile = [] {
+    // A PDF printer whose file would go into a folder that is not there stands for
+    // it on any machine, with or without a printing system.
+    const QString fileMancante = cartella.file(QStringLiteral("manca/stampa.pdf"));
+    auto inutilizzabile = [fileMancante] {
         auto stampante = std::make_unique<QPrinter>();
-        stampante->setOutputFormat(QPrinter::NativeFormat);
-        stampante->setPrinterName(QStringLiteral("orvane-stampante-inesistente"));
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(fileMancante);
         return stampante;
     };
-    if (inutilizzabile()->isValid())
-        GTEST_SKIP() << "without a printing system every printer here is a valid PDF printer";
     editor::StampanteSeam::attiva(inutilizzabile);
     const bool attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
     editor::StampanteSeam::disattiva();
