@@ -44,10 +44,13 @@ public:
     // The actions of the menu.
     void EliminaVoce(QTreeWidgetItem* voce);
     void RinominaVoce(QTreeWidgetItem* voce);
+    // "Misure di miglioramento..." on an assessment: its programme of measures.
+    void ApriMisure(QTreeWidgetItem* voce);
 
     // The right-click menu "FLOATPOPUP" for an item of kind `tipo`: "Visualizza" is
     // greyed for a collection unless it is open with at least one assessment under
-    // its "Nuova Valutazione" item; an assessment has no "Rinomina".
+    // its "Nuova Valutazione" item; an assessment has no "Rinomina" but has "Misure di
+    // miglioramento...".
     static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore);
 
     // True when `posizione` (viewport coordinates) lies on an item's icon or label,

@@ -40,6 +40,7 @@ inline constexpr int ACapoAutomatico = 32810;
 inline constexpr int Visualizza = 134;
 inline constexpr int Elimina = 136;
 inline constexpr int Rinomina = 156;
+inline constexpr int MisureMiglioramento = 180; // on an assessment
 
 // Dialog controls.
 inline constexpr int Ok = 1;
