@@ -55,6 +55,7 @@ TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
         {100600, "impostazioni.html", "Impostazioni"},
         {100700, "nome-raccolta.html", "Nome della raccolta"},
         {115860, "bibliografia.html", "Bibliografia e riferimenti normativi"},
+        {101400, "misure.html", "Misure di miglioramento"},
     };
     HelpViewer viewer(guida(), nullptr);
     ASSERT_TRUE(viewer.guidaDisponibile());
