@@ -153,7 +153,7 @@ TEST_F(DialogoMisureTest, ListGroupsSourcesByRiskAndWarnsOfHighRiskWithoutMeasur
     EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{idmisure::ArgomentoMisure});
 }
 
-TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndTakesTheWarningAway)
+TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndNoLongerWarnedOf)
 {
     DialogoMisure dialogo(nullptr, db(), id, record);
     ASSERT_FALSE(dialogo.avviso()->isHidden());
@@ -198,7 +198,10 @@ TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndTakesTheWarningAway
     const Misura attesa{stored()[0].id, id, 6, "Mascherine FFP2 {EN 149}", TipoMisura::Dpi,
                         StatoMisura::InCorso, "Datore di lavoro", "2026-05-31"};
     EXPECT_EQ(stored()[0], attesa);
-    EXPECT_TRUE(dialogo.avviso()->isHidden());
+    // Source 0 (Inaccettabile) still has none; source 6 is no longer named.
+    EXPECT_EQ(dialogo.avviso()->text(),
+              u"Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe Alto o "
+              u"Inaccettabile Pazienti - Sangue (Inaccettabile)."_s);
     EXPECT_EQ(Riga(dialogo.elenco(), 2)->child(0)->text(4), QStringLiteral("31/05/2026"));
     EXPECT_EQ(dialogo.misuraSelezionata() ? dialogo.misuraSelezionata()->id : 0, attesa.id)
         << "the new measure is selected";
