@@ -38,17 +38,19 @@ AssessmentData Record()
 Misura M(int id, int fdr, std::string descrizione, int tipo, int stato, std::string responsabile,
          std::string scadenza)
 {
-    return Misura{id, 5, fdr, std::move(descrizione), tipo, stato, std::move(responsabile), std::move(scadenza)};
+    return Misura{
+        id, 5, fdr, std::move(descrizione), tipo, stato, std::move(responsabile), std::move(scadenza)};
 }
 
 // The fragment between the template's header tables and the end of a document.
 QTextDocument* Leggi(const QByteArray& frammento, QTextDocument* documento)
 {
-    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                           "{\\colortbl;\\red31\\green56\\blue100;\\red221\\green231\\blue241;\\red128\\green128"
-                           "\\blue128;\\red242\\green242\\blue242;\\red89\\green89\\blue89;\\red160\\green0\\blue0;}"
-                           "\\pard Prima\\par\n" +
-                           frammento + "\\pard Dopo\\par}";
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+        "{\\colortbl;\\red31\\green56\\blue100;\\red221\\green231\\blue241;\\red128\\green128"
+        "\\blue128;\\red242\\green242\\blue242;\\red89\\green89\\blue89;\\red160\\green0\\blue0;}"
+        "\\pard Prima\\par\n" +
+        frammento + "\\pard Dopo\\par}";
     QString errore;
     EXPECT_TRUE(rtf::LeggiRtf(rtf, documento, &errore)) << errore.toStdString();
     return documento;
@@ -82,8 +84,8 @@ QList<QStringList> Celle(QTextTable* t)
 TEST(ElencoMisureReport, MeasuresOnTwoSourcesAndTheRoleWithTextsAsTyped)
 {
     const std::vector<Misura> misure{
-        M(1, 2, "Sanificazione {quotidiana}\ndei piani di lavoro", TipoMisura::Procedurale, StatoMisura::Attuata,
-          "", "2026-01-15"),
+        M(1, 2, "Sanificazione {quotidiana}\ndei piani di lavoro", TipoMisura::Procedurale,
+          StatoMisura::Attuata, "", "2026-01-15"),
         M(2, 0, "Contenitori rigidi per taglienti \\ verifica", TipoMisura::Tecnica, StatoMisura::InCorso,
           "Preposto – Sig.ra Ferrà", ""),
         M(3, FdrMansione, "Formazione sul rischio biologico: più ore", TipoMisura::Formazione,
@@ -110,8 +112,8 @@ TEST(ElencoMisureReport, MeasuresOnTwoSourcesAndTheRoleWithTextsAsTyped)
         {u"Fonte"_s, u"Misura"_s, u"Tipo"_s, u"Responsabile"_s, u"Scadenza"_s, u"Stato"_s},
         {u"Intera mansione"_s, QString::fromUtf8("Formazione sul rischio biologico: più ore"),
          u"Formazione e informazione"_s, u"Datore di lavoro {RSPP}"_s, u"31/12/2026"_s, u"Programmata"_s},
-        {QString::fromUtf8("Pazienti – Sangue"), u"Vaccinazione anti-epatite B"_s, u"Sorveglianza sanitaria"_s,
-         u"Medico competente"_s, u"01/03/2026"_s, u"Programmata"_s},
+        {QString::fromUtf8("Pazienti – Sangue"), u"Vaccinazione anti-epatite B"_s,
+         u"Sorveglianza sanitaria"_s, u"Medico competente"_s, u"01/03/2026"_s, u"Programmata"_s},
         {QString::fromUtf8("Pazienti – Sangue"), u"Contenitori rigidi per taglienti \\ verifica"_s,
          u"Tecnica"_s, QString::fromUtf8("Preposto – Sig.ra Ferrà"), u"non fissata"_s, u"In corso"_s},
         {QString::fromUtf8("Rifiuti – Sangue"), u"Sanificazione {quotidiana}\ndei piani di lavoro"_s,
@@ -149,8 +151,9 @@ TEST(ElencoMisureReport, NoWarningWhenEverySourceOfHighRiskHasAMeasure)
 
 TEST(ElencoMisureReport, SourcesThatNoLongerApplyAndValuesThatAreNoneAreNamedNotDropped)
 {
-    const std::vector<Misura> misure{M(1, 8, "Filtri", 9, 7, "Ditta esterna", "entro l'estate"),
-                                     M(2, 42, "Codice ignoto", TipoMisura::Tecnica, StatoMisura::Attuata, "X", "")};
+    const std::vector<Misura> misure{
+        M(1, 8, "Filtri", 9, 7, "Ditta esterna", "entro l'estate"),
+        M(2, 42, "Codice ignoto", TipoMisura::Tecnica, StatoMisura::Attuata, "X", "")};
     QTextDocument documento;
     Leggi(ElencoMisureReport(Record(), misure), &documento);
     QTextTable* tabella = PrimaTabella(&documento);

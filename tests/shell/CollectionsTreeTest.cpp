@@ -290,7 +290,8 @@ TEST_F(CollectionsTreeTest, MisureOnAnAssessmentOpensItsProgrammeOrSaysItIsGone)
     MessageBoxSeam::attiva();
     clicDestro(alfa->child(1), ids::MisureMiglioramento);
     ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
-    EXPECT_TRUE(MessageBoxSeam::mostrati()[0].testo.startsWith(QStringLiteral("La valutazione non è più presente")));
+    EXPECT_TRUE(
+        MessageBoxSeam::mostrati()[0].testo.startsWith(QStringLiteral("La valutazione non è più presente")));
     EXPECT_EQ(alfa->childCount(), 1) << "only Nuova Valutazione is left";
 }
 

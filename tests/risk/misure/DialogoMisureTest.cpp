@@ -1,8 +1,8 @@
 // The measures dialog and the form of one measure, driven as a user drives them on a copy of the
 // generated database. With every factor value 1.0, F is 1, so P = C and R = C x D.
 
-#include "DialogoMisura.h"
 #include "DialogoMisure.h"
+#include "DialogoMisura.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
 #include "MessageBox.h"
@@ -95,9 +95,9 @@ protected:
             const QTreeWidgetItem* g = elenco->topLevelItem(i);
             QStringList riga{g->text(0)};
             for (int j = 0; j < g->childCount(); ++j)
-                riga.append(g->child(j)->text(0) + QLatin1Char('|') + g->child(j)->text(1) + QLatin1Char('|') +
-                            g->child(j)->text(2) + QLatin1Char('|') + g->child(j)->text(3) + QLatin1Char('|') +
-                            g->child(j)->text(4));
+                riga.append(g->child(j)->text(0) + QLatin1Char('|') + g->child(j)->text(1) +
+                            QLatin1Char('|') + g->child(j)->text(2) + QLatin1Char('|') +
+                            g->child(j)->text(3) + QLatin1Char('|') + g->child(j)->text(4));
             righe.append(riga);
         }
         return righe;
@@ -116,7 +116,8 @@ protected:
 TEST_F(DialogoMisureTest, ListGroupsSourcesByRiskAndWarnsOfHighRiskWithoutMeasures)
 {
     crea({0, 0, 2, "Sanificazione", TipoMisura::Procedurale, StatoMisura::Attuata, "", ""});
-    crea({0, 0, 0, "Contenitori\nrigidi", TipoMisura::Tecnica, StatoMisura::InCorso, "Preposto", "2026-03-31"});
+    crea({0, 0, 0, "Contenitori\nrigidi", TipoMisura::Tecnica, StatoMisura::InCorso, "Preposto",
+          "2026-03-31"});
     crea({0, 0, FdrMansione, "Formazione", TipoMisura::Formazione, StatoMisura::Programmata, "RSPP", ""});
 
     DialogoMisure dialogo(nullptr, db(), id, record);
@@ -124,8 +125,10 @@ TEST_F(DialogoMisureTest, ListGroupsSourcesByRiskAndWarnsOfHighRiskWithoutMeasur
     EXPECT_EQ(ControlloId<QLabel>(&dialogo, idmisure::Intestazione)->text(),
               QStringLiteral("Mansione: Infermiere   —   Ambulatorio: Ambulatorio San Rocco"));
     const QList<QStringList> attese{
-        {u"Intera mansione (R 16.00 - Inaccettabile)"_s, u"Formazione|Formazione e informazione|Programmata|RSPP|"_s},
-        {u"Pazienti - Sangue (R 16.00 - Inaccettabile)"_s, u"Contenitori …|Tecnica|In corso|Preposto|31/03/2026"_s},
+        {u"Intera mansione (R 16.00 - Inaccettabile)"_s,
+         u"Formazione|Formazione e informazione|Programmata|RSPP|"_s},
+        {u"Pazienti - Sangue (R 16.00 - Inaccettabile)"_s,
+         u"Contenitori …|Tecnica|In corso|Preposto|31/03/2026"_s},
         {u"Pazienti - Tosse/aerosol e droplet (R 9.00 - Alto) — nessuna misura programmata"_s},
         {u"Rifiuti - Sangue (R 4.00 - Medio)"_s, u"Sanificazione|Procedurale|Attuata||"_s},
     };
@@ -170,8 +173,8 @@ TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndNoLongerWarnedOf)
                                             u"Rifiuti - Sangue (R 4.00 - Medio)"_s}));
         EXPECT_EQ(fonte->currentIndex(), 2) << "the source chosen in the list";
         EXPECT_EQ(Voci(ControlloId<QComboBox>(modulo, idmisure::Tipo)),
-                  (QStringList{u"Tecnica"_s, u"Organizzativa"_s, u"Procedurale"_s, u"Formazione e informazione"_s,
-                               u"DPI"_s, u"Sorveglianza sanitaria"_s}));
+                  (QStringList{u"Tecnica"_s, u"Organizzativa"_s, u"Procedurale"_s,
+                               u"Formazione e informazione"_s, u"DPI"_s, u"Sorveglianza sanitaria"_s}));
         EXPECT_EQ(Voci(ControlloId<QComboBox>(modulo, idmisure::Stato)),
                   (QStringList{u"Programmata"_s, u"In corso"_s, u"Attuata"_s}));
         auto* data = ControlloId<QDateEdit>(modulo, idmisure::Scadenza);
@@ -179,7 +182,8 @@ TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndNoLongerWarnedOf)
         EXPECT_TRUE(data->calendarPopup());
         EXPECT_EQ(data->date(), QDate(2026, 2, 10));
 
-        ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)->setPlainText(u"Mascherine FFP2 {EN 149}"_s);
+        ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)
+            ->setPlainText(u"Mascherine FFP2 {EN 149}"_s);
         ControlloId<QComboBox>(modulo, idmisure::Tipo)->setCurrentIndex(TipoMisura::Dpi);
         ControlloId<QComboBox>(modulo, idmisure::Stato)->setCurrentIndex(StatoMisura::InCorso);
         QTest::keyClicks(ControlloId<QLineEdit>(modulo, idmisure::Responsabile), u"Datore di lavoro"_s);
@@ -195,13 +199,15 @@ TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndNoLongerWarnedOf)
     ASSERT_TRUE(visto);
 
     ASSERT_EQ(stored().size(), 1u);
-    const Misura attesa{stored()[0].id, id, 6, "Mascherine FFP2 {EN 149}", TipoMisura::Dpi,
-                        StatoMisura::InCorso, "Datore di lavoro", "2026-05-31"};
+    const Misura attesa{
+        stored()[0].id,     id,          6, "Mascherine FFP2 {EN 149}", TipoMisura::Dpi, StatoMisura::InCorso,
+        "Datore di lavoro", "2026-05-31"};
     EXPECT_EQ(stored()[0], attesa);
     // Source 0 (Inaccettabile) still has none; source 6 is no longer named.
-    EXPECT_EQ(dialogo.avviso()->text(),
-              u"Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe Alto o "
-              u"Inaccettabile Pazienti - Sangue (Inaccettabile)."_s);
+    EXPECT_EQ(
+        dialogo.avviso()->text(),
+        u"Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe Alto o "
+        u"Inaccettabile Pazienti - Sangue (Inaccettabile)."_s);
     EXPECT_EQ(Riga(dialogo.elenco(), 2)->child(0)->text(4), QStringLiteral("31/05/2026"));
     EXPECT_EQ(dialogo.misuraSelezionata() ? dialogo.misuraSelezionata()->id : 0, attesa.id)
         << "the new measure is selected";
@@ -253,7 +259,8 @@ TEST_F(DialogoMisureTest, EditingKeepsWhatTheFormHasNoEntryFor)
     DialogoMisure dialogo(nullptr, db(), id, record);
     // Source 8 does not apply: its measure is listed after the applicable sources.
     ASSERT_EQ(dialogo.elenco()->topLevelItemCount(), 5);
-    EXPECT_EQ(Riga(dialogo.elenco(), 4)->text(0), QStringLiteral("Impianto aeraulico - Aerosol (fonte non applicabile)"));
+    EXPECT_EQ(Riga(dialogo.elenco(), 4)->text(0),
+              QStringLiteral("Impianto aeraulico - Aerosol (fonte non applicabile)"));
     dialogo.elenco()->setCurrentItem(Riga(dialogo.elenco(), 4, 0));
 
     bool visto = false;
@@ -261,9 +268,12 @@ TEST_F(DialogoMisureTest, EditingKeepsWhatTheFormHasNoEntryFor)
         visto = true;
         EXPECT_EQ(ControlloId<QComboBox>(modulo, idmisure::Fonte)->currentText(),
                   QStringLiteral("Impianto aeraulico - Aerosol (fonte non applicabile)"));
-        EXPECT_EQ(ControlloId<QComboBox>(modulo, idmisure::Tipo)->currentText(), QStringLiteral("Tipo non riconosciuto (9)"));
+        EXPECT_EQ(ControlloId<QComboBox>(modulo, idmisure::Tipo)->currentText(),
+                  QStringLiteral("Tipo non riconosciuto (9)"));
         EXPECT_FALSE(ControlloId<QCheckBox>(modulo, idmisure::ConScadenza)->isChecked());
-        EXPECT_TRUE(ControlloId<QLabel>(modulo, idmisure::ScadenzaRegistrata)->text().contains(u"«entro l'estate»"_s));
+        EXPECT_TRUE(ControlloId<QLabel>(modulo, idmisure::ScadenzaRegistrata)
+                        ->text()
+                        .contains(u"«entro l'estate»"_s));
         QLineEdit* responsabile = ControlloId<QLineEdit>(modulo, idmisure::Responsabile);
         responsabile->selectAll();
         QTest::keyClicks(responsabile, u"Ufficio tecnico"_s);
@@ -295,8 +305,9 @@ TEST_F(DialogoMisureTest, DeletingAsksFirst)
         dialogo.elenco()->setCurrentItem(Riga(dialogo.elenco(), 1, 0));
         QTest::mouseClick(elimina, Qt::LeftButton);
         ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
-        EXPECT_EQ(MessageBoxSeam::mostrati()[0].testo,
-                  u"Eliminare la misura di miglioramento «Guanti in nitrile»?\nL'operazione non può essere annullata."_s);
+        EXPECT_EQ(
+            MessageBoxSeam::mostrati()[0].testo,
+            u"Eliminare la misura di miglioramento «Guanti in nitrile»?\nL'operazione non può essere annullata."_s);
         EXPECT_EQ(MessageBoxSeam::mostrati()[0].pulsanti, Pulsanti::SiNo);
         EXPECT_EQ(stored().size(), risposta == Risposta::No ? 1u : 0u);
     }

@@ -2,13 +2,13 @@
 // the working copy left in the settings file.
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
+#include "DialogoAgentiBiologici.h"
 #include "DialogoMisura.h"
 #include "DialogoMisure.h"
 #include "IdMisure.h"
-#include "Misure.h"
-#include "DialogoAgentiBiologici.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
+#include "Misure.h"
 #include "PaginaFonti.h"
 #include "Questionari.h"
 #include "RiskComputation.h"
@@ -21,8 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace orvane {
 namespace {
@@ -251,8 +251,10 @@ TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment
 
     compila(modificata, [&](WizardValutazione* w) {
         ASSERT_TRUE(VaiA(w, id::PaginaRischio));
-        ASSERT_EQ(Su<QLineEdit>(w, id::PaginaRischio, id::Risultato)->text(), QStringLiteral("16.00  - Inaccettabile"));
-        EXPECT_TRUE(Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure)->isHidden()) << "source 0 has a measure";
+        ASSERT_EQ(Su<QLineEdit>(w, id::PaginaRischio, id::Risultato)->text(),
+                  QStringLiteral("16.00  - Inaccettabile"));
+        EXPECT_TRUE(Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure)->isHidden())
+            << "source 0 has a measure";
         auto* pulsante = Su<QPushButton>(w, id::PaginaRischio, id::PulsanteMisure);
         ASSERT_TRUE(pulsante->isEnabled());
 
@@ -266,7 +268,8 @@ TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment
             dialogo->elenco()->setCurrentItem(dialogo->elenco()->topLevelItem(1)->child(0));
             dialogo->elimina();
             AlProssimoModale<DialogoMisura>([&](DialogoMisura* modulo) {
-                ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)->setPlainText(QStringLiteral("Formazione"));
+                ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)
+                    ->setPlainText(QStringLiteral("Formazione"));
                 QTest::mouseClick(ControlloId<QPushButton>(modulo, idmisure::Ok), Qt::LeftButton);
             });
             dialogo->elenco()->setCurrentItem(dialogo->elenco()->topLevelItem(0));
@@ -275,8 +278,9 @@ TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment
         QTest::mouseClick(pulsante, Qt::LeftButton);
         ASSERT_TRUE(visto);
         EXPECT_FALSE(Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure)->isHidden());
-        EXPECT_EQ(pulsante->toolTip(), QStringLiteral("Cliccare per programmare le misure di miglioramento della "
-                                                      "valutazione (disponibile per una valutazione già salvata)"))
+        EXPECT_EQ(pulsante->toolTip(),
+                  QStringLiteral("Cliccare per programmare le misure di miglioramento della "
+                                 "valutazione (disponibile per una valutazione già salvata)"))
             << "the page's tooltips are its own again";
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
     });
@@ -300,10 +304,11 @@ TEST_F(WizardFlowTest, ANewAssessmentWarnsOfHighRiskAndPlansMeasuresOnlyOnceSave
         auto* avviso = Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure);
         EXPECT_FALSE(avviso->isHidden());
         EXPECT_EQ(avviso->text(),
-                  QStringLiteral("Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio "
-                                 "di classe Alto o Inaccettabile Pazienti - Sangue (Inaccettabile). Le misure si "
-                                 "programmano dopo il salvataggio, con la voce \"Misure di miglioramento...\" del "
-                                 "menu della valutazione nell'elenco delle raccolte."));
+                  QStringLiteral(
+                      "Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio "
+                      "di classe Alto o Inaccettabile Pazienti - Sangue (Inaccettabile). Le misure si "
+                      "programmano dopo il salvataggio, con la voce \"Misure di miglioramento...\" del "
+                      "menu della valutazione nell'elenco delle raccolte."));
     });
 }
 

@@ -459,7 +459,9 @@ TEST_F(WizardPagesTest, EveryPageShowsItsTextsControlsAndTooltipsExactly)
         {id::PaginaRischio, id::PulsanteMisure, u"Misure di miglioramento..."_s,
          u"Cliccare per programmare le misure di miglioramento della valutazione (disponibile per una "
          u"valutazione già salvata)"_s},
-        {id::PaginaRischio, id::AvvisoMisure, {},
+        {id::PaginaRischio,
+         id::AvvisoMisure,
+         {},
          u"Fonti di rischio di classe Alto o Inaccettabile per le quali non è programmata alcuna misura di "
          u"miglioramento"_s},
     };
