@@ -105,9 +105,9 @@ std::string AvvisoFontiSenzaMisure(const AssessmentData& dati, const std::vector
     const auto rischi = RischiFonti(dati, nullptr, nullptr);
     std::string testo = fonti.size() == 1
                             ? "Attenzione: nessuna misura di miglioramento è programmata per la fonte di "
-                              "rischio di classe Alto o Inaccettabile "
+                              "rischio di classe Alto o Inaccettabile: "
                             : "Attenzione: nessuna misura di miglioramento è programmata per le fonti di "
-                              "rischio di classe Alto o Inaccettabile ";
+                              "rischio di classe Alto o Inaccettabile: ";
     for (std::size_t i = 0; i < fonti.size(); ++i) {
         if (i > 0)
             testo += "; ";

@@ -101,7 +101,7 @@ TEST(ElencoMisureReport, MeasuresOnTwoSourcesAndTheRoleWithTextsAsTyped)
     const QString testo = documento.toPlainText();
     EXPECT_TRUE(testo.contains(QString::fromUtf8(
         "Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe Alto o "
-        "Inaccettabile Pazienti - Tosse/aerosol e droplet (Alto).")))
+        "Inaccettabile: Pazienti - Tosse/aerosol e droplet (Alto).")))
         << testo.toStdString();
     EXPECT_LT(testo.indexOf(QStringLiteral("Attenzione")), testo.indexOf(QStringLiteral("Fonte")));
 
@@ -131,7 +131,7 @@ TEST(ElencoMisureReport, NothingPlannedSaysSoAndNamesEverySourceOfHighRisk)
     EXPECT_EQ(documento.toPlainText(),
               QString::fromUtf8("Prima\n"
                                 "Attenzione: nessuna misura di miglioramento è programmata per le fonti di "
-                                "rischio di classe Alto o Inaccettabile Pazienti - Sangue (Inaccettabile); "
+                                "rischio di classe Alto o Inaccettabile: Pazienti - Sangue (Inaccettabile); "
                                 "Pazienti - Tosse/aerosol e droplet (Alto).\n"
                                 "Per la mansione in esame non è stata programmata alcuna misura di "
                                 "miglioramento.\n"

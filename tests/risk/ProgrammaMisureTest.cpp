@@ -129,13 +129,14 @@ TEST(AvvisoFontiSenzaMisure, NamesEachSourceWithItsClass)
     const AssessmentData una = Record({{2, 4, 3}, {0, 1, 1}}); // source 2: P 3, D 4 -> Inaccettabile
     EXPECT_EQ(AvvisoFontiSenzaMisure(una, {}),
               "Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe "
-              "Alto o Inaccettabile Rifiuti - Sangue (Inaccettabile).");
+              "Alto o Inaccettabile: Rifiuti - Sangue (Inaccettabile).");
 
     const AssessmentData due = Record({{4, 3, 3}, {7, 4, 4}}); // 7 Inaccettabile (16), 4 Alto (9)
-    EXPECT_EQ(AvvisoFontiSenzaMisure(due, {}),
-              "Attenzione: nessuna misura di miglioramento è programmata per le fonti di rischio di classe "
-              "Alto o Inaccettabile Superfici/oggetti contaminati - Tosse/aerosol e droplet (Inaccettabile); "
-              "Pazienti - Altri liquidi corporei (Alto).");
+    EXPECT_EQ(
+        AvvisoFontiSenzaMisure(due, {}),
+        "Attenzione: nessuna misura di miglioramento è programmata per le fonti di rischio di classe "
+        "Alto o Inaccettabile: Superfici/oggetti contaminati - Tosse/aerosol e droplet (Inaccettabile); "
+        "Pazienti - Altri liquidi corporei (Alto).");
 
     EXPECT_EQ(AvvisoFontiSenzaMisure(due, {M(1, 4), M(2, 7)}), "");
     EXPECT_EQ(AvvisoFontiSenzaMisure(Record({{0, 2, 2}}), {}), "") << "Medio asks for no warning";

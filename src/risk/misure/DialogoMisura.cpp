@@ -10,6 +10,7 @@
 #include "Testi.h"
 #include "Tooltips.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -131,8 +133,12 @@ DialogoMisura::DialogoMisura(QWidget* proprietario, const QString& databasePath,
     m_conScadenza->setObjectName(QString::number(idmisure::ConScadenza));
     m_scadenza = new QDateEdit(this);
     m_scadenza->setObjectName(QString::number(idmisure::Scadenza));
+    // Month and day names in Italian whatever the system's locale, like the rest of the program.
+    m_scadenza->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     m_scadenza->setCalendarPopup(true);
     m_scadenza->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_scadenza->calendarWidget()->setLocale(m_scadenza->locale());
+    m_scadenza->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     const QDate data = QDate::fromString(DaRecord(misura.Scadenza), QLatin1String(FormatoIso));
     m_conScadenza->setChecked(data.isValid());
     m_scadenza->setDate(data.isValid() ? data : AdessoUtc().date());

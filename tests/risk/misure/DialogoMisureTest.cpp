@@ -14,6 +14,7 @@
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -180,6 +181,7 @@ TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndNoLongerWarnedOf)
         auto* data = ControlloId<QDateEdit>(modulo, idmisure::Scadenza);
         EXPECT_FALSE(data->isEnabled()) << "no deadline until the box is ticked";
         EXPECT_TRUE(data->calendarPopup());
+        EXPECT_EQ(data->calendarWidget()->locale().language(), QLocale::Italian) << "month names in Italian";
         EXPECT_EQ(data->date(), QDate(2026, 2, 10));
 
         ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)
@@ -207,7 +209,7 @@ TEST_F(DialogoMisureTest, NewMeasureThroughTheFormIsStoredAndNoLongerWarnedOf)
     EXPECT_EQ(
         dialogo.avviso()->text(),
         u"Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe Alto o "
-        u"Inaccettabile Pazienti - Sangue (Inaccettabile)."_s);
+        u"Inaccettabile: Pazienti - Sangue (Inaccettabile)."_s);
     EXPECT_EQ(Riga(dialogo.elenco(), 2)->child(0)->text(4), QStringLiteral("31/05/2026"));
     EXPECT_EQ(dialogo.misuraSelezionata() ? dialogo.misuraSelezionata()->id : 0, attesa.id)
         << "the new measure is selected";

@@ -306,7 +306,7 @@ TEST_F(WizardFlowTest, ANewAssessmentWarnsOfHighRiskAndPlansMeasuresOnlyOnceSave
         EXPECT_EQ(avviso->text(),
                   QStringLiteral(
                       "Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio "
-                      "di classe Alto o Inaccettabile Pazienti - Sangue (Inaccettabile). Le misure si "
+                      "di classe Alto o Inaccettabile: Pazienti - Sangue (Inaccettabile). Le misure si "
                       "programmano dopo il salvataggio, con la voce \"Misure di miglioramento...\" del "
                       "menu della valutazione nell'elenco delle raccolte."));
     });
