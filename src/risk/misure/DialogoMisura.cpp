@@ -238,9 +238,12 @@ void DialogoMisura::conferma()
     const Misura m = misura();
     const Segnalatore segnala = segnalatoreFinestra(this);
     // On a failure the store has said why; the form stays open with what was typed.
-    const int esito = m.id == 0 ? CreaMisura(segnala, m_db, m) : ModificaMisura(segnala, m_db, m);
-    if (esito == 0)
-        accept();
+    int id = m.id;
+    const int esito = m.id == 0 ? CreaMisura(segnala, m_db, m, &id) : ModificaMisura(segnala, m_db, m);
+    if (esito != 0)
+        return;
+    m_idRegistrato = id;
+    accept();
 }
 
 void DialogoMisura::keyPressEvent(QKeyEvent* evento)

@@ -33,6 +33,8 @@ public:
 
     // The measure as the form holds it now.
     Misura misura() const;
+    // The id of the measure stored by OK: its own for an edit, the new row's for a new one.
+    int idRegistrato() const { return m_idRegistrato; }
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -52,6 +54,7 @@ private:
     QCheckBox* m_conScadenza = nullptr;
     QDateEdit* m_scadenza = nullptr;
     bool m_scadenzaToccata = false;
+    int m_idRegistrato = 0;
 };
 
 } // namespace orvane

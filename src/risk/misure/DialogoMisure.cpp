@@ -251,12 +251,7 @@ void DialogoMisure::nuova()
     if (!registrata)
         return;
     leggi();
-    seleziona(modulo.misura().fdr,
-              m_misure.empty()
-                  ? 0
-                  : std::max_element(m_misure.begin(), m_misure.end(), [](const Misura& a, const Misura& b) {
-                        return a.id < b.id;
-                    })->id);
+    seleziona(modulo.misura().fdr, modulo.idRegistrato());
 }
 
 void DialogoMisure::modifica()
@@ -271,7 +266,7 @@ void DialogoMisure::modifica()
     if (!registrata)
         return;
     leggi();
-    seleziona(modulo.misura().fdr, m.id);
+    seleziona(modulo.misura().fdr, modulo.idRegistrato());
 }
 
 void DialogoMisure::elimina()
