@@ -50,6 +50,18 @@ int SpostaMisure(Connessione& c, int sostituito, int nuovoId)
     });
 }
 
+int CopiaMisure(Connessione& c, int originale, int copia)
+{
+    return SeCiSonoMisure(c, [&] {
+        if (int rc = c.esegui(ConNumeri("DELETE FROM MISURE WHERE idQuestionario=%d", {copia})))
+            return rc;
+        return c.esegui(ConNumeri("INSERT INTO MISURE (idQuestionario, fdr, Descrizione, Tipo, Stato, "
+                                  "Responsabile, Scadenza) SELECT %d, fdr, Descrizione, Tipo, Stato, "
+                                  "Responsabile, Scadenza FROM MISURE WHERE idQuestionario=%d ORDER BY _id",
+                                  {copia, originale}));
+    });
+}
+
 int EliminaMisure(Connessione& c, int idQuestionario)
 {
     return SeCiSonoMisure(c, [&] {

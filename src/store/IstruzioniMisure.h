@@ -23,6 +23,10 @@ int CreaTabellaMisure(Connessione& c);
 // assessment without knowing of its measures belong to no assessment of this one, and go first.
 int SpostaMisure(Connessione& c, int sostituito, int nuovoId);
 
+// After `copia` has been inserted as a copy of assessment `originale`: copies of the original's
+// measures become the copy's (after rows left under the copy's id by another program have gone).
+int CopiaMisure(Connessione& c, int originale, int copia);
+
 // The measures of one assessment, and of every assessment of a collection (to be run while its
 // membership rows still name them).
 int EliminaMisure(Connessione& c, int idQuestionario);
