@@ -7,11 +7,9 @@ namespace orvane::istruzioni {
 int TabellaMisureEsiste(Connessione& c, bool& esiste)
 {
     esiste = false;
-    const int rc = c.interroga("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MISURE'",
-                               [&](const Riga& r) { esiste = r.intero(0) > 0; });
-    if (rc != 0)
-        c.segnalaErroreSqlite();
-    return rc;
+    // A failed query has been reported by the connection.
+    return c.interroga("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MISURE'",
+                       [&](const Riga& r) { esiste = r.intero(0) > 0; });
 }
 
 namespace {

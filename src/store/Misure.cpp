@@ -12,15 +12,11 @@ namespace {
 // The status given for a row that should be there and is not.
 constexpr int RigaMancante = SQLITE_NOTFOUND;
 
-// The number of rows a count query gives, or -1 when it failed (reported).
+// The number of rows a count query gives, or -1 when it failed (reported by the connection).
 int Conta(Connessione& c, const QByteArray& sql)
 {
     int n = 0;
-    if (c.interroga(sql, [&](const Riga& r) { n = r.intero(0); }) != 0) {
-        c.segnalaErroreSqlite();
-        return -1;
-    }
-    return n;
+    return c.interroga(sql, [&](const Riga& r) { n = r.intero(0); }) == 0 ? n : -1;
 }
 
 } // namespace
@@ -52,10 +48,8 @@ ElencoMisure ElencaMisure(const Segnalatore& segnala, const QString& databasePat
                     m.Scadenza = ARecord(r.testo(7));
                     lette.push_back(std::move(m));
                 });
-            if (rc != 0) {
-                c.segnalaErroreSqlite();
+            if (rc != 0)
                 return rc;
-            }
             elenco.misure = std::move(lette);
             return 0;
         });
