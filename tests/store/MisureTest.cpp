@@ -1,8 +1,9 @@
 // The improvement measures of an assessment: the table made on first use, the operations on one
-// measure, and the measures going along with their assessment when it is saved again, deleted or
-// deleted with its collection, all in the transaction of that operation.
+// measure, and the measures going along with their assessment when it is saved again, duplicated,
+// deleted or deleted with its collection, all in the transaction of that operation.
 
 #include "Misure.h"
+#include "DuplicaValutazione.h"
 #include "Questionari.h"
 #include "Raccolte.h"
 #include "StoreTestSupport.h"
@@ -222,6 +223,44 @@ TEST_F(Misure, DeletingAnAssessmentOrACollectionTakesTheirMeasuresOnly)
     EXPECT_TRUE(descrizioni(secondo).empty());
     EXPECT_EQ(descrizioni(terzo), std::vector<std::string>{"Misura 3"});
     EXPECT_EQ(DbDiretto(db()).intero("SELECT count(*) FROM MISURE"), 1);
+}
+
+TEST_F(Misure, ADuplicateGetsCopiesOfTheMeasuresAllOrNothing)
+{
+    // Without the table the copy is made and no table appears.
+    const int senza = salva();
+    int copia = 0;
+    ASSERT_EQ(DuplicaValutazione(segnala, db(), senza, 2, &copia), 0);
+    EXPECT_GT(copia, senza);
+    EXPECT_FALSE(tabellaEsiste());
+
+    const int originale = salva();
+    crea(originale, 0, "Guanti {nitrile}");
+    crea(originale, FdrMansione, "Formazione annuale");
+    ASSERT_EQ(DuplicaValutazione(segnala, db(), originale, 2, &copia), 0);
+    EXPECT_EQ(descrizioni(copia), (std::vector<std::string>{"Guanti {nitrile}", "Formazione annuale"}));
+    EXPECT_EQ(descrizioni(originale), descrizioni(copia));
+    const std::vector<Misura> copiate = ElencaMisure(segnala, db(), copia).misure;
+    const std::vector<Misura> originali = ElencaMisure(segnala, db(), originale).misure;
+    ASSERT_EQ(copiate.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Misura attesa = originali[i];
+        attesa.id = copiate[i].id;
+        attesa.idQuestionario = copia;
+        EXPECT_EQ(copiate[i], attesa) << "every field but the ids";
+        EXPECT_NE(copiate[i].id, originali[i].id);
+    }
+
+    // The measures refused: no copy of the assessment either.
+    const QList<QVariantList> prima = istantanea();
+    DbDiretto(db()).esegui(
+        "CREATE TRIGGER blocco BEFORE INSERT ON MISURE BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+    registro.svuota();
+    EXPECT_NE(DuplicaValutazione(segnala, db(), originale, 1), 0);
+    DbDiretto(db()).esegui("DROP TRIGGER blocco");
+    EXPECT_EQ(istantanea(), prima);
+    ASSERT_FALSE(registro.voci().isEmpty());
+    EXPECT_TRUE(registro.voci()[0].testo.contains(QStringLiteral("bloccato")));
 }
 
 TEST_F(Misure, NewAssessmentOnAReusedIdInheritsNoLeftOverMeasures)
