@@ -118,6 +118,8 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
     option.setTabStopDistance((model.defaultTab > 0 ? model.defaultTab : 720) / 15.0);
     documento->setDefaultTextOption(option);
     keepDocumentProperties(model, documento);
+    // After the defaults, which the headers and footers take on.
+    buildHeadersFooters(model, documento);
     return true;
 }
 
