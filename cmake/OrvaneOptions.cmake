@@ -1,9 +1,26 @@
 # Compiler settings shared by every target of the project.
-add_compile_options(-Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor -Wshadow=local)
+add_compile_options(-Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor)
+# GCC can limit the shadowing warning to locals; clang knows only the whole one.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wshadow)
+else()
+  add_compile_options(-Wshadow=local)
+endif()
 if(ORVANE_WERROR)
   add_compile_options(-Werror)
 endif()
 add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_FOREACH QT_NO_KEYWORDS)
+
+# The fuzz build: every library instrumented for libFuzzer's coverage and built
+# with the sanitizers, so that a fault anywhere under a target is reported.
+if(ORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORVANE_FUZZ needs clang (tools/fuzz configures it)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -33,4 +50,26 @@ function(orvane_add_gtest name)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;TZ=UTC;ORVANE_TEST_SHARED=${CMAKE_SOURCE_DIR}/../shared;ORVANE_SHIPPED_DB=${ORVANE_SHARE_DIR}/orvanedb.db;ORVANE_BIN_DIR=${ORVANE_BIN_DIR};ORVANE_APP_DIR=${ORVANE_APP_DIR}")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()
+
+# orvane_add_fuzzer(NAME SOURCES ... LIBS ... [SEEDS path ...] [DICT file] [MAX_LEN bytes])
+# builds one libFuzzer target. SEEDS are files or folders of real inputs read at
+# run time (folders that are missing are passed over); tools/fuzz reads them, with
+# the dictionary and the input size limit, from NAME.run beside the binary.
+function(orvane_add_fuzzer name)
+  cmake_parse_arguments(F "" "DICT;MAX_LEN" "SOURCES;LIBS;SEEDS" ${ARGN})
+  if(NOT F_MAX_LEN)
+    set(F_MAX_LEN 65536)
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS} orvane_fuzzsupport)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(run "max_len ${F_MAX_LEN}\n")
+  if(F_DICT)
+    string(APPEND run "dict ${F_DICT}\n")
+  endif()
+  foreach(seed IN LISTS F_SEEDS)
+    string(APPEND run "seed ${seed}\n")
+  endforeach()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.run "${run}")
 endfunction()

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -98,6 +99,38 @@ void GeneraReportConAgenti(benchmark::State& state)
         state.SkipWithError("a report was not written");
 }
 BENCHMARK(GeneraReportConAgenti)->Unit(benchmark::kMillisecond);
+
+// The floor of one report: its bytes, made once beforehand, written to the
+// report's file as GeneraReport writes it (a file replaced whole). What the
+// report costs beyond this is the reading of the assessment and its agents and
+// the filling of the template.
+void ReportPavimento(benchmark::State& state)
+{
+    const Archivio archivio;
+    if (!archivio.valido()) {
+        state.SkipWithError("could not prepare the assessment");
+        return;
+    }
+    int errori = 0;
+    const Segnalatore segnala = [&](const Segnalazione&) { ++errori; };
+    if (GeneraReport(segnala, archivio.db(), archivio.id(), archivio.file(), CaricaModelloReport()) !=
+        EsitoReport::Scritto) {
+        state.SkipWithError("no report to measure");
+        return;
+    }
+    QFile letto(archivio.file());
+    const QByteArray byte = letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
+    letto.close();
+    for (auto _ : state) {
+        QSaveFile f(archivio.file());
+        if (!f.open(QIODevice::WriteOnly) || f.write(byte) != byte.size() || !f.commit())
+            ++errori;
+    }
+    state.counters["byte"] = double(byte.size());
+    if (errori)
+        state.SkipWithError("the file was not written");
+}
+BENCHMARK(ReportPavimento)->Unit(benchmark::kMillisecond);
 
 void CompilaModelloInMemoria(benchmark::State& state)
 {

@@ -99,6 +99,10 @@ QColor DocumentBuilder::color(int index) const
 
 const QTextCharFormat& DocumentBuilder::charFormat(int index)
 {
+    // No index (-1) or one the model does not hold: the document's plain format.
+    static const QTextCharFormat none;
+    if (index < 0 || size_t(index) >= m_charFormats.size())
+        return none;
     std::optional<QTextCharFormat>& slot = m_charFormats[size_t(index)];
     if (slot)
         return *slot;
@@ -407,7 +411,7 @@ void DocumentBuilder::applyList(int ls, QTextCursor& c, const QTextListFormat& f
     // An item of a level restarts the numbering of the levels below it.
     for (auto it = m_lists.lower_bound({ls, level + 1}); it != m_lists.end() && it->first.first == ls;)
         it = m_lists.erase(it);
-    QTextList*& list = m_lists[{ls, level}];
+    QPointer<QTextList>& list = m_lists[{ls, level}];
     if (list && list->format().style() == format.style()) {
         list->add(c.block());
         return;

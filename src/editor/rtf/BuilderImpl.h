@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "TableGrid.h"
 
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -85,7 +86,10 @@ private:
     std::unordered_map<int, int> m_fontByNumber;
     std::vector<std::optional<QTextCharFormat>> m_charFormats;
     std::vector<QString> m_pictureNames;
-    std::map<std::pair<int, int>, QTextList*> m_lists; // (\ls or -1 for \pn, level)
+    // (\ls or -1 for \pn, level). Qt deletes a list when its last block leaves
+    // it (a table put in at that block, a block added to another list), so the
+    // pointer must see that.
+    std::map<std::pair<int, int>, QPointer<QTextList>> m_lists;
     ListNumbering m_numbering;
     bool m_pageFields = false;
 };

@@ -53,7 +53,7 @@ QString formatListNumber(int n, uint8_t style)
     }
 }
 
-ListNumbering::ListNumbering(const Model& model) : m_model(model)
+ListNumbering::ListNumbering(const Model& model)
 {
     // The first of each number counts, as a reader looking it up would find it.
     for (const ListOverride& o : model.listOverrides)

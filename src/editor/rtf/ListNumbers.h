@@ -38,7 +38,6 @@ private:
     };
     const ListDef* listOf(int ls, const ListOverride** override) const;
 
-    const Model& m_model;
     std::unordered_map<int, const ListOverride*> m_overrides; // by \ls number
     std::unordered_map<int, const ListDef*> m_lists;          // by \listid
     std::map<int, Counters> m_counters;

@@ -118,7 +118,8 @@ void ReaderImpl::closeGroup()
     if (closing.opensDestination)
         endDestination(closing);
     if (closing.opensStory && m_stories.size() > 1) {
-        m_stories.back()->finish(closing.para, closing.charFormat);
+        // The group's own format: its cached index is -1 when stale.
+        m_stories.back()->finish(closing.para, formatIndex(closing));
         m_stories.pop_back();
         if (closing.opensTextBox && !m_textBoxes.empty()) {
             story().addAfterParagraph(std::move(m_textBoxes.back()));
@@ -201,9 +202,8 @@ void ReaderImpl::refreshCodePage()
     state().codePage = codePageForFont(state().chars.font);
 }
 
-int ReaderImpl::formatIndex()
+int ReaderImpl::formatIndex(GroupState& s)
 {
-    GroupState& s = state();
     if (s.charFormat >= 0)
         return s.charFormat;
     const auto it = m_formats.find(s.chars);
@@ -278,10 +278,13 @@ void ReaderImpl::bodyBytes(std::string_view bytes)
         m_pendingBytes.append(bytes.data(), qsizetype(bytes.size()));
         return;
     }
+    // A byte below the space is no text, nor is a character a code page maps a
+    // byte to below it (the EBCDIC pages do so with printable bytes).
+    auto isText = [](char16_t ch) { return ch >= 0x20 || ch == '\t'; };
     if (s.dest != Dest::Body) {
         for (char c : bytes) {
             const auto b = static_cast<unsigned char>(c);
-            if (b >= 0x20 || b == '\t')
+            if (isText(b) && isText(page.map(b)))
                 destinationChar(page.map(b));
         }
         return;
@@ -296,7 +299,7 @@ void ReaderImpl::bodyBytes(std::string_view bytes)
     block.text.reserve(before + qsizetype(bytes.size()));
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 || b == '\t')
+        if (isText(b) && isText(page.map(b)))
             block.text.append(QChar(page.map(b)));
     }
     block.spans.back().length += int(block.text.size() - before);

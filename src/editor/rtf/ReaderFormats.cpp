@@ -451,22 +451,22 @@ bool ReaderImpl::documentWord(Kw kw, const Token& t)
         m_defaultFont = t.hasParam ? t.param : 0;
         break;
     case Kw::paperw:
-        m_model.page.width = std::max(0, t.param);
+        m_model.page.width = clampInt(t.param, 0, 31680);
         return true;
     case Kw::paperh:
-        m_model.page.height = std::max(0, t.param);
+        m_model.page.height = clampInt(t.param, 0, 31680);
         return true;
     case Kw::margl:
-        m_model.page.left = std::max(0, t.param);
+        m_model.page.left = clampInt(t.param, 0, 31680);
         return true;
     case Kw::margr:
-        m_model.page.right = std::max(0, t.param);
+        m_model.page.right = clampInt(t.param, 0, 31680);
         return true;
     case Kw::margt:
-        m_model.page.top = std::max(0, t.param);
+        m_model.page.top = clampInt(t.param, 0, 31680);
         return true;
     case Kw::margb:
-        m_model.page.bottom = std::max(0, t.param);
+        m_model.page.bottom = clampInt(t.param, 0, 31680);
         return true;
     case Kw::deftab:
         m_model.defaultTab = std::clamp(t.param, 0, 31680);

@@ -183,16 +183,16 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
         break;
     case Kw::levelstartat:
         if (level)
-            level->startAt = v;
+            level->startAt = clampInt(v, 0, kMaxListNumber);
         break;
     case Kw::fi:
         if (level)
-            level->firstLine = v;
+            level->firstLine = clampInt(v, -31680, 31680);
         break;
     case Kw::li:
     case Kw::lin:
         if (level)
-            level->left = v;
+            level->left = clampInt(v, -31680, 31680);
         break;
     case Kw::f:
         if (level)
@@ -224,6 +224,9 @@ void ReaderImpl::levelTextDone()
     QString body = m_destText.mid(1, length);
     if (body.endsWith(u';'))
         body.chop(1);
+    // Below the tab, characters 0 to 8 are the level numbers; the others are
+    // no text and would reach the marker.
+    body.removeIf([](QChar c) { return c.unicode() > 9 && c.unicode() < 0x20; });
     level.text = body;
     level.hasText = true;
     qsizetype first = -1, last = -1;
@@ -269,7 +272,7 @@ void ReaderImpl::listOverrideWord(Kw kw, const Token& t)
         // In an \lfolevel group, or (as some writers do) straight in the override.
         if (!overrides.empty()) {
             ListOverride& o = overrides.back();
-            o.startAt[size_t(std::clamp(o.levels - 1, 0, 8))] = t.param;
+            o.startAt[size_t(std::clamp(o.levels - 1, 0, 8))] = clampInt(t.param, 0, kMaxListNumber);
         }
         break;
     default:

@@ -53,6 +53,12 @@ inline int clampInt(int v, int lo, int hi)
     return std::min(std::max(v, lo), hi);
 }
 
+// Numbers of the file are clamped to what their use allows, so that nothing
+// computed from them overflows. Lengths are at most 22 inches (31680 twips),
+// the largest page word processors offer; a list starts at most at 32767, as
+// in their numbering dialogs.
+inline constexpr int kMaxListNumber = 32767;
+
 // A toggle word: on without a number, off with 0.
 inline bool toggle(const Token& t)
 {
@@ -118,7 +124,9 @@ private:
     void appendChar(char16_t c);
     void destinationChar(char16_t c);
     void insertPicture(Picture&& picture);
-    int formatIndex();
+    // The index in the model of the group's character format, added when new.
+    int formatIndex(GroupState& s);
+    int formatIndex() { return formatIndex(state()); }
     GroupState& state() { return m_stack.back(); }
     Story& story() { return *m_stories.back(); }
     void setDestination(Dest d);

@@ -346,10 +346,11 @@ void ReaderImpl::unicodeChar(int value)
     auto c = char16_t(value);
     if (state().codePage == kSymbolCodePage)
         c = symbolCharacter(c);
-    if (state().dest == Dest::Body && c < 0x20 && c != '\t') {
-        // A control character as \uN is no text.
-    } else if (state().dest == Dest::LevelText) {
-        m_destText.append(QChar(c));
+    if (state().dest == Dest::LevelText) {
+        m_destText.append(QChar(c)); // level numbers may come as \u0 to \u8
+    } else if (c < 0x20 && c != '\t') {
+        // A control character as \uN is no text, in the body or in the list
+        // text, font name or field instruction it would reach.
     } else {
         bodyChar(c);
     }
@@ -414,23 +415,25 @@ void ReaderImpl::pictureWord(Kw kw, const Token& t)
     case Kw::wbitmap:
         p.kind = QByteArray(t.text.data(), qsizetype(t.text.size())) + QByteArray::number(v);
         break;
+    // Pixels or hundredths of a millimetre, twips, per cent: no picture is
+    // shown larger than the largest page, however it is scaled.
     case Kw::picw:
-        p.pictureWidth = v;
+        p.pictureWidth = clampInt(v, 0, 100000);
         break;
     case Kw::pich:
-        p.pictureHeight = v;
+        p.pictureHeight = clampInt(v, 0, 100000);
         break;
     case Kw::picwgoal:
-        p.goalWidth = v;
+        p.goalWidth = clampInt(v, 0, 31680);
         break;
     case Kw::pichgoal:
-        p.goalHeight = v;
+        p.goalHeight = clampInt(v, 0, 31680);
         break;
     case Kw::picscalex:
-        p.scaleX = v;
+        p.scaleX = clampInt(v, 0, 1000);
         break;
     case Kw::picscaley:
-        p.scaleY = v;
+        p.scaleY = clampInt(v, 0, 1000);
         break;
     default:
         if (isDestination(kw))

@@ -21,11 +21,6 @@ QByteArray writeDocument(const QTextDocument* doc)
 
 namespace {
 
-int twips(double pixels)
-{
-    return int(std::lround(pixels * 15.0));
-}
-
 bool isPlainEmpty(const QTextBlock& b)
 {
     if (b.length() > 1 || b.textList())
@@ -55,7 +50,9 @@ QByteArray WriterImpl::run()
     m_colors.emplace_back(); // index 0: automatic
     m_out.reserve(qsizetype(m_doc->characterCount()) * 2 + (1 << 16));
     const Pagina page = PaginaDelDocumento(m_doc);
-    m_textWidth = std::max(1440, page.larghezza - page.sinistro - page.destro);
+    // In 64 bits: a page set by hand may hold any margins.
+    m_textWidth =
+        int(std::clamp<qint64>(qint64(page.larghezza) - page.sinistro - page.destro, 1440, 31680 * 4));
     collectFootnotes();
     frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
     m_out.close();

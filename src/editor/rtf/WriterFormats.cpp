@@ -15,11 +15,6 @@ namespace orvane::rtf {
 
 namespace {
 
-int twips(double pixels)
-{
-    return int(std::lround(pixels * 15.0));
-}
-
 int nfcOf(QTextListFormat::Style style)
 {
     switch (style) {

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 class QTextDocument;
@@ -25,6 +26,16 @@ class QTextTable;
 class QTextImageFormat;
 
 namespace orvane::rtf {
+
+// Pixels at 96 dpi to twips. A length out of all reason (a format set by
+// hand, NaN) saturates instead of leaving int's range.
+inline int twips(double pixels)
+{
+    const double t = std::round(pixels * 15.0);
+    if (!(t > -1e9))
+        return t < 0 ? -1000000000 : 0;
+    return t < 1e9 ? int(t) : 1000000000;
+}
 
 // A character format in RTF terms, relative to \plain (font 0, 12 pt).
 struct RunProps

@@ -12,11 +12,6 @@ namespace orvane::rtf {
 
 namespace {
 
-int twips(double pixels)
-{
-    return int(std::lround(pixels * 15.0));
-}
-
 const char* borderWord(QTextFrameFormat::BorderStyle s)
 {
     switch (s) {

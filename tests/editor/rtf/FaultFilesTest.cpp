@@ -1,0 +1,109 @@
+// Files that once crashed the reader or the writer, or made them compute with
+// numbers out of range (tests/data/rtf). Every file there is read, written and
+// read again; the sanitizer build turns a fault of memory or arithmetic into a
+// failure. Some files also say what a sound reader makes of them.
+
+#include "RtfTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace orvane::rtf::test {
+namespace {
+
+QString faultFilesDir()
+{
+    return QStringLiteral(ORVANE_TEST_DATA "/rtf");
+}
+
+QByteArray faultFile(const QString& name)
+{
+    QFile f(faultFilesDir() + u'/' + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(FaultFiles, EveryFileReadsWritesAndReadsBackWithTheSameText)
+{
+    const QStringList names = QDir(faultFilesDir()).entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty()) << "no files in " << faultFilesDir().toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = faultFile(name);
+        ASSERT_FALSE(bytes.isEmpty());
+        const auto first = load(bytes);
+        ASSERT_TRUE(first);
+        const QByteArray written = ScriviRtf(first.get());
+        ASSERT_TRUE(SembraRtf(written));
+        const auto second = load(written);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(lines(second.get()), lines(first.get()));
+        // Inserted into a paragraph, the file takes the other path of the builder.
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("prima dopo"));
+        c.setPosition(6);
+        EXPECT_TRUE(InserisciRtf(bytes, c));
+        EXPECT_TRUE(doc.toPlainText().startsWith(QStringLiteral("prima ")))
+            << doc.toPlainText().toStdString();
+        EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("dopo"))) << doc.toPlainText().toStdString();
+    }
+}
+
+struct TextCase
+{
+    const char* file;
+    QStringList expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class FaultFileText : public ::testing::TestWithParam<TextCase>
+{};
+
+TEST_P(FaultFileText, ReadsAsASoundReaderShowsIt)
+{
+    const QByteArray bytes = faultFile(QString::fromLatin1(GetParam().file));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(lines(bytes), GetParam().expected);
+}
+
+const TextCase kTextCases[] = {
+    // An empty bullet item, then a table row whose paragraph is a bullet item
+    // too: Qt deleted the list the builder still held when the table took its
+    // block.
+    {"list-freed-by-table.rtf", {QString::fromUtf16(u"    \u2022 x")}},
+    // The footnote's group ends with its character format not yet in the model;
+    // its list text is the marker of an empty paragraph.
+    {"footnote-closed-with-stale-format.rtf", {QStringLiteral("x\t")}},
+    // A list starting at the largest int: its numbers do not wrap to negative.
+    {"list-start-at-int-limit.rtf", {QStringLiteral("32767.\ta"), QStringLiteral("32768.\tb")}},
+    {"margins-at-int-limit.rtf", {QStringLiteral("x")}},
+    // Control characters in a level text are no part of the marker (once they
+    // were shown, and lost when the file was written back).
+    {"list-marker-with-control-characters.rtf", {QStringLiteral("    1. a")}},
+    // The same for control characters that come as \uN in a list text.
+    {"list-text-with-control-characters.rtf", {QStringLiteral("ab\tc")}},
+    // An EBCDIC code page maps printable bytes to line feeds and other controls.
+    {"code-page-mapping-bytes-to-control-characters.rtf", {QStringLiteral("AB")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));
+
+TEST(FaultFiles, PageNumbersOutOfRangeAreClampedAndWrittenBack)
+{
+    const auto doc = load(faultFile(QStringLiteral("margins-at-int-limit.rtf")));
+    ASSERT_TRUE(doc);
+    const Pagina page = PaginaDelDocumento(doc.get());
+    EXPECT_EQ(page.sinistro, 31680);
+    EXPECT_EQ(page.destro, 31680);
+    const QByteArray written = ScriviRtf(doc.get());
+    EXPECT_TRUE(written.contains("\\margl31680\\margr31680")) << written.constData();
+}
+
+} // namespace
+} // namespace orvane::rtf::test
