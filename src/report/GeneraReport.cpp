@@ -2,9 +2,9 @@
 
 #include "CompilazioneReport.h"
 #include "ElencoAgentiReport.h"
-#include "Questionari.h"
 #include "Resources.h"
 #include "Segnaposto.h"
+#include "ValutazioneReport.h"
 
 #include <QSaveFile>
 
@@ -16,27 +16,6 @@ static void InizializzaRisorsaModello()
 }
 
 namespace orvane {
-
-namespace {
-
-// The loader leaves the record as it was when no row has the id. A record that still looks
-// cleared afterwards may be a blank row or no row at all; a second load into a record that no
-// row can leave as it is tells which.
-bool CaricaValutazione(const Segnalatore& segnala, const QString& databasePath, int id, AssessmentData& dati)
-{
-    dati = AssessmentData{};
-    if (FromRecordToStruct(segnala, databasePath, dati, id) != 0)
-        return false;
-    if (dati != AssessmentData{})
-        return true;
-    AssessmentData prova;
-    prova.RiskRange = -1;
-    if (FromRecordToStruct(segnala, databasePath, prova, id) != 0)
-        return false;
-    return prova == dati;
-}
-
-} // namespace
 
 QByteArray CaricaModelloReport()
 {
@@ -51,8 +30,9 @@ QByteArray CaricaModelloReport()
 EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
                          const QString& percorso, const QByteArray& modello)
 {
-    AssessmentData dati;
-    if (!CaricaValutazione(segnala, databasePath, idQuestionario, dati))
+    // Everything in one store operation: one connection instead of one per query.
+    const ValutazioneReport valutazione = LeggiValutazioneReport(segnala, databasePath, idQuestionario);
+    if (valutazione.esito != 0 || !valutazione.trovata)
         return EsitoReport::ValutazioneAssente;
     if (modello.isNull()) {
         if (segnala)
@@ -66,8 +46,10 @@ EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return EsitoReport::FileNonScritto;
-    const auto agenti = [&] { return ElencoAgentiReport(segnala, databasePath, idQuestionario); };
-    if (!CompilaModello(modello, ValoriSegnaposto(dati), agenti, file)) {
+    const auto agenti = [&] { return ElencoAgentiReport(valutazione.agenti); };
+    const std::vector<Segnaposto> valori =
+        ValoriSegnaposto(valutazione.dati, IdentitaReport{valutazione.nome, valutazione.nomeRaccolta});
+    if (!CompilaModello(modello, valori, agenti, file)) {
         file.cancelWriting();
         return EsitoReport::FileNonScritto;
     }

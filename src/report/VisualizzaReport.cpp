@@ -1,12 +1,15 @@
 #include "VisualizzaReport.h"
 
 #include "AppContext.h"
+#include "AvanzamentoReport.h"
 #include "EditorPane.h"
 #include "GeneraReport.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 
 #include <QFile>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace orvane {
 
@@ -50,6 +53,32 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
     VisualizzaReport(owner, editor, ctx, tipo, id, idValutazioni, CaricaModelloReport());
 }
 
+int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                 const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
+                 AvanzamentoReport* avanzamento)
+{
+    int caricati = 0;
+    int fatti = 0;
+    for (int valutazione : idValutazioni) {
+        const QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
+        if (avanzamento)
+            avanzamento->avanza(++fatti);
+        if (rtf.isEmpty())
+            continue;
+        const bool caricato =
+            caricati == 0 ? editor.SostituisciConRtf(rtf) : editor.InserisciRtfNellaSelezione(rtf);
+        if (caricato)
+            ++caricati;
+    }
+    if (caricati > 0) {
+        // Each report went in at the end of the one before; the reader starts at the first.
+        editor.moveCursor(QTextCursor::Start);
+        editor.verticalScrollBar()->setValue(0);
+        editor.horizontalScrollBar()->setValue(0);
+    }
+    return caricati;
+}
+
 void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni, const QByteArray& modello)
 {
@@ -57,8 +86,7 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
         return;
 
     // One name per action; the reports of a collection use it one after the other.
-    const QString percorso =
-        ctx.reportStem + QLatin1Char('_') + QString::number(TickMillisecondi()) + QStringLiteral(".rtf");
+    const QString percorso = PercorsoTemporaneo(ctx);
 
     QList<int> ids;
     if (tipo == TipoVoceReport::Raccolta) {
@@ -72,19 +100,18 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
         return;
     }
 
-    const Segnalatore segnala = segnalatoreFinestra(owner);
-    bool primo = true;
-    for (int valutazione : ids) {
-        const QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
-        if (rtf.isEmpty())
-            continue;
-        const bool caricato = primo ? editor.SostituisciConRtf(rtf) : editor.InserisciRtfNellaSelezione(rtf);
-        if (caricato)
-            primo = false;
+    {
+        AvanzamentoReport avanzamento(owner, int(ids.size()));
+        CaricaReport(segnalatoreFinestra(owner), editor, ctx, percorso, ids, modello, &avanzamento);
     }
 
     editor.impostaModificato(true);
     Q_EMIT editor.testoStatoCambiato(QStringLiteral("Nessun file selezionato"));
+}
+
+QString PercorsoTemporaneo(const AppContext& ctx)
+{
+    return ctx.reportStem + QLatin1Char('_') + QString::number(TickMillisecondi()) + QStringLiteral(".rtf");
 }
 
 } // namespace orvane

@@ -16,7 +16,10 @@ namespace {
 // The placeholder names in order, written out from the rules of the placeholder table.
 QStringList NomiAttesi()
 {
-    QStringList n{QStringLiteral("ambulatorio"), QStringLiteral("mansione"), QStringLiteral("note")};
+    // The title page's assessment, collection and date come before the record's own values.
+    QStringList n{QStringLiteral("NomeValutazione"), QStringLiteral("Raccolta"),
+                  QStringLiteral("DataValutazione"), QStringLiteral("ambulatorio"),
+                  QStringLiteral("mansione"),        QStringLiteral("note")};
     for (int i = 1; i <= 9; ++i)
         n << QStringLiteral("D_%1").arg(i) << QStringLiteral("C_%1").arg(i);
     n << QStringLiteral("ElencoAgenti");
@@ -27,6 +30,7 @@ QStringList NomiAttesi()
     for (int f = 3; f <= 5; ++f) {
         for (int j = 0; j < voci[f - 3]; ++j)
             n << QStringLiteral("F%1%2").arg(f).arg(j) << QStringLiteral("P_%1%2").arg(f).arg(j);
+        n << QStringLiteral("NessunaVoceF%1").arg(f);
         for (int r = 0; r < 3; ++r)
             n << QStringLiteral("%1_%2").arg(f).arg(r);
     }
@@ -37,6 +41,10 @@ QStringList NomiAttesi()
         for (int f = 1; f <= 6; ++f)
             n << QStringLiteral("T%1%2").arg(i).arg(f);
         n << QStringLiteral("R_%1").arg(i);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        n << QStringLiteral("EsitoD_%1").arg(i) << QStringLiteral("EsitoP_%1").arg(i)
+          << QStringLiteral("EsitoR_%1").arg(i) << QStringLiteral("EsitoClasse_%1").arg(i);
     }
     n << QStringLiteral("R_mansione") << QStringLiteral("R_Classifica");
     return n;
@@ -84,7 +92,8 @@ TEST(ModelloReport, IsAWindows1252RtfDocumentInItalian)
 TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
 {
     const QStringList attesi = NomiAttesi();
-    ASSERT_EQ(attesi.size(), 167);
+    // 167 of the record, 3 of the title page, 3 lines for empty checklists, 36 results.
+    ASSERT_EQ(attesi.size(), 209);
     QStringList senzaDoppi = attesi;
     ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
 
