@@ -1,5 +1,5 @@
 // Filling the template for one assessment: the whole report of a stored assessment with three
-// agents of every type at every source (45 store operations for the agent list), and the pass
+// agents of every type at every source, to a file and into memory, its floor, and the pass
 // over the template alone.
 
 #include "Agenti.h"
@@ -7,6 +7,7 @@
 #include "GeneraReport.h"
 #include "Questionari.h"
 #include "Raccolte.h"
+#include "ValutazioneReport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -98,6 +99,49 @@ void GeneraReportConAgenti(benchmark::State& state)
         state.SkipWithError("a report was not written");
 }
 BENCHMARK(GeneraReportConAgenti)->Unit(benchmark::kMillisecond);
+
+// The report as "Visualizza" makes it, into memory: to compare with its floor below.
+void ScriviReportConAgenti(benchmark::State& state)
+{
+    const Archivio archivio;
+    if (!archivio.valido()) {
+        state.SkipWithError("could not prepare the assessment");
+        return;
+    }
+    const QByteArray modello = CaricaModelloReport();
+    int errori = 0;
+    const Segnalatore segnala = [&](const Segnalazione&) { ++errori; };
+    QByteArray uscita;
+    for (auto _ : state) {
+        uscita.clear();
+        QBuffer buffer(&uscita);
+        buffer.open(QIODevice::WriteOnly);
+        if (ScriviReport(segnala, archivio.db(), archivio.id(), buffer, modello) != EsitoReport::Scritto)
+            ++errori;
+    }
+    state.counters["byte"] = double(uscita.size());
+    if (errori)
+        state.SkipWithError("a report was not written");
+}
+BENCHMARK(ScriviReportConAgenti)->Unit(benchmark::kMillisecond);
+
+// What one report cannot do without: one copy of the template and the one store operation
+// that reads the assessment, its names and its links.
+void PavimentoReport(benchmark::State& state)
+{
+    const Archivio archivio;
+    if (!archivio.valido()) {
+        state.SkipWithError("could not prepare the assessment");
+        return;
+    }
+    const QByteArray modello = CaricaModelloReport();
+    for (auto _ : state) {
+        QByteArray copia(modello.constData(), modello.size());
+        benchmark::DoNotOptimize(copia.data());
+        benchmark::DoNotOptimize(LeggiValutazioneReport({}, archivio.db(), archivio.id()));
+    }
+}
+BENCHMARK(PavimentoReport)->Unit(benchmark::kMillisecond);
 
 void CompilaModelloInMemoria(benchmark::State& state)
 {

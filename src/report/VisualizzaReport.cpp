@@ -28,16 +28,19 @@ private:
     QString m_percorso;
 };
 
-// The report of one assessment through the temporary file; null when there is none.
+// The report of one assessment through the temporary file; null when there is none. The file
+// lives for a moment and is read back at once, so it is written without the flush to disk
+// that a file the user keeps gets.
 QByteArray Report(const Segnalatore& segnala, const AppContext& ctx, int id, const QString& percorso,
                   const QByteArray& modello)
 {
     // The name is ours: whatever is found there when this returns goes.
     const FileTemporaneo temporaneo(percorso);
-    if (GeneraReport(segnala, ctx.databasePath, id, percorso, modello) != EsitoReport::Scritto)
-        return {};
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return {};
+    if (ScriviReport(segnala, ctx.databasePath, id, file, modello) != EsitoReport::Scritto || !file.flush() ||
+        !file.seek(0))
         return {};
     QByteArray rtf = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -57,21 +60,22 @@ int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContex
                  const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
                  AvanzamentoReport* avanzamento)
 {
-    int caricati = 0;
-    int fatti = 0;
+    // Made first, then read into the document in one go: the document then changes once,
+    // and the pane lays it out as it does a file just opened instead of after every report.
+    QList<QByteArray> report;
     for (int valutazione : idValutazioni) {
-        const QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
-        if (avanzamento)
-            avanzamento->avanza(++fatti);
-        if (rtf.isEmpty())
-            continue;
-        const bool caricato =
-            caricati == 0 ? editor.SostituisciConRtf(rtf) : editor.InserisciRtfNellaSelezione(rtf);
-        if (caricato)
-            ++caricati;
+        QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
+        if (!rtf.isEmpty())
+            report.append(std::move(rtf));
     }
+    if (report.isEmpty())
+        return 0;
+    // Reading them is most of the work: the bar counts the reports read.
+    const int caricati = editor.SostituisciConRtf(report, [avanzamento](int letti) {
+        if (avanzamento)
+            avanzamento->avanza(letti);
+    });
     if (caricati > 0) {
-        // Each report went in at the end of the one before; the reader starts at the first.
         editor.moveCursor(QTextCursor::Start);
         editor.verticalScrollBar()->setValue(0);
         editor.horizontalScrollBar()->setValue(0);
