@@ -5,6 +5,7 @@
 #include "Reader.h"
 #include "Writer.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -102,15 +103,29 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
         ++letti;
         if (dopoOgni)
             dopoOgni(letti);
+        bool aCapo = model.endsWithParagraphMark;
         for (qsizetype i = primo + 1; i < documenti.size(); ++i) {
             if (!SembraRtf(documenti[i]))
                 continue;
             cursor.movePosition(QTextCursor::End);
+            // The one before ended with a paragraph mark: this one starts a paragraph of its
+            // own, unless the mark already left an empty one at the end.
+            if (aCapo && cursor.block().length() > 1)
+                cursor.insertBlock();
             Model seguente = readModel(documenti[i], pictureIn(documento));
+            aCapo = seguente.endsWithParagraphMark;
             buildDocument(seguente, cursor, false);
             ++letti;
             if (dopoOgni)
                 dopoOgni(letti);
+        }
+        // A page break before the very first paragraph starts no empty page in a word
+        // processor; the layout would give it one.
+        QTextBlockFormat primoFormato = documento->begin().blockFormat();
+        if (primoFormato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            primoFormato.setPageBreakPolicy(primoFormato.pageBreakPolicy() &
+                                            ~QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(documento->begin()).setBlockFormat(primoFormato);
         }
         cursor.endEditBlock();
     }
