@@ -10,16 +10,22 @@ if(ORVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# orvane_add_gtest(NAME SOURCES ... LIBS ... [TIMEOUT s]) builds one GoogleTest binary and
-# registers it with CTest, on Qt's offscreen platform. Every test gets a timeout so that a stray modal dialog
+# orvane_add_gtest(NAME SOURCES ... LIBS ... [TIMEOUT s] [SENZA_GUI]) builds one GoogleTest binary
+# and registers it with CTest, on Qt's offscreen platform; SENZA_GUI gives it the main without a
+# QApplication, for tests of libraries that draw nothing. Every test gets a timeout so that a stray modal dialog
 # fails fast instead of hanging the run.
 function(orvane_add_gtest name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SENZA_GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} orvane_testsupport GTest::gtest GTest::gmock)
+  if(T_SENZA_GUI)
+    set(main orvane_testmain_senza_gui)
+  else()
+    set(main orvane_testmain)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${main} orvane_testsupport GTest::gtest GTest::gmock)
   # Tests read the generated database, so a plain build makes it first.
   if(TARGET orvane_shipped_db)
     add_dependencies(${name} orvane_shipped_db)

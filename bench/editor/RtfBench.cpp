@@ -93,6 +93,27 @@ void write(benchmark::State& state, const QByteArray& rtf)
     state.counters["output_bytes"] = double(written);
 }
 
+// A font table of n fonts, each used by a run of the body: the cost must grow
+// with n, not with its square (Qt's format collection once hashed every font's
+// family list alike).
+QByteArray manyFonts(int n)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int i = 0; i < n; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 Font " + QByteArray::number(i) + ";}";
+    rtf += "}\\pard ";
+    for (int i = 0; i < n; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " x}";
+    return rtf + "\\par}";
+}
+
+void BM_ReadFontTable(benchmark::State& s)
+{
+    const QByteArray rtf = manyFonts(int(s.range(0)));
+    read(s, rtf);
+    s.SetComplexityN(s.range(0));
+}
+
 void BM_ReadTables(benchmark::State& s)
 {
     read(s, g_tables);
@@ -124,6 +145,11 @@ BENCHMARK(BM_InsertTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WriteTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WritePictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadFontTable)
+    ->Unit(benchmark::kMillisecond)
+    ->RangeMultiplier(4)
+    ->Range(1250, 20000)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -74,11 +74,9 @@ int EditorPane::AzzeraDocumento()
     {
         SenzaAnnulla senzaAnnulla(document());
         document()->clear();
-        // What an opened file brought along goes too: its page and its tab width.
-        rtf::ImpostaPagina(document(), rtf::Pagina());
-        QTextOption opzioni = document()->defaultTextOption();
-        opzioni.setTabStopDistance(QTextOption().tabStopDistance());
-        document()->setDefaultTextOption(opzioni);
+        // What an opened file brought along goes too: its page, its tab width,
+        // its fonts' families, language and properties.
+        rtf::DimenticaDatiDelFile(document());
         QTextCursor inizio(document());
         inizio.setBlockFormat(d->paragrafoIniziale);
         inizio.setBlockCharFormat(d->formatoIniziale);

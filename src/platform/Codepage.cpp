@@ -34,8 +34,9 @@ constexpr char16_t kTabella[128] = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF, //
 };
 
-// The byte of a character, or -1 when the code page has none.
-int byteDi(char32_t c)
+} // namespace
+
+int byteWindows1252(char32_t c)
 {
     if (c < 0x80)
         return int(c);
@@ -47,8 +48,6 @@ int byteDi(char32_t c)
     }
     return -1;
 }
-
-} // namespace
 
 const char16_t* tabellaWindows1252()
 {
@@ -77,7 +76,7 @@ QByteArray AWindows1252(QStringView testo, bool* tuttoRappresentabile)
         if (c.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate())
             ++i; // one character outside the BMP: one '?'
         else if (!c.isSurrogate())
-            b = byteDi(c.unicode());
+            b = byteWindows1252(c.unicode());
         if (b < 0) {
             tutto = false;
             b = '?';

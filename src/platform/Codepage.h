@@ -16,6 +16,9 @@ namespace orvane {
 // The character of each byte 0x80-0xFF: tabellaWindows1252()[b - 0x80].
 const char16_t* tabellaWindows1252();
 
+// The byte of a character, or -1 when the code page has none.
+int byteWindows1252(char32_t c);
+
 QString DaWindows1252(QByteArrayView byte);
 
 // Characters the code page cannot hold become '?' (one per character, also for a

@@ -1,10 +1,12 @@
-// One main for every GoogleTest binary: a QApplication exists for the whole run, so
-// widget tests and plain tests share the same entry point.
+// The main of widget tests: a QApplication exists for the whole run.
+#include "TestEnvironment.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    orvane::test::PreparaAmbienteTest();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -105,8 +105,13 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
     const CharProps& p = m_model.charProps[size_t(index)];
     QTextCharFormat f;
     const auto font = m_fontByNumber.find(p.font < 0 ? m_model.defaultFont : p.font);
-    if (font != m_fontByNumber.end() && !m_model.fonts[size_t(font->second)].name.isEmpty())
-        f.setFontFamilies(QStringList{m_model.fonts[size_t(font->second)].name});
+    if (font != m_fontByNumber.end() && !m_model.fonts[size_t(font->second)].name.isEmpty()) {
+        const QString& family = m_model.fonts[size_t(font->second)].name;
+        f.setFontFamilies(QStringList{family});
+        // Qt's format collection hashes a list of families as one value: the
+        // family as a string keeps the formats of many fonts apart.
+        f.setProperty(QTextFormat::FontFamily, family);
+    }
     f.setFontPointSize(p.halfPoints / 2.0);
     if (p.bold)
         f.setFontWeight(QFont::Bold);
@@ -114,9 +119,16 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setFontItalic(true);
     switch (p.underline) {
     case UnderlineSingle:
+        f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        break;
     case UnderlineDouble:
     case UnderlineWords:
+    case UnderlineThick:
+        // Shown as a single line; the kind goes out again as it came.
         f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        f.setProperty(prop::UnderlineWord, QString::fromLatin1(p.underline == UnderlineDouble  ? "uldb"
+                                                               : p.underline == UnderlineWords ? "ulw"
+                                                                                               : "ulth"));
         break;
     case UnderlineDotted:
         f.setUnderlineStyle(QTextCharFormat::DotLine);
@@ -132,6 +144,16 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
     }
     if (p.strike)
         f.setFontStrikeOut(true);
+    if (p.strike && p.doubleStrike)
+        f.setProperty(prop::DoubleStrike, true);
+    if (p.spacing != 0) {
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(px(p.spacing));
+    }
+    if (p.footnote > 0)
+        f.setProperty(prop::FootnoteMark, int(p.footnote));
+    if (p.language > 0)
+        f.setProperty(prop::Language, int(p.language));
     if (p.caps)
         f.setFontCapitalization(QFont::AllUppercase);
     else if (p.smallCaps)
@@ -200,40 +222,8 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         else
             b.setLineHeight(px(p.lineSpacing), QTextBlockFormat::MinimumHeight);
     }
-    QList<QTextOption::Tab> tabs;
-    if (p.tabs >= 0 && size_t(p.tabs) < m_model.tabLists.size()) {
-        for (const TabStop& t : m_model.tabLists[size_t(p.tabs)]) {
-            QTextOption::TabType type = QTextOption::LeftTab;
-            if (t.kind == 1)
-                type = QTextOption::CenterTab;
-            else if (t.kind == 2)
-                type = QTextOption::RightTab;
-            else if (t.kind == 3)
-                type = QTextOption::DelimiterTab;
-            tabs.append(QTextOption::Tab(px(t.position), type, t.kind == 3 ? QChar(u',') : QChar()));
-        }
-    }
-    // A marker as text hangs before the indent; a tab at the indent takes the
-    // text after it there, as the word processor's list tab does.
-    if (markerAsText && p.firstLine < 0 && p.left > 0) {
-        bool have = false;
-        for (const QTextOption::Tab& t : tabs)
-            have = have || qAbs(t.position - px(p.left)) < 0.5;
-        if (!have)
-            tabs.append(QTextOption::Tab(px(p.left), QTextOption::LeftTab));
-    }
-    if (!tabs.isEmpty()) {
-        std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
-            return x.position < y.position;
-        });
-        b.setTabPositions(tabs);
-    }
-    if (rule) {
-        // Qt has no paragraph borders; its rule under a block draws the bottom
-        // border, the one word processors put under headings and as separators.
-        b.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                      QTextLength(QTextLength::PercentageLength, 100));
-    }
+    tabStops(p, markerAsText, b);
+    borders(p, rule, b);
     if (p.pageBreakBefore)
         b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (p.keepNext)
@@ -245,6 +235,87 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
     if (p.rightToLeft)
         b.setLayoutDirection(Qt::RightToLeft);
     return b;
+}
+
+void DocumentBuilder::tabStops(const ParaProps& p, bool markerAsText, QTextBlockFormat& b)
+{
+    std::vector<std::pair<QTextOption::Tab, int>> tabs; // with its leader
+    if (p.tabs >= 0 && size_t(p.tabs) < m_model.tabLists.size()) {
+        for (const TabStop& t : m_model.tabLists[size_t(p.tabs)]) {
+            QTextOption::TabType type = QTextOption::LeftTab;
+            if (t.kind == 1)
+                type = QTextOption::CenterTab;
+            else if (t.kind == 2)
+                type = QTextOption::RightTab;
+            else if (t.kind == 3)
+                type = QTextOption::DelimiterTab;
+            tabs.emplace_back(QTextOption::Tab(px(t.position), type, t.kind == 3 ? QChar(u',') : QChar()),
+                              t.leader);
+        }
+    }
+    // A marker as text hangs before the indent; a tab at the indent takes the
+    // text after it there, as the word processor's list tab does.
+    if (markerAsText && p.firstLine < 0 && p.left > 0) {
+        bool have = false;
+        for (const auto& t : tabs)
+            have = have || qAbs(t.first.position - px(p.left)) < 0.5;
+        if (!have)
+            tabs.emplace_back(QTextOption::Tab(px(p.left), QTextOption::LeftTab), 0);
+    }
+    if (tabs.empty())
+        return;
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const auto& x, const auto& y) { return x.first.position < y.first.position; });
+    QList<QTextOption::Tab> positions;
+    QVariantList leaders;
+    bool anyLeader = false;
+    for (const auto& [tab, leader] : tabs) {
+        positions.append(tab);
+        leaders.append(leader);
+        anyLeader = anyLeader || leader != LeaderNone;
+    }
+    b.setTabPositions(positions);
+    // Qt draws no leaders; they are kept for the file.
+    if (anyLeader)
+        b.setProperty(prop::TabLeaders, leaders);
+}
+
+void DocumentBuilder::borders(const ParaProps& p, bool rule, QTextBlockFormat& b)
+{
+    if (rule) {
+        // Qt has no paragraph borders; its rule under a block draws the bottom
+        // border, the one word processors put under headings and as separators.
+        b.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                      QTextLength(QTextLength::PercentageLength, 100));
+    }
+    // Every visible border is kept as the file gave it, for the writer.
+    static constexpr int sides[4] = {prop::BorderTop, prop::BorderLeft, prop::BorderBottom,
+                                     prop::BorderRight};
+    for (size_t side = 0; side < 4; ++side) {
+        const BorderProps& border = p.borders[side];
+        if (!border.visible())
+            continue;
+        const Kw word = border.word == Kw::Unknown ? Kw::brdrs : border.word;
+        b.setProperty(sides[side], QVariantList{QString::fromLatin1(keywordName(word)), border.width,
+                                                color(border.color), border.space});
+    }
+    const QColor shade = shaded(color(p.background), color(p.patternColor), p.shading);
+    if (shade.isValid() && rule)
+        b.setProperty(prop::HiddenShading, shade);
+    else if (shade.isValid())
+        b.setBackground(shade);
+}
+
+QColor DocumentBuilder::shaded(const QColor& background, const QColor& pattern, int shading)
+{
+    if (shading <= 0)
+        return background;
+    const QColor base = background.isValid() ? background : QColor(Qt::white);
+    const QColor ink = pattern.isValid() ? pattern : QColor(Qt::black);
+    const double k = shading / 10000.0;
+    return QColor::fromRgbF(float(base.redF() * (1 - k) + ink.redF() * k),
+                            float(base.greenF() * (1 - k) + ink.greenF() * k),
+                            float(base.blueF() * (1 - k) + ink.blueF() * k));
 }
 
 QTextImageFormat DocumentBuilder::imageFormat(const Span& span)
@@ -295,6 +366,14 @@ DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListF
                 return ListKind::None;
             if (style == ListBullet || !level.numbered) {
                 style = bulletStyle(level.bullet);
+                // Qt draws its own disc, circle or square; the file's marker
+                // and its font go out again.
+                if (level.hasText && !level.prefix.isEmpty()) {
+                    f.setProperty(prop::BulletText, level.prefix);
+                    const auto font = m_fontByNumber.find(level.font);
+                    if (font != m_fontByNumber.end() && !m_model.fonts[size_t(font->second)].name.isEmpty())
+                        f.setProperty(prop::BulletFont, m_model.fonts[size_t(font->second)].name);
+                }
             } else if (!item.qtNumbers) {
                 marker = item.marker;
                 return ListKind::Text;
@@ -385,18 +464,22 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
         }
         // Paragraphs with the same border are one bordered group: its bottom
         // border is under the last of them.
-        const BorderProps& bottom = b.props.bottomBorder;
         const bool rule =
-            bottom.visible() &&
-            !(i + 1 < blocks.size() && !blocks[i + 1].table && blocks[i + 1].props.bottomBorder == bottom &&
-              blocks[i + 1].props.left == b.props.left && blocks[i + 1].props.right == b.props.right);
+            b.props.borders[SideBottom].visible() &&
+            !(i + 1 < blocks.size() && !blocks[i + 1].table &&
+              blocks[i + 1].props.borders == b.props.borders && blocks[i + 1].props.left == b.props.left &&
+              blocks[i + 1].props.right == b.props.right);
         // Word processors add the space after a paragraph to the space before the
         // next one; Qt takes the larger of the two. The space of the paragraph
         // above goes into this one's so that the sum shows.
         const int above =
-            i > 0 && !blocks[i - 1].table && first == First::NewBlock ? blocks[i - 1].props.spaceAfter : 0;
-        const QTextBlockFormat bf =
+            i > 0 && !blocks[i - 1].table && first == First::NewBlock && blocks[i - 1].footnote == b.footnote
+                ? blocks[i - 1].props.spaceAfter
+                : 0;
+        QTextBlockFormat bf =
             blockFormat(b.props, inList, listIndent, !inList && !b.listText.isEmpty(), rule, above);
+        if (b.footnote > 0)
+            bf.setProperty(prop::Footnote, b.footnote);
         const QTextCharFormat mark = b.markFormat >= 0 ? charFormat(b.markFormat) : QTextCharFormat();
         switch (first) {
         case First::NewCell:

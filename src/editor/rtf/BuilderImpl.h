@@ -5,6 +5,7 @@
 
 #include "ListNumbers.h"
 #include "Model.h"
+#include "TableGrid.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,6 +51,8 @@ private:
     // spaceAbove: the space after the paragraph above, twips, added to this one's.
     QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText,
                                  bool rule, int spaceAbove);
+    void tabStops(const ParaProps& p, bool markerAsText, QTextBlockFormat& b);
+    void borders(const ParaProps& p, bool rule, QTextBlockFormat& b);
     QTextImageFormat imageFormat(const Span& span);
     void spans(Block& b, QTextCursor& c);
     // BuilderTables.cpp
@@ -57,6 +60,11 @@ private:
     // before the one after it, twips.
     void table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter);
     QColor color(int index) const;
+    // A background under a pattern of `shading` hundredths of a percent.
+    static QColor shaded(const QColor& background, const QColor& pattern, int shading);
+    // BuilderTables.cpp
+    QTextTableCellFormat cellFormat(const GridCell& g);
+    void cellBorders(const GridCell& g, QTextTableCellFormat& cf);
     enum class ListKind
     {
         None,

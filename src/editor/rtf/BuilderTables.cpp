@@ -12,6 +12,113 @@
 
 namespace orvane::rtf {
 
+// A cell's borders: its own, or its row's where it has none.
+void DocumentBuilder::cellBorders(const GridCell& g, QTextTableCellFormat& cf)
+{
+    const RowDef& row = *g.rowDef;
+    for (int side = 0; side < 4; ++side) {
+        BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
+        if (!border.specified())
+            border = row.borders[size_t(side)];
+        if (!border.visible())
+            continue;
+        // No width means the thinnest line; below half a pixel nothing shows.
+        const double width = px(std::max(8, border.width > 0 ? border.width : 15));
+        const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
+        QColor col = color(border.color);
+        if (!col.isValid())
+            col = Qt::black;
+        switch (side) {
+        case SideTop:
+            cf.setTopBorder(width);
+            cf.setTopBorderStyle(style);
+            cf.setTopBorderBrush(col);
+            break;
+        case SideLeft:
+            cf.setLeftBorder(width);
+            cf.setLeftBorderStyle(style);
+            cf.setLeftBorderBrush(col);
+            break;
+        case SideBottom:
+            cf.setBottomBorder(width);
+            cf.setBottomBorderStyle(style);
+            cf.setBottomBorderBrush(col);
+            break;
+        default:
+            cf.setRightBorder(width);
+            cf.setRightBorderStyle(style);
+            cf.setRightBorderBrush(col);
+            break;
+        }
+    }
+}
+
+// A cell's padding, borders, shading and vertical alignment.
+QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
+{
+    QTextTableCellFormat cf;
+    const RowDef& row = *g.rowDef;
+    // Qt leaves out the space before the first paragraph of a cell and after
+    // its last; the cell's padding holds them.
+    int before = 0, after = 0;
+    if (!g.content->blocks.empty() && !g.content->blocks.front().table)
+        before = g.content->blocks.front().props.spaceBefore;
+    const Cell* last = g.content;
+    for (const Cell* extra : g.mergedContent) {
+        for (const Block& b : extra->blocks)
+            last = b.table || !b.text.isEmpty() ? extra : last;
+    }
+    if (!last->blocks.empty() && !last->blocks.back().table)
+        after = last->blocks.back().props.spaceAfter;
+    auto padding = [&row, &g, before, after](Side side) {
+        double value = 0;
+        if (g.def && g.def->padding[side] >= 0)
+            value = px(g.def->padding[side]);
+        else if (row.padding[side] >= 0)
+            value = px(row.padding[side]);
+        else if ((side == SideLeft || side == SideRight) && row.gap > 0)
+            value = px(row.gap);
+        if (side == SideTop)
+            value += px(before);
+        if (side == SideBottom)
+            value += px(after);
+        return value;
+    };
+    // Only what differs from the table's defaults, which keeps the cell
+    // formats small: Qt compares them property by property.
+    int own = 0;
+    for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
+        if (g.def && g.def->padding[side] >= 0)
+            own |= 1 << side;
+    }
+    if (own != 0)
+        cf.setProperty(prop::OwnPadding, own);
+    for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
+        const double value = padding(side);
+        if (value == 0)
+            continue;
+        if (side == SideLeft)
+            cf.setLeftPadding(value);
+        else if (side == SideRight)
+            cf.setRightPadding(value);
+        else if (side == SideTop)
+            cf.setTopPadding(value);
+        else
+            cf.setBottomPadding(value);
+    }
+    cellBorders(g, cf);
+    if (g.def) {
+        const QColor bg = shaded(color(g.def->background), color(g.def->patternColor), g.def->shading);
+        if (bg.isValid())
+            cf.setBackground(bg);
+        if (g.def->vertical == 1)
+            cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        else if (g.def->vertical == 2)
+            cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
+    }
+    return cf;
+}
+
 void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter)
 {
     TableGrid grid = layoutTable(t);
@@ -42,6 +149,8 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         tf.setAlignment(Qt::AlignLeft);
     if (grid.boundaries.front() > 0 && first.align == 0)
         tf.setLeftMargin(px(grid.boundaries.front()));
+    else if (grid.boundaries.front() < 0 && first.align == 0)
+        tf.setProperty(prop::TableIndent, grid.boundaries.front());
     int headers = 0;
     while (headers < int(t.rows.size()) && t.rows[size_t(headers)].def.header)
         ++headers;
@@ -74,102 +183,7 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             for (int col = g.column; col < g.column + g.columnSpan; ++col)
                 used[size_t(r)][size_t(col)] = true;
         QTextTableCell cell = table->cellAt(g.row, g.column);
-        QTextTableCellFormat cf;
-        const RowDef& row = *g.rowDef;
-        // Qt leaves out the space before the first paragraph of a cell and after
-        // its last; the cell's padding holds them.
-        int before = 0, after = 0;
-        if (!g.content->blocks.empty() && !g.content->blocks.front().table)
-            before = g.content->blocks.front().props.spaceBefore;
-        const Cell* last = g.content;
-        for (const Cell* extra : g.mergedContent) {
-            for (const Block& b : extra->blocks)
-                last = b.table || !b.text.isEmpty() ? extra : last;
-        }
-        if (!last->blocks.empty() && !last->blocks.back().table)
-            after = last->blocks.back().props.spaceAfter;
-        auto padding = [&row, before, after](Side side) {
-            double value = 0;
-            if (row.padding[side] >= 0)
-                value = px(row.padding[side]);
-            else if ((side == SideLeft || side == SideRight) && row.gap > 0)
-                value = px(row.gap);
-            if (side == SideTop)
-                value += px(before);
-            if (side == SideBottom)
-                value += px(after);
-            return value;
-        };
-        // Only what differs from the table's defaults, which keeps the cell
-        // formats small: Qt compares them property by property.
-        for (Side side : {SideLeft, SideRight, SideTop, SideBottom}) {
-            const double value = padding(side);
-            if (value == 0)
-                continue;
-            if (side == SideLeft)
-                cf.setLeftPadding(value);
-            else if (side == SideRight)
-                cf.setRightPadding(value);
-            else if (side == SideTop)
-                cf.setTopPadding(value);
-            else
-                cf.setBottomPadding(value);
-        }
-        for (int side = 0; side < 4; ++side) {
-            BorderProps border = g.def ? g.def->borders[size_t(side)] : BorderProps();
-            if (!border.specified())
-                border = row.borders[size_t(side)];
-            if (!border.visible())
-                continue;
-            // No width means the thinnest line; below half a pixel nothing shows.
-            const double width = px(std::max(8, border.width > 0 ? border.width : 15));
-            const auto style = QTextFrameFormat::BorderStyle(border.style - 1);
-            QColor col = color(border.color);
-            if (!col.isValid())
-                col = Qt::black;
-            switch (side) {
-            case SideTop:
-                cf.setTopBorder(width);
-                cf.setTopBorderStyle(style);
-                cf.setTopBorderBrush(col);
-                break;
-            case SideLeft:
-                cf.setLeftBorder(width);
-                cf.setLeftBorderStyle(style);
-                cf.setLeftBorderBrush(col);
-                break;
-            case SideBottom:
-                cf.setBottomBorder(width);
-                cf.setBottomBorderStyle(style);
-                cf.setBottomBorderBrush(col);
-                break;
-            default:
-                cf.setRightBorder(width);
-                cf.setRightBorderStyle(style);
-                cf.setRightBorderBrush(col);
-                break;
-            }
-        }
-        if (g.def) {
-            QColor bg = color(g.def->background);
-            if (g.def->shading > 0) {
-                const QColor base = bg.isValid() ? bg : QColor(Qt::white);
-                QColor ink = color(g.def->patternColor);
-                if (!ink.isValid())
-                    ink = Qt::black;
-                const double k = g.def->shading / 10000.0;
-                bg = QColor::fromRgbF(float(base.redF() * (1 - k) + ink.redF() * k),
-                                      float(base.greenF() * (1 - k) + ink.greenF() * k),
-                                      float(base.blueF() * (1 - k) + ink.blueF() * k));
-            }
-            if (bg.isValid())
-                cf.setBackground(bg);
-            if (g.def->vertical == 1)
-                cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            else if (g.def->vertical == 2)
-                cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        }
-        cell.setFormat(cf);
+        cell.setFormat(cellFormat(g));
 
         QTextCursor cc = cell.firstCursorPosition();
         blocks(g.content->blocks, cc, First::NewCell);

@@ -1,6 +1,7 @@
 #include "Keywords.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orvane::rtf {
 
@@ -322,6 +323,54 @@ constexpr Entry kEntries[] = {
     {"htmltag", Kw::htmltag},
     {"mhtmltag", Kw::mhtmltag},
     {"lfolevel", Kw::lfolevel},
+    {"fnil", Kw::fnil},
+    {"froman", Kw::froman},
+    {"fswiss", Kw::fswiss},
+    {"fmodern", Kw::fmodern},
+    {"fscript", Kw::fscript},
+    {"fdecor", Kw::fdecor},
+    {"ftech", Kw::ftech},
+    {"fbidi", Kw::fbidi},
+    {"tldot", Kw::tldot},
+    {"tlmdot", Kw::tlmdot},
+    {"tlhyph", Kw::tlhyph},
+    {"tlul", Kw::tlul},
+    {"tlth", Kw::tlth},
+    {"tleq", Kw::tleq},
+    {"cbpat", Kw::cbpat},
+    {"cfpat", Kw::cfpat},
+    {"shading", Kw::shading},
+    {"expndtw", Kw::expndtw},
+    {"expnd", Kw::expnd},
+    {"brsp", Kw::brsp},
+    {"clpadl", Kw::clpadl},
+    {"clpadr", Kw::clpadr},
+    {"clpadt", Kw::clpadt},
+    {"clpadb", Kw::clpadb},
+    {"clpadfl", Kw::clpadfl},
+    {"clpadfr", Kw::clpadfr},
+    {"clpadft", Kw::clpadft},
+    {"clpadfb", Kw::clpadfb},
+    {"trpaddfl", Kw::trpaddfl},
+    {"trpaddfr", Kw::trpaddfr},
+    {"trpaddft", Kw::trpaddft},
+    {"trpaddfb", Kw::trpaddfb},
+    {"deflang", Kw::deflang},
+    {"lang", Kw::lang},
+    {"yr", Kw::yr},
+    {"mo", Kw::mo},
+    {"dy", Kw::dy},
+    {"hr", Kw::hr},
+    {"min", Kw::min},
+    {"sec", Kw::sec},
+    {"version", Kw::version},
+    {"vern", Kw::vern},
+    {"edmins", Kw::edmins},
+    {"nofpages", Kw::nofpages},
+    {"nofwords", Kw::nofwords},
+    {"nofchars", Kw::nofchars},
+    {"nofcharsws", Kw::nofcharsws},
+    {"id", Kw::id},
 };
 
 } // namespace
@@ -374,6 +423,20 @@ Kw keywordFor(std::string_view letters)
 {
     static const KeywordTable table;
     return table.find(letters);
+}
+
+std::string_view keywordName(Kw kw)
+{
+    static const auto names = [] {
+        std::vector<std::string_view> n;
+        for (const Entry& e : kEntries) {
+            if (size_t(e.kw) >= n.size())
+                n.resize(size_t(e.kw) + 1);
+            n[size_t(e.kw)] = e.name;
+        }
+        return n;
+    }();
+    return size_t(kw) < names.size() ? names[size_t(kw)] : std::string_view();
 }
 
 bool isDestination(Kw kw)

@@ -5,10 +5,13 @@
 // a QTextTable can be made, so the reader collects paragraphs and tables here and the
 // builder turns them into the document in one pass.
 
+#include "Keywords.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -37,6 +40,10 @@ struct CharProps
         font = -1;
         foreground = background = highlight = -1;
         link = -1;
+        spacing = 0;
+        footnote = 0;
+        doubleStrike = 0;
+        language = 0;
     }
     bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
 
@@ -49,7 +56,11 @@ struct CharProps
     int32_t foreground; // colour table indices, -1 for automatic
     int32_t background;
     int32_t highlight;
-    int32_t link; // index into Model::links, -1 for none
+    int32_t link;         // index into Model::links, -1 for none
+    int32_t spacing;      // \expndtw, twips between letters
+    int32_t footnote;     // the number of the footnote this mark stands for, 0 for none
+    uint8_t doubleStrike; // \striked1
+    int16_t language;     // \lang, 0 for none
 };
 
 enum UnderlineKind : uint8_t
@@ -61,13 +72,18 @@ enum UnderlineKind : uint8_t
     UnderlineWave,
     UnderlineDouble,
     UnderlineWords,
+    UnderlineThick,
 };
 
 struct TabStop
 {
     int32_t position = 0; // twips
     int32_t kind = 0;     // 0 left, 1 centre, 2 right, 3 decimal (no padding: compared as bytes)
-    bool operator==(const TabStop& o) const { return position == o.position && kind == o.kind; }
+    int32_t leader = 0;   // TabLeader
+    bool operator==(const TabStop& o) const
+    {
+        return position == o.position && kind == o.kind && leader == o.leader;
+    }
 };
 
 enum ListStyleKind : uint8_t
@@ -83,17 +99,39 @@ enum ListStyleKind : uint8_t
     ListNone,
 };
 
+// What fills the room of a tab: \tldot, \tlmdot, \tlhyph, \tlul, \tlth, \tleq.
+enum TabLeader : int32_t
+{
+    LeaderNone,
+    LeaderDot,
+    LeaderMiddleDot,
+    LeaderHyphen,
+    LeaderUnderline,
+    LeaderThick,
+    LeaderEqual,
+};
+
 struct BorderProps
 {
-    uint8_t style = 0; // 0 unspecified, else QTextFrameFormat::BorderStyle + 1
-    int width = 0;     // twips
+    uint8_t style = 0;     // 0 unspecified, else QTextFrameFormat::BorderStyle + 1
+    Kw word = Kw::Unknown; // the style word as the file gave it (\brdrs, \brdrth...)
+    int width = 0;         // twips
     int color = -1;
+    int space = 0; // \brsp, twips between the border and the text
     bool specified() const { return style != 0; }
     bool visible() const { return style > 1; }
     bool operator==(const BorderProps& o) const
     {
-        return style == o.style && width == o.width && color == o.color;
+        return style == o.style && word == o.word && width == o.width && color == o.color && space == o.space;
     }
+};
+
+enum Side
+{
+    SideTop,
+    SideLeft,
+    SideBottom,
+    SideRight,
 };
 
 // Paragraph properties in RTF terms (twips for lengths).
@@ -113,10 +151,13 @@ struct ParaProps
     int32_t spaceBefore = 0, spaceAfter = 0;
     int32_t lineSpacing = 0; // \sl
     bool lineMultiple = false;
-    bool contextualSpace = false; // no space between paragraphs of one style (\contextualspace)
-    int32_t style = 0;            // \s
-    int32_t tabs = -1;            // index into Model::tabLists, -1 for none
-    BorderProps bottomBorder;     // \brdrb
+    bool contextualSpace = false;       // no space between paragraphs of one style (\contextualspace)
+    int32_t style = 0;                  // \s
+    int32_t tabs = -1;                  // index into Model::tabLists, -1 for none
+    std::array<BorderProps, 4> borders; // \brdrt \brdrl \brdrb \brdrr, by Side
+    int32_t background = -1;            // \cbpat
+    int32_t patternColor = -1;          // \cfpat
+    int32_t shading = 0;                // \shading, hundredths of a percent
 
     // Lists: \ls and \ilvl, or the old \pn paragraph numbering.
     int32_t listOverride = -1; // -1: no \ls
@@ -145,26 +186,20 @@ struct Block
     QString listText; // \listtext/\pntext, shown only when the paragraph is no list item
     std::unique_ptr<Table> table;
     int markFormat = -1; // character format at the paragraph mark (height of an empty line)
-};
-
-enum Side
-{
-    SideTop,
-    SideLeft,
-    SideBottom,
-    SideRight,
+    int footnote = 0;    // the number of the footnote the paragraph belongs to, 0 for the body
 };
 
 struct CellDef
 {
     int right = 0; // \cellx, twips from the left margin
     std::array<BorderProps, 4> borders;
-    int background = -1;                       // \clcbpat
-    int patternColor = -1;                     // \clcfpat
-    int shading = 0;                           // \clshdng, hundredths of a percent
-    bool mergeFirst = false, merged = false;   // \clmgf / \clmrg
-    bool vMergeFirst = false, vMerged = false; // \clvmgf / \clvmrg
-    uint8_t vertical = 0;                      // 0 top, 1 centre, 2 bottom
+    int background = -1;                           // \clcbpat
+    int patternColor = -1;                         // \clcfpat
+    int shading = 0;                               // \clshdng, hundredths of a percent
+    bool mergeFirst = false, merged = false;       // \clmgf / \clmrg
+    bool vMergeFirst = false, vMerged = false;     // \clvmgf / \clvmrg
+    uint8_t vertical = 0;                          // 0 top, 1 centre, 2 bottom
+    std::array<int, 4> padding = {-1, -1, -1, -1}; // \clpad*, by Side; -1 for the row's
 };
 
 struct RowDef
@@ -209,6 +244,7 @@ struct FontDef
 {
     int number = 0; // \fN
     QString name;
+    Kw family = Kw::fnil; // \froman, \fswiss...
     int charset = -1;
     int codePage = 0; // 0: the document's
 };
@@ -224,6 +260,7 @@ struct ListLevelDef
     QString text;
     bool hasText = false;
     int left = 0, firstLine = 0;
+    int font = -1; // \f of the level's marker, -1 for none
 };
 
 struct ListDef
@@ -263,7 +300,11 @@ struct Model
     std::vector<Block> notes; // footnotes, shown after the body
     int defaultFont = 0;      // \deff: the font number of text without \f
     PageSetup page;
-    int defaultTab = 0;                 // \deftab, twips
+    int defaultTab = 0; // \deftab, twips
+    int language = -1;  // \deflang, -1 when the file gives none
+    // The document properties of \info, in the order they came: the keyword of
+    // each, with its text (QString), its time (QDateTime) or its number (int).
+    std::vector<std::pair<Kw, QVariant>> info;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
 };
 

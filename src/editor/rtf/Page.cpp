@@ -1,6 +1,9 @@
 #include "Rtf.h"
 
+#include "Properties.h"
+
 #include <QTextDocument>
+#include <QTextOption>
 #include <QVariant>
 
 namespace orvane::rtf {
@@ -33,6 +36,21 @@ void ImpostaPagina(QTextDocument* documento, const Pagina& p)
         return;
     documento->setProperty(kProperty,
                            QVariantList{p.larghezza, p.altezza, p.sinistro, p.destro, p.alto, p.basso});
+    // A page set anew is the document's own, every size of it.
+    documento->setProperty(docprop::PageGiven, QVariant());
+}
+
+void DimenticaDatiDelFile(QTextDocument* documento)
+{
+    if (!documento)
+        return;
+    ImpostaPagina(documento, Pagina());
+    QTextOption option = documento->defaultTextOption();
+    option.setTabStopDistance(QTextOption().tabStopDistance());
+    documento->setDefaultTextOption(option);
+    for (const char* name : {docprop::Fonts, docprop::Language, docprop::Info})
+        documento->setProperty(name, QVariant());
+    documento->setMetaInformation(QTextDocument::DocumentTitle, QString());
 }
 
 } // namespace orvane::rtf

@@ -2,7 +2,10 @@
 
 // What the reader stores in the document beyond Qt's own properties, so that the
 // writer can give it back: the original bytes of pictures, table cells that no
-// RTF cell covered, paragraph keeps.
+// RTF cell covered, paragraph keeps, and what Qt cannot show (paragraph borders
+// other than the rule under a block, tab leaders, footnotes, the kinds of
+// underline and strike Qt lacks, bullet characters, the fonts' families and
+// character sets, the document's properties and language).
 
 #include <QLatin1StringView>
 #include <QTextFormat>
@@ -21,7 +24,61 @@ constexpr int FillerCell = QTextFormat::UserProperty + 0x5220;
 // bool on a block format: \keepn and \keep.
 constexpr int KeepWithNext = QTextFormat::UserProperty + 0x5230;
 constexpr int KeepTogether = QTextFormat::UserProperty + 0x5231;
+// QVariantList on a block format, one per side: {QString style word ("brdrs"),
+// int width in twips, QColor colour (invalid: automatic), int space in twips}.
+constexpr int BorderTop = QTextFormat::UserProperty + 0x5240;
+constexpr int BorderLeft = QTextFormat::UserProperty + 0x5241;
+constexpr int BorderBottom = QTextFormat::UserProperty + 0x5242;
+constexpr int BorderRight = QTextFormat::UserProperty + 0x5243;
+// QVariantList of int on a block format: the leader of each tab position, in
+// the order of tabPositions() (0 none, 1 dots, 2 middle dots, 3 hyphens,
+// 4 underline, 5 thick line, 6 equal signs).
+constexpr int TabLeaders = QTextFormat::UserProperty + 0x5244;
+// QColor on a block format: a shading that is not shown, because Qt draws the
+// rule under a block in the block's background colour.
+constexpr int HiddenShading = QTextFormat::UserProperty + 0x5246;
+// int on a block format: the number of the footnote the paragraph belongs to.
+constexpr int Footnote = QTextFormat::UserProperty + 0x5245;
+// QString on a character format with a single underline: the RTF word of the
+// underline it stands for ("uldb" double, "ulw" words only, "ulth" thick).
+constexpr int UnderlineWord = QTextFormat::UserProperty + 0x5250;
+constexpr int DoubleStrike = QTextFormat::UserProperty + 0x5251; // bool, with strike-out
+// int on a character format: the number of the footnote this mark stands for.
+constexpr int FootnoteMark = QTextFormat::UserProperty + 0x5252;
+constexpr int Language = QTextFormat::UserProperty + 0x5253; // int, \lang
+// On a list format: the marker text of a bullet list and the family of its font.
+constexpr int BulletText = QTextFormat::UserProperty + 0x5260;
+constexpr int BulletFont = QTextFormat::UserProperty + 0x5261;
+// int on a table cell format: the sides (bit 1 << Side) whose padding the cell
+// gave itself (\clpad*) rather than taking its row's.
+constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
+// int on a table format: a negative indent (\trleft), twips; Qt has no
+// negative margins.
+constexpr int TableIndent = QTextFormat::UserProperty + 0x5270;
 } // namespace prop
+
+// Properties of the document object itself, beside its page (Rtf.h).
+namespace docprop {
+// QVariantMap: font family -> QVariantList{QString family word ("froman"), int \fcharset}.
+inline constexpr char Fonts[] = "orvaneRtfFonti";
+inline constexpr char Language[] = "orvaneRtfLingua"; // int, \deflang
+// QVariantList of QVariantList{QString keyword, value}: the \info properties,
+// with a QString, a QDateTime or an int as value.
+inline constexpr char Info[] = "orvaneRtfInfo";
+// int: which of the page's sizes the file gave (PageGiven bits); without it, all.
+// What the file left out is left out again, so that every reader takes its own
+// default for it, as it did for the file.
+inline constexpr char PageGiven[] = "orvaneRtfPaginaData";
+enum PageGivenBits
+{
+    GivenSize = 1,
+    GivenLeft = 2,
+    GivenRight = 4,
+    GivenTop = 8,
+    GivenBottom = 16,
+    GivenAll = 31,
+};
+} // namespace docprop
 
 // Scheme of the resource names the reader gives to pictures.
 inline constexpr QLatin1StringView kPictureScheme("rtfimg");

@@ -99,6 +99,7 @@ void ReaderImpl::openGroup()
     next.opensStory = false;
     next.opensTextBox = false;
     next.opensField = false;
+    next.opensNote = false;
     m_stack.push_back(next);
 }
 
@@ -123,6 +124,8 @@ void ReaderImpl::closeGroup()
             story().addAfterParagraph(std::move(m_textBoxes.back()));
             m_textBoxes.pop_back();
         }
+        if (closing.opensNote)
+            footnoteEnd();
     }
     if (closing.opensField && !m_fields.empty())
         m_fields.pop_back();
@@ -168,6 +171,10 @@ void ReaderImpl::endDestination(const GroupState& closing)
     }
     case Dest::ShapeName:
         m_shapeName = m_destText.trimmed();
+        break;
+    case Dest::InfoText:
+    case Dest::InfoTime:
+        infoDone(closing);
         break;
     default:
         break;
@@ -244,6 +251,7 @@ void ReaderImpl::destinationChar(char16_t c)
         break;
     case Dest::LevelText:
     case Dest::ShapeName:
+    case Dest::InfoText:
         m_destText.append(QChar(c));
         break;
     case Dest::ListText:
@@ -321,6 +329,7 @@ void ReaderImpl::text(std::string_view bytes)
     case Dest::FieldInst:
     case Dest::ListText:
     case Dest::ShapeName:
+    case Dest::InfoText:
         bodyBytes(bytes);
         break;
     case Dest::LevelText:
@@ -391,7 +400,8 @@ void ReaderImpl::hexByte(unsigned char byte)
     case Dest::FontTable:
     case Dest::FieldInst:
     case Dest::ListText:
-    case Dest::ShapeName: {
+    case Dest::ShapeName:
+    case Dest::InfoText: {
         const char c = char(byte);
         bodyBytes(std::string_view(&c, 1));
         break;

@@ -17,41 +17,22 @@ bool ReaderImpl::charWord(Kw kw, const Token& t)
     case Kw::i:
         c.italic = toggle(t);
         break;
-    case Kw::ul:
-        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
-        break;
-    case Kw::ulnone:
-        c.underline = UnderlineNone;
-        break;
-    case Kw::uld:
-    case Kw::ulthd:
-        c.underline = toggle(t) ? UnderlineDotted : UnderlineNone;
-        break;
-    case Kw::uldash:
-    case Kw::uldashd:
-    case Kw::uldashdd:
-    case Kw::ulthdash:
-    case Kw::ulthdashd:
-    case Kw::ulthdashdd:
-    case Kw::ulthldash:
-    case Kw::ulldash:
-        c.underline = toggle(t) ? UnderlineDashed : UnderlineNone;
-        break;
-    case Kw::ulwave:
-    case Kw::ulhwave:
-    case Kw::ululdbwave:
-        c.underline = toggle(t) ? UnderlineWave : UnderlineNone;
-        break;
-    case Kw::uldb:
-    case Kw::ulth:
-        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
-        break;
-    case Kw::ulw:
-        c.underline = toggle(t) ? UnderlineWords : UnderlineNone;
-        break;
     case Kw::strike:
+        c.strike = toggle(t);
+        c.doubleStrike = 0;
+        break;
     case Kw::striked:
         c.strike = toggle(t);
+        c.doubleStrike = c.strike;
+        break;
+    case Kw::expndtw:
+        c.spacing = t.hasParam ? clampInt(t.param, -31680, 31680) : 0;
+        break;
+    case Kw::expnd: // quarter points
+        c.spacing = t.hasParam ? clampInt(t.param, -6336, 6336) * 5 : 0;
+        break;
+    case Kw::lang:
+        c.language = int16_t(t.hasParam ? clampInt(t.param, 0, 32767) : 0);
         break;
     case Kw::fs:
         c.halfPoints = int16_t(t.hasParam && t.param > 0 ? clampInt(t.param, 2, 3276) : 24);
@@ -99,9 +80,56 @@ bool ReaderImpl::charWord(Kw kw, const Token& t)
         c.smallCaps = toggle(t);
         break;
     default:
-        return false;
+        if (!underlineWord(kw, t))
+            return false;
+        break;
     }
     state().charFormat = -1;
+    return true;
+}
+
+// The kinds of underline; words Qt has no line for keep their kind for the file.
+bool ReaderImpl::underlineWord(Kw kw, const Token& t)
+{
+    CharProps& c = state().chars;
+    switch (kw) {
+    case Kw::ul:
+        c.underline = toggle(t) ? UnderlineSingle : UnderlineNone;
+        break;
+    case Kw::ulnone:
+        c.underline = UnderlineNone;
+        break;
+    case Kw::uld:
+    case Kw::ulthd:
+        c.underline = toggle(t) ? UnderlineDotted : UnderlineNone;
+        break;
+    case Kw::uldash:
+    case Kw::uldashd:
+    case Kw::uldashdd:
+    case Kw::ulthdash:
+    case Kw::ulthdashd:
+    case Kw::ulthdashdd:
+    case Kw::ulthldash:
+    case Kw::ulldash:
+        c.underline = toggle(t) ? UnderlineDashed : UnderlineNone;
+        break;
+    case Kw::ulwave:
+    case Kw::ulhwave:
+    case Kw::ululdbwave:
+        c.underline = toggle(t) ? UnderlineWave : UnderlineNone;
+        break;
+    case Kw::uldb:
+        c.underline = toggle(t) ? UnderlineDouble : UnderlineNone;
+        break;
+    case Kw::ulth:
+        c.underline = toggle(t) ? UnderlineThick : UnderlineNone;
+        break;
+    case Kw::ulw:
+        c.underline = toggle(t) ? UnderlineWords : UnderlineNone;
+        break;
+    default:
+        return false;
+    }
     return true;
 }
 
@@ -113,8 +141,18 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::pard:
         p.reset();
         m_tabKind = 0;
-        if (m_borderTarget == BorderTarget::Paragraph || m_borderTarget == BorderTarget::Ignored)
+        m_tabLeader = 0;
+        if (m_borderTarget == BorderTarget::Paragraph || m_borderTarget == BorderTarget::ParagraphBox)
             m_borderTarget = BorderTarget::None;
+        break;
+    case Kw::cbpat:
+        p.background = v;
+        break;
+    case Kw::cfpat:
+        p.patternColor = v;
+        break;
+    case Kw::shading:
+        p.shading = clampInt(v, 0, 10000);
         break;
     case Kw::ql:
         p.align = 0;
@@ -152,39 +190,6 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::slmult:
         p.lineMultiple = v != 0;
         break;
-    case Kw::tqr:
-        m_tabKind = 2;
-        break;
-    case Kw::tqc:
-        m_tabKind = 1;
-        break;
-    case Kw::tqdec:
-        m_tabKind = 3;
-        break;
-    case Kw::tb:
-        m_tabKind = 0;
-        break;
-    case Kw::tx: {
-        std::vector<TabStop> stops;
-        if (p.tabs >= 0)
-            stops = m_model.tabLists[size_t(p.tabs)];
-        if (stops.size() < 64) {
-            stops.push_back(TabStop{clampInt(v, 0, 31680), m_tabKind});
-            // Every paragraph repeats its stops: the same list is kept once.
-            QByteArray key(reinterpret_cast<const char*>(stops.data()),
-                           qsizetype(stops.size() * sizeof(TabStop)));
-            const auto it = m_tabListIndex.constFind(key);
-            if (it != m_tabListIndex.constEnd()) {
-                p.tabs = it.value();
-            } else {
-                p.tabs = int(m_model.tabLists.size());
-                m_tabListIndex.insert(key, p.tabs);
-                m_model.tabLists.push_back(std::move(stops));
-            }
-        }
-        m_tabKind = 0;
-        break;
-    }
     case Kw::keep:
         p.keep = toggle(t);
         break;
@@ -233,6 +238,69 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         pnWord(kw, t, p);
         p.hasPn = p.pnLevel > 0;
         break;
+    default:
+        return tabWord(kw, t);
+    }
+    return true;
+}
+
+// Tab stops: their kind and leader come first, \tx sets the stop.
+bool ReaderImpl::tabWord(Kw kw, const Token& t)
+{
+    ParaProps& p = state().para;
+    switch (kw) {
+    case Kw::tqr:
+        m_tabKind = 2;
+        break;
+    case Kw::tqc:
+        m_tabKind = 1;
+        break;
+    case Kw::tqdec:
+        m_tabKind = 3;
+        break;
+    case Kw::tb:
+        m_tabKind = 0;
+        break;
+    case Kw::tldot:
+        m_tabLeader = LeaderDot;
+        break;
+    case Kw::tlmdot:
+        m_tabLeader = LeaderMiddleDot;
+        break;
+    case Kw::tlhyph:
+        m_tabLeader = LeaderHyphen;
+        break;
+    case Kw::tlul:
+        m_tabLeader = LeaderUnderline;
+        break;
+    case Kw::tlth:
+        m_tabLeader = LeaderThick;
+        break;
+    case Kw::tleq:
+        m_tabLeader = LeaderEqual;
+        break;
+    case Kw::tx: {
+        std::vector<TabStop> stops;
+        if (p.tabs >= 0)
+            stops = m_model.tabLists[size_t(p.tabs)];
+        if (stops.size() < 64) {
+            stops.push_back(TabStop{clampInt(t.hasParam ? t.param : 0, 0, 31680), m_tabKind, m_tabLeader});
+            // Every paragraph repeats its stops: the same list is kept once.
+            QByteArray key(reinterpret_cast<const char*>(stops.data()),
+                           qsizetype(stops.size() * sizeof(TabStop)));
+            const auto it = m_tabListIndex.constFind(key);
+            if (it != m_tabListIndex.constEnd()) {
+                p.tabs = it.value();
+            } else {
+                p.tabs = int(m_model.tabLists.size());
+                m_tabListIndex.insert(key, p.tabs);
+                m_model.tabLists.push_back(std::move(stops));
+            }
+        }
+        m_tabKind = 0;
+        m_tabLeader = 0;
+        break;
+    }
     default:
         return false;
     }
@@ -299,6 +367,19 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         if (body)
             story().endRow(state().para, formatIndex(), true);
         return true;
+    case Kw::chftn:
+        if (body)
+            footnoteMark();
+        return true;
+    default:
+        return characterWord(kw) || documentWord(kw, t);
+    }
+}
+
+// Control words that stand for one character.
+bool ReaderImpl::characterWord(Kw kw)
+{
+    switch (kw) {
     case Kw::emdash:
         bodyChar(0x2014);
         return true;
@@ -341,10 +422,15 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
     case Kw::rtlmark:
         bodyChar(0x200f);
         return true;
-    case Kw::chftn:
-        if (body)
-            footnoteMark();
-        return true;
+    default:
+        return false;
+    }
+}
+
+// The document's own properties: code page, default font and language, page.
+bool ReaderImpl::documentWord(Kw kw, const Token& t)
+{
+    switch (kw) {
     case Kw::ansi:
         m_docCodePage = 1252;
         break;
@@ -384,6 +470,10 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         return true;
     case Kw::deftab:
         m_model.defaultTab = std::clamp(t.param, 0, 31680);
+        return true;
+    case Kw::deflang:
+        if (t.hasParam && t.param > 0)
+            m_model.language = std::min(t.param, 32767);
         return true;
     default:
         return false;

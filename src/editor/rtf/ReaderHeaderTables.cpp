@@ -75,6 +75,17 @@ void ReaderImpl::fontTableWord(Kw kw, const Token& t)
             font.codePage = codePageForCharset(t.param);
         }
         break;
+    case Kw::fnil:
+    case Kw::froman:
+    case Kw::fswiss:
+    case Kw::fmodern:
+    case Kw::fscript:
+    case Kw::fdecor:
+    case Kw::ftech:
+    case Kw::fbidi:
+        if (m_fontNumber >= 0)
+            m_model.fonts[size_t(m_fontByNumber[m_fontNumber])].family = kw;
+        break;
     case Kw::cpg:
         if (m_fontNumber >= 0 && t.hasParam && t.param > 0) {
             FontDef& font = m_model.fonts[size_t(m_fontByNumber[m_fontNumber])];
@@ -182,6 +193,10 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
     case Kw::lin:
         if (level)
             level->left = v;
+        break;
+    case Kw::f:
+        if (level)
+            level->font = v;
         break;
     case Kw::leveltext:
         if (level) {

@@ -6,7 +6,7 @@
 // ReaderHeaderTables.cpp reads fonts, colours and lists; ReaderRows.cpp reads
 // the row definitions of tables.
 
-#include "CodePage.h"
+#include "CodePages.h"
 #include "Keywords.h"
 #include "Model.h"
 #include "Pictures.h"
@@ -16,7 +16,7 @@
 #include <QHash>
 
 #include <algorithm>
-
+#include <array>
 #include <deque>
 #include <memory>
 #include <string_view>
@@ -43,6 +43,9 @@ enum class Dest : uint8_t
     ShapeInst,
     ShapeName,
     ShapeValue,
+    Info,     // \info: the document properties
+    InfoText, // a text property of \info (\title, \author...)
+    InfoTime, // a time of \info (\creatim, \revtim...)
 };
 
 inline int clampInt(int v, int lo, int hi)
@@ -64,6 +67,7 @@ struct GroupState
     bool opensStory = false;
     bool opensTextBox = false;
     bool opensField = false;
+    bool opensNote = false;
     int uc = 1;
     int codePage = 1252;
     int charFormat = -1; // cached index of `chars` in the model, -1 when stale
@@ -117,11 +121,18 @@ private:
 
     // ReaderWords.cpp and ReaderFormats.cpp
     void word(const Token& t);
+    // The words of a destination other than the body; false when the body's
+    // words apply.
+    bool destinationWord(Kw kw, const Token& t);
     bool ignorableDestination(Kw kw);
     bool bodyDestination(Kw kw, const Token& t);
     bool charWord(Kw kw, const Token& t);
+    bool underlineWord(Kw kw, const Token& t);
     bool paraWord(Kw kw, const Token& t);
     bool specialWord(Kw kw, const Token& t);
+    bool characterWord(Kw kw);
+    bool documentWord(Kw kw, const Token& t);
+    bool tabWord(Kw kw, const Token& t);
     void endParagraph();
     void sectionStart(bool content);
     void pictureWord(Kw kw, const Token& t);
@@ -129,6 +140,12 @@ private:
     void footnoteMark();
     void startField();
     void fieldResult();
+    void footnoteStart();
+    void footnoteEnd();
+
+    // ReaderInfo.cpp
+    bool infoWord(Kw kw, const Token& t);
+    void infoDone(const GroupState& closing);
 
     // ReaderHeaderTables.cpp and ReaderRows.cpp
     void fontTableWord(Kw kw, const Token& t);
@@ -140,6 +157,8 @@ private:
     void listOverrideWord(Kw kw, const Token& t);
     void pnWord(Kw kw, const Token& t, ParaProps& para);
     bool rowWord(Kw kw, const Token& t);
+    bool cellWord(Kw kw, const Token& t);
+    bool borderWord(Kw kw, const Token& t);
     RowDef& rowDefining();
 
     Tokenizer m_tokens;
@@ -160,6 +179,7 @@ private:
     bool m_groupJustOpened = false;
     bool m_done = false;
     int m_footnotes = 0;
+    int m_lastNote = 0;            // the mark the last note read belongs to
     bool m_sectionStarted = false; // a \sect ended the last section
     bool m_sectionNewPage = true;  // the section starts on a new page (\sbkpage, the default)
 
@@ -184,14 +204,20 @@ private:
         None,
         Cell,
         Row,
-        Paragraph, // the bottom border of the paragraph
-        Ignored,   // the paragraph's other borders
+        Paragraph,    // one side of the paragraph
+        ParagraphBox, // all four sides of the paragraph (\box)
     };
     BorderTarget m_borderTarget = BorderTarget::None;
     Side m_borderSide = SideTop;
-    BorderProps m_ignoredBorder;
+    // The borders the border words change: one, or the four of a \box.
+    template <class F>
+    void changeBorders(F change);
     BorderProps* border();
+    Kw m_infoField = Kw::Unknown;       // the \info property being read
+    std::array<int, 6> m_infoTime = {}; // \yr \mo \dy \hr \min \sec
+    std::vector<int> m_noteStarts;      // where the footnotes being read begin in Model::notes
     int m_tabKind = 0;
+    int m_tabLeader = 0;
     QHash<QByteArray, int> m_tabListIndex; // tab stop lists by their bytes
     int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
     int m_fontNumber = -1;

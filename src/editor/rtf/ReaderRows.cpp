@@ -25,11 +25,20 @@ BorderProps* ReaderImpl::border()
     case BorderTarget::Row:
         return &rowDefining().borders[m_borderSide];
     case BorderTarget::Paragraph:
-        return &state().para.bottomBorder;
-    case BorderTarget::Ignored:
-        return &m_ignoredBorder;
+        return &state().para.borders[m_borderSide];
     default:
         return nullptr;
+    }
+}
+
+template <class F>
+void ReaderImpl::changeBorders(F change)
+{
+    if (m_borderTarget == BorderTarget::ParagraphBox) {
+        for (BorderProps& b : state().para.borders)
+            change(b);
+    } else if (BorderProps* b = border()) {
+        change(*b);
     }
 }
 
@@ -43,10 +52,6 @@ RowDef& ReaderImpl::rowDefining()
 bool ReaderImpl::rowWord(Kw kw, const Token& t)
 {
     const int v = t.hasParam ? t.param : 0;
-    auto setStyle = [this](QTextFrameFormat::BorderStyle s) {
-        if (BorderProps* b = border())
-            b->style = borderStyle(s);
-    };
     switch (kw) {
     case Kw::trowd: {
         m_definingLevel = state().dest == Dest::NestTableProps ? std::max(2, story().depth()) : 1;
@@ -96,56 +101,130 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
     case Kw::trpaddb:
         rowDefining().padding[SideBottom] = std::clamp(v, 0, 31680);
         break;
-    case Kw::clbrdrt:
-    case Kw::clbrdrl:
-    case Kw::clbrdrb:
-    case Kw::clbrdrr: {
-        const Side side = kw == Kw::clbrdrt   ? SideTop
-                          : kw == Kw::clbrdrl ? SideLeft
-                          : kw == Kw::clbrdrb ? SideBottom
-                                              : SideRight;
-        m_borderTarget = BorderTarget::Cell;
-        m_borderSide = side;
-        *border() = BorderProps();
-        break;
-    }
     case Kw::trbrdrt:
     case Kw::trbrdrl:
     case Kw::trbrdrb:
     case Kw::trbrdrr: {
-        const Side side = kw == Kw::trbrdrt   ? SideTop
-                          : kw == Kw::trbrdrl ? SideLeft
-                          : kw == Kw::trbrdrb ? SideBottom
-                                              : SideRight;
         m_borderTarget = BorderTarget::Row;
-        m_borderSide = side;
+        m_borderSide = kw == Kw::trbrdrt   ? SideTop
+                       : kw == Kw::trbrdrl ? SideLeft
+                       : kw == Kw::trbrdrb ? SideBottom
+                                           : SideRight;
         *border() = BorderProps();
         break;
     }
-    case Kw::brdrb:
-        // The bottom border of a paragraph is drawn as a rule under it; the other
-        // sides are not shown, and their words must not land on a cell.
-        m_borderTarget = BorderTarget::Paragraph;
-        state().para.bottomBorder = BorderProps();
+    default:
+        return cellWord(kw, t) || borderWord(kw, t);
+    }
+    return true;
+}
+
+bool ReaderImpl::cellWord(Kw kw, const Token& t)
+{
+    const int v = t.hasParam ? t.param : 0;
+    switch (kw) {
+    case Kw::clbrdrt:
+    case Kw::clbrdrl:
+    case Kw::clbrdrb:
+    case Kw::clbrdrr: {
+        m_borderTarget = BorderTarget::Cell;
+        m_borderSide = kw == Kw::clbrdrt   ? SideTop
+                       : kw == Kw::clbrdrl ? SideLeft
+                       : kw == Kw::clbrdrb ? SideBottom
+                                           : SideRight;
+        *border() = BorderProps();
         break;
+    }
+    // Word swapped two of the cell's paddings, and every reader and writer
+    // followed: \clpadt is the left padding, \clpadl the top one.
+    case Kw::clpadt:
+        m_cellDef.padding[SideLeft] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::clpadl:
+        m_cellDef.padding[SideTop] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::clpadr:
+        m_cellDef.padding[SideRight] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::clpadb:
+        m_cellDef.padding[SideBottom] = std::clamp(v, 0, 31680);
+        break;
+    case Kw::clcbpat:
+        m_cellDef.background = v;
+        break;
+    case Kw::clcfpat:
+        m_cellDef.patternColor = v;
+        break;
+    case Kw::clshdng:
+        m_cellDef.shading = std::clamp(v, 0, 10000);
+        break;
+    case Kw::clvertalt:
+        m_cellDef.vertical = 0;
+        break;
+    case Kw::clvertalc:
+        m_cellDef.vertical = 1;
+        break;
+    case Kw::clvertalb:
+        m_cellDef.vertical = 2;
+        break;
+    case Kw::clmgf:
+        m_cellDef.mergeFirst = true;
+        break;
+    case Kw::clmrg:
+        m_cellDef.merged = true;
+        break;
+    case Kw::clvmgf:
+        m_cellDef.vMergeFirst = true;
+        break;
+    case Kw::clvmrg:
+        m_cellDef.vMerged = true;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The borders of paragraphs, cells and rows: which side, then its style, width,
+// colour and distance from the text.
+bool ReaderImpl::borderWord(Kw kw, const Token& t)
+{
+    const int v = t.hasParam ? t.param : 0;
+    auto setStyle = [this, kw](QTextFrameFormat::BorderStyle s) {
+        changeBorders([s, kw](BorderProps& b) {
+            b.style = borderStyle(s);
+            b.word = kw;
+        });
+    };
+    switch (kw) {
     case Kw::brdrt:
     case Kw::brdrl:
+    case Kw::brdrb:
     case Kw::brdrr:
+        m_borderTarget = BorderTarget::Paragraph;
+        m_borderSide = kw == Kw::brdrt   ? SideTop
+                       : kw == Kw::brdrl ? SideLeft
+                       : kw == Kw::brdrb ? SideBottom
+                                         : SideRight;
+        *border() = BorderProps();
+        break;
     case Kw::box:
-        m_borderTarget = BorderTarget::Ignored;
+        m_borderTarget = BorderTarget::ParagraphBox;
+        changeBorders([](BorderProps& b) { b = BorderProps(); });
         break;
     case Kw::brdrs:
         setStyle(QTextFrameFormat::BorderStyle_Solid);
         break;
     case Kw::brdrth:
         setStyle(QTextFrameFormat::BorderStyle_Solid);
-        if (BorderProps* b = border(); b && b->width == 0)
-            b->width = 30;
+        changeBorders([](BorderProps& b) {
+            if (b.width == 0)
+                b.width = 30;
+        });
         break;
     case Kw::brdrhair:
         setStyle(QTextFrameFormat::BorderStyle_Solid);
-        if (BorderProps* b = border())
-            b->width = 1;
+        changeBorders([](BorderProps& b) { b.width = 1; });
         break;
     case Kw::brdrdb:
     case Kw::brdrtriple:
@@ -181,42 +260,13 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
         setStyle(QTextFrameFormat::BorderStyle_None);
         break;
     case Kw::brdrw:
-        if (BorderProps* b = border())
-            b->width = std::clamp(v, 0, 1440);
+        changeBorders([v](BorderProps& b) { b.width = std::clamp(v, 0, 1440); });
         break;
     case Kw::brdrcf:
-        if (BorderProps* b = border())
-            b->color = v;
+        changeBorders([v](BorderProps& b) { b.color = v; });
         break;
-    case Kw::clcbpat:
-        m_cellDef.background = v;
-        break;
-    case Kw::clcfpat:
-        m_cellDef.patternColor = v;
-        break;
-    case Kw::clshdng:
-        m_cellDef.shading = std::clamp(v, 0, 10000);
-        break;
-    case Kw::clvertalt:
-        m_cellDef.vertical = 0;
-        break;
-    case Kw::clvertalc:
-        m_cellDef.vertical = 1;
-        break;
-    case Kw::clvertalb:
-        m_cellDef.vertical = 2;
-        break;
-    case Kw::clmgf:
-        m_cellDef.mergeFirst = true;
-        break;
-    case Kw::clmrg:
-        m_cellDef.merged = true;
-        break;
-    case Kw::clvmgf:
-        m_cellDef.vMergeFirst = true;
-        break;
-    case Kw::clvmrg:
-        m_cellDef.vMerged = true;
+    case Kw::brsp:
+        changeBorders([v](BorderProps& b) { b.space = std::clamp(v, 0, 1440); });
         break;
     default:
         return false;

@@ -90,32 +90,47 @@ void ReaderImpl::word(const Token& t)
             setDestination(Dest::Skip);
         return;
     }
+    if (destinationWord(kw, t))
+        return;
+    if (isDestination(kw)) {
+        if (!bodyDestination(kw, t))
+            setDestination(Dest::Skip);
+        return;
+    }
+    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t))
+        return;
+    rowWord(kw, t);
+}
+
+bool ReaderImpl::destinationWord(Kw kw, const Token& t)
+{
+    GroupState& s = state();
     switch (s.dest) {
     case Dest::Upr:
         if (kw == Kw::ud)
             s.dest = s.outer;
-        return;
+        return true;
     case Dest::FontTable:
         fontTableWord(kw, t);
-        return;
+        return true;
     case Dest::ColorTable:
         colorTableWord(kw, t);
-        return;
+        return true;
     case Dest::Picture:
         pictureWord(kw, t);
-        return;
+        return true;
     case Dest::ListTable:
         listTableWord(kw, t);
-        return;
+        return true;
     case Dest::ListOverrideTable:
         listOverrideWord(kw, t);
-        return;
+        return true;
     case Dest::PnDef:
         if (isDestination(kw))
             setDestination(Dest::Skip);
         else
             pnWord(kw, t, s.para);
-        return;
+        return true;
     case Dest::ShapeInst:
         if (kw == Kw::sn) {
             setDestination(Dest::ShapeName);
@@ -135,7 +150,7 @@ void ReaderImpl::word(const Token& t)
         } else if (isDestination(kw)) {
             setDestination(Dest::Skip);
         }
-        return;
+        return true;
     case Dest::ShapeValue:
         if (kw == Kw::pict && m_shapeName == QLatin1String("pib")) {
             setDestination(Dest::Picture);
@@ -143,7 +158,7 @@ void ReaderImpl::word(const Token& t)
         } else if (isDestination(kw)) {
             setDestination(Dest::Skip);
         }
-        return;
+        return true;
     case Dest::NestTableProps:
         if (kw == Kw::nestrow)
             story().endRow(s.para, formatIndex(), true);
@@ -151,28 +166,27 @@ void ReaderImpl::word(const Token& t)
             setDestination(Dest::Skip);
         else
             rowWord(kw, t);
-        return;
+        return true;
     case Dest::FieldInst:
     case Dest::LevelText:
     case Dest::ListText:
     case Dest::ShapeName:
         if (kw == Kw::field)
-            return; // a field inside an instruction: its result is part of the text
+            return true; // a field inside an instruction: its result is part of the text
         if (isDestination(kw) && kw != Kw::fldrslt && kw != Kw::fldinst)
             setDestination(Dest::Skip);
-        return;
+        return true;
+    case Dest::Info:
+    case Dest::InfoText:
+    case Dest::InfoTime:
+        if (!infoWord(kw, t) && isDestination(kw))
+            setDestination(Dest::Skip);
+        return true;
     case Dest::Body:
     case Dest::Skip:
         break;
     }
-    if (isDestination(kw)) {
-        if (!bodyDestination(kw, t))
-            setDestination(Dest::Skip);
-        return;
-    }
-    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t))
-        return;
-    rowWord(kw, t);
+    return false;
 }
 
 bool ReaderImpl::ignorableDestination(Kw kw)
@@ -186,10 +200,15 @@ bool ReaderImpl::ignorableDestination(Kw kw)
     }
     if (kw == Kw::ud)
         return true; // the Unicode text, read where it stands
+    if (s.dest == Dest::Info)
+        return infoWord(kw, Token());
     if (s.dest != Dest::Body)
         return false;
     switch (kw) {
     case Kw::shppict:
+        return true;
+    case Kw::footnote:
+        footnoteStart();
         return true;
     case Kw::fldinst:
         if (m_fields.empty())
@@ -234,8 +253,10 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
         m_picture = PictureContext();
         return true;
     case Kw::footnote:
-        m_stories.push_back(std::make_unique<Story>(m_model.notes, m_rowDefs));
-        s.opensStory = true;
+        footnoteStart();
+        return true;
+    case Kw::info:
+        setDestination(Dest::Info);
         return true;
     case Kw::field:
         startField();
@@ -326,11 +347,45 @@ void ReaderImpl::unicodeChar(int value)
     m_skip = state().uc;
 }
 
+// The mark of a footnote in the text, and again at the start of the note: the
+// note's number, marked as standing for it.
 void ReaderImpl::footnoteMark()
 {
-    const int number = m_stories.size() > 1 ? m_footnotes : ++m_footnotes;
-    for (QChar c : QString::number(std::max(number, 1)))
+    const int number = std::max(m_stories.size() > 1 ? m_footnotes : ++m_footnotes, 1);
+    CharProps& chars = state().chars;
+    const int32_t before = chars.footnote;
+    chars.footnote = number;
+    state().charFormat = -1;
+    for (QChar c : QString::number(number))
         bodyChar(c.unicode());
+    chars.footnote = before;
+    state().charFormat = -1;
+}
+
+void ReaderImpl::footnoteStart()
+{
+    GroupState& s = state();
+    m_stories.push_back(std::make_unique<Story>(m_model.notes, m_rowDefs));
+    s.opensStory = true;
+    s.opensNote = true;
+    s.para.reset();
+    m_noteStarts.push_back(int(m_model.notes.size()));
+}
+
+// The paragraphs of the note just read belong to the mark before it; a note
+// without a mark of its own stays a paragraph after the body.
+void ReaderImpl::footnoteEnd()
+{
+    if (m_noteStarts.empty())
+        return;
+    const int start = m_noteStarts.back();
+    m_noteStarts.pop_back();
+    const bool marked = m_footnotes > m_lastNote;
+    m_lastNote = m_footnotes;
+    if (!marked || !m_noteStarts.empty())
+        return;
+    for (size_t i = size_t(start); i < m_model.notes.size(); ++i)
+        m_model.notes[i].footnote = m_footnotes;
 }
 
 void ReaderImpl::pictureWord(Kw kw, const Token& t)

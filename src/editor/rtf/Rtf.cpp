@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVariant>
 
 namespace orvane::rtf {
 
@@ -34,10 +35,11 @@ KnownPicture pictureIn(const QTextDocument* documento)
     };
 }
 
-// The page of the file, with the usual page for what it leaves out.
+// The page of the file, with RTF's own defaults for what it leaves out: Letter,
+// margins of 1.25 inch at the sides and 1 inch above and below.
 Pagina pageOf(const Model& m)
 {
-    Pagina p;
+    Pagina p{12240, 15840, 1800, 1800, 1440, 1440};
     if (m.page.width > 0 && m.page.height > 0) {
         p.larghezza = m.page.width;
         p.altezza = m.page.height;
@@ -51,6 +53,33 @@ Pagina pageOf(const Model& m)
     if (m.page.bottom > 0)
         p.basso = m.page.bottom;
     return p;
+}
+
+int pageGiven(const Model& m)
+{
+    return (m.page.width > 0 && m.page.height > 0 ? docprop::GivenSize : 0) |
+           (m.page.left > 0 ? docprop::GivenLeft : 0) | (m.page.right > 0 ? docprop::GivenRight : 0) |
+           (m.page.top > 0 ? docprop::GivenTop : 0) | (m.page.bottom > 0 ? docprop::GivenBottom : 0);
+}
+
+// What the document holds of the file beyond its text, for the writer: the
+// fonts' families and character sets, the language and the \info properties.
+void keepDocumentProperties(const Model& m, QTextDocument* doc)
+{
+    QVariantMap fonts;
+    for (const FontDef& def : m.fonts) {
+        if (!def.name.isEmpty() && !fonts.contains(def.name))
+            fonts.insert(def.name, QVariantList{QString::fromLatin1(keywordName(def.family)), def.charset});
+    }
+    doc->setProperty(docprop::Fonts, fonts);
+    doc->setProperty(docprop::Language, m.language > 0 ? QVariant(m.language) : QVariant());
+    QVariantList info;
+    for (const auto& [kw, value] : m.info) {
+        info.append(QVariant(QVariantList{QString::fromLatin1(keywordName(kw)), value}));
+        if (kw == Kw::title)
+            doc->setMetaInformation(QTextDocument::DocumentTitle, value.toString());
+    }
+    doc->setProperty(docprop::Info, info.isEmpty() ? QVariant() : QVariant(info));
 }
 
 } // namespace
@@ -131,6 +160,7 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
     }
     documento->setUndoRedoEnabled(undo);
     ImpostaPagina(documento, pageOf(model));
+    documento->setProperty(docprop::PageGiven, pageGiven(model));
     // The file's default font becomes the document's, for text typed anew: its
     // \deff, at the 12 points of text without \fs.
     QFont font = documento->defaultFont();
@@ -142,11 +172,11 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
     }
     font.setPointSizeF(12);
     documento->setDefaultFont(font);
-    if (model.defaultTab > 0) {
-        QTextOption option = documento->defaultTextOption();
-        option.setTabStopDistance(model.defaultTab / 15.0);
-        documento->setDefaultTextOption(option);
-    }
+    // Half an inch when the file says nothing, as RTF has it.
+    QTextOption option = documento->defaultTextOption();
+    option.setTabStopDistance((model.defaultTab > 0 ? model.defaultTab : 720) / 15.0);
+    documento->setDefaultTextOption(option);
+    keepDocumentProperties(model, documento);
     return letti;
 }
 

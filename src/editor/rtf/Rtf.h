@@ -34,12 +34,16 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
 // one after the other follow one another.
 bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore = nullptr);
 
-// The whole document as RTF (\ansi\ansicpg1252\deff0\deflang1040). Pictures go out
-// as PNG, or in the bytes they came in when they were read from RTF (JPEG, metafiles).
+// The whole document as RTF (\ansi\ansicpg1252\deff0, the language of the file it
+// was read from or \deflang1040). Pictures go out as PNG, or in the bytes they came
+// in when they were read from RTF (JPEG, metafiles). What the reader kept and Qt
+// does not show goes out again: paragraph borders, tab leaders, footnotes inside
+// their marks, the fonts' families and character sets, \info (Properties.h).
 QByteArray ScriviRtf(const QTextDocument* documento);
 
 // Page size and margins in twips (\paperw \paperh \margl \margr \margt \margb).
-// LeggiRtf keeps those of the file with the document, ScriviRtf writes them back.
+// LeggiRtf keeps those of the file with the document, ScriviRtf writes them back;
+// those the file left out it leaves out again.
 struct Pagina
 {
     int larghezza = 11906; // A4
@@ -50,8 +54,13 @@ struct Pagina
     int basso = 1134;
 };
 
-// The document's page; A4 with margins of 2 cm when it has none of its own.
+// The document's page; A4 with margins of 2 cm when it has none of its own. A
+// file read without a page of its own has RTF's: Letter, margins 1800/1440.
 Pagina PaginaDelDocumento(const QTextDocument* documento);
 void ImpostaPagina(QTextDocument* documento, const Pagina& pagina);
+
+// Forgets what a file read into the document brought along beyond its text:
+// its page (A4 again), default tab, fonts' families, language and properties.
+void DimenticaDatiDelFile(QTextDocument* documento);
 
 } // namespace orvane::rtf

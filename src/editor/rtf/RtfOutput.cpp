@@ -1,6 +1,6 @@
 #include "RtfOutput.h"
 
-#include "CodePage.h"
+#include "CodePages.h"
 
 #include <cstring>
 
@@ -148,7 +148,7 @@ void RtfOutput::text(QStringView text)
         }
         if (c < 0x20 || c == 0xfffc)
             continue;
-        const int b = windows1252Byte(c);
+        const int b = m_unicodeOnly ? -1 : windows1252Byte(c);
         if (b >= 0x80) {
             *out++ = '\\';
             *out++ = '\'';

@@ -35,6 +35,9 @@ public:
     }
     // Text, escaped: ASCII as it is, Windows-1252 as \'hh, the rest as \uN?.
     void text(QStringView text);
+    // Text in a font of another character set: a reader takes its \'hh bytes
+    // in that font's code page, so all but ASCII goes out as \uN?.
+    void setUnicodeOnly(bool on) { m_unicodeOnly = on; }
     // Bytes as hexadecimal digits, broken into lines.
     void hex(QByteArrayView bytes);
     void newline();
@@ -71,6 +74,7 @@ private:
     qsizetype m_size = 0;
     int m_column = 0;
     bool m_delimit = false; // the last token was a control word a letter or digit could extend
+    bool m_unicodeOnly = false;
 };
 
 } // namespace orvane::rtf

@@ -38,6 +38,7 @@ bool isPlainEmpty(const QTextBlock& b)
 
 WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc)
 {
+    m_fontProps = doc->property(docprop::Fonts).toMap();
     const QFont font = doc->defaultFont();
     m_defaultFamily = font.family();
     if (font.pointSizeF() > 0)
@@ -55,6 +56,7 @@ QByteArray WriterImpl::run()
     m_out.reserve(qsizetype(m_doc->characterCount()) * 2 + (1 << 16));
     const Pagina page = PaginaDelDocumento(m_doc);
     m_textWidth = std::max(1440, page.larghezza - page.sinistro - page.destro);
+    collectFootnotes();
     frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
     m_out.close();
     m_out.newline();
@@ -69,20 +71,32 @@ QByteArray WriterImpl::run()
 
 void WriterImpl::header()
 {
-    m_out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1");
+    const QVariant language = m_doc->property(docprop::Language);
+    m_out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0");
+    m_out.word("deflang", language.isValid() ? std::clamp(language.toInt(), 1, 32767) : 1040);
+    m_out.word("uc", 1);
     m_out.newline();
     fontTable();
     colorTable();
     listTables();
     m_out.raw("{\\*\\generator Orvane;}");
     m_out.newline();
+    info();
     const Pagina page = PaginaDelDocumento(m_doc);
-    m_out.word("paperw", page.larghezza);
-    m_out.word("paperh", page.altezza);
-    m_out.word("margl", page.sinistro);
-    m_out.word("margr", page.destro);
-    m_out.word("margt", page.alto);
-    m_out.word("margb", page.basso);
+    const QVariant given = m_doc->property(docprop::PageGiven);
+    const int sizes = given.isValid() ? given.toInt() : docprop::GivenAll;
+    if (sizes & docprop::GivenSize) {
+        m_out.word("paperw", page.larghezza);
+        m_out.word("paperh", page.altezza);
+    }
+    if (sizes & docprop::GivenLeft)
+        m_out.word("margl", page.sinistro);
+    if (sizes & docprop::GivenRight)
+        m_out.word("margr", page.destro);
+    if (sizes & docprop::GivenTop)
+        m_out.word("margt", page.alto);
+    if (sizes & docprop::GivenBottom)
+        m_out.word("margb", page.basso);
     const double tab = m_doc->defaultTextOption().tabStopDistance();
     if (tab > 0)
         m_out.word("deftab", twips(tab));
@@ -135,6 +149,8 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
         }
         if (i == 0 && !last && items[1].frame && isPlainEmpty(item.block))
             continue;
+        if (nesting == 0 && isWrittenInNote(item.block))
+            continue;
         block(item.block, nesting, inCell && last ? end : "par", above);
         above = item.block.blockFormat().bottomMargin();
     }
@@ -157,7 +173,8 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
         // An empty paragraph's height comes from the format of its mark.
         m_out.words(runInfo(b.charFormatIndex()).words);
     }
-    m_out.word(end);
+    if (end)
+        m_out.word(end);
     m_out.newline();
 }
 
@@ -187,6 +204,9 @@ void WriterImpl::runs(const QTextBlock& b)
                 picture(image);
             continue;
         }
+        if (info.footnote > 0 && footnote(frag, info))
+            continue;
+        m_out.setUnicodeOnly(info.unicodeText);
         if (info.words.isEmpty()) {
             m_out.text(frag.text());
         } else {
@@ -195,6 +215,7 @@ void WriterImpl::runs(const QTextBlock& b)
             m_out.text(frag.text());
             m_out.close();
         }
+        m_out.setUnicodeOnly(false);
     }
     if (!link.isEmpty())
         m_out.raw("}}}");

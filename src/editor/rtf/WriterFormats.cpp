@@ -1,3 +1,5 @@
+#include "CodePages.h"
+#include "Keywords.h"
 #include "Properties.h"
 #include "WriterImpl.h"
 
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace orvane::rtf {
 
@@ -47,6 +50,13 @@ QString bulletOf(QTextListFormat::Style style)
     }
 }
 
+// The marker of a bullet list: the file's own, or the one Qt draws.
+QString markerOf(const QTextListFormat& lf)
+{
+    const QString marker = lf.stringProperty(prop::BulletText);
+    return marker.isEmpty() ? bulletOf(lf.style()) : marker;
+}
+
 } // namespace
 
 int WriterImpl::listIndex(QTextList* list)
@@ -56,6 +66,10 @@ int WriterImpl::listIndex(QTextList* list)
         return it.value();
     m_lists.push_back(list);
     m_listIndex.insert(list, int(m_lists.size()));
+    // The font table is written before the lists: a marker's font joins it now.
+    const QString bulletFont = list->format().stringProperty(prop::BulletFont);
+    if (!bulletFont.isEmpty())
+        fontIndex(bulletFont);
     return int(m_lists.size());
 }
 
@@ -135,6 +149,20 @@ RunProps WriterImpl::runProps(const QTextCharFormat& f)
         p.underline = "ul";
         break;
     }
+    // The kinds of underline that Qt shows as a single line.
+    if (p.underline && std::strcmp(p.underline, "ul") == 0 && f.hasProperty(prop::UnderlineWord)) {
+        const QString word = f.stringProperty(prop::UnderlineWord);
+        if (word == QLatin1String("uldb"))
+            p.underline = "uldb";
+        else if (word == QLatin1String("ulw"))
+            p.underline = "ulw";
+        else if (word == QLatin1String("ulth"))
+            p.underline = "ulth";
+    }
+    p.doubleStrike = p.strike && f.boolProperty(prop::DoubleStrike);
+    if (f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.hasProperty(QTextFormat::FontLetterSpacing))
+        p.spacing = std::clamp(twips(f.fontLetterSpacing()), -31680, 31680);
+    p.language = std::clamp(f.intProperty(prop::Language), 0, 32767);
     const QFont::Capitalization caps = f.fontCapitalization();
     p.caps = caps == QFont::AllUppercase;
     p.smallCaps = caps == QFont::SmallCaps;
@@ -159,6 +187,9 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         RunInfo info;
         info.image = f.isImageFormat();
         info.href = f.isAnchor() ? f.anchorHref() : QString();
+        info.footnote = f.intProperty(prop::FootnoteMark);
+        const int codePage = codePageForCharset(charsetOf(familyOf(f)));
+        info.unicodeText = codePage != 0 && codePage != 1252;
         RtfOutput out;
         const RunProps p = runProps(f);
         if (!(p == RunProps()))
@@ -181,7 +212,9 @@ void WriterImpl::writeRunProps(const RunProps& p, RtfOutput& out)
         out.word("i");
     if (p.underline)
         out.word(p.underline);
-    if (p.strike)
+    if (p.doubleStrike)
+        out.word("striked", 1);
+    else if (p.strike)
         out.word("strike");
     if (p.caps)
         out.word("caps");
@@ -201,6 +234,12 @@ void WriterImpl::writeRunProps(const RunProps& p, RtfOutput& out)
         out.word("chcbpat", p.background);
         out.word("cb", p.background);
     }
+    if (p.spacing != 0) {
+        out.word("expnd", p.spacing / 5);
+        out.word("expndtw", p.spacing);
+    }
+    if (p.language > 0)
+        out.word("lang", p.language);
 }
 
 void WriterImpl::paragraphProps(const QTextBlock& b, double above)
@@ -231,7 +270,7 @@ void WriterImpl::paragraphProps(const QTextBlock& b, double above)
 }
 
 // What a block format says beyond its indents, which depend on the list.
-QByteArray WriterImpl::blockWords(const QTextBlockFormat& f) const
+QByteArray WriterImpl::blockWords(const QTextBlockFormat& f)
 {
     RtfOutput out;
     const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
@@ -263,21 +302,8 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f) const
     default:
         break;
     }
-    for (const QTextOption::Tab& tab : f.tabPositions()) {
-        if (tab.type == QTextOption::CenterTab)
-            out.word("tqc");
-        else if (tab.type == QTextOption::RightTab)
-            out.word("tqr");
-        else if (tab.type == QTextOption::DelimiterTab)
-            out.word("tqdec");
-        out.word("tx", twips(tab.position));
-    }
-    if (f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
-        out.word("brdrb");
-        out.word("brdrs");
-        out.word("brdrw", 10);
-        out.word("brsp", 20);
-    }
+    tabWords(f, out);
+    borderWords(f, out);
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out.word("pagebb");
     if (f.boolProperty(prop::KeepWithNext))
@@ -291,14 +317,89 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f) const
     return out.take();
 }
 
+void WriterImpl::tabWords(const QTextBlockFormat& f, RtfOutput& out)
+{
+    static const char* const leaders[] = {nullptr, "tldot", "tlmdot", "tlhyph", "tlul", "tlth", "tleq"};
+    const QVariantList leaderOf = f.property(prop::TabLeaders).toList();
+    const QList<QTextOption::Tab> tabs = f.tabPositions();
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        const QTextOption::Tab& tab = tabs.at(i);
+        if (tab.type == QTextOption::CenterTab)
+            out.word("tqc");
+        else if (tab.type == QTextOption::RightTab)
+            out.word("tqr");
+        else if (tab.type == QTextOption::DelimiterTab)
+            out.word("tqdec");
+        const int leader = i < leaderOf.size() ? leaderOf.at(i).toInt() : 0;
+        if (leader > 0 && leader < int(std::size(leaders)))
+            out.word(leaders[leader]);
+        out.word("tx", twips(tab.position));
+    }
+}
+
+// The paragraph's borders as they were read, or the rule under the block that
+// the editor shows; and its shading.
+void WriterImpl::borderWords(const QTextBlockFormat& f, RtfOutput& out)
+{
+    static const struct
+    {
+        const char* word;
+        int property;
+    } sides[] = {{"brdrt", prop::BorderTop},
+                 {"brdrl", prop::BorderLeft},
+                 {"brdrb", prop::BorderBottom},
+                 {"brdrr", prop::BorderRight}};
+    for (const auto& side : sides) {
+        const QVariantList border = f.property(side.property).toList();
+        if (border.size() != 4)
+            continue;
+        QByteArray style = border.at(0).toString().toLatin1();
+        if (keywordFor(std::string_view(style.constData(), size_t(style.size()))) == Kw::Unknown)
+            style = "brdrs";
+        out.word(side.word);
+        out.word(style.constData());
+        if (border.at(1).toInt() > 0)
+            out.word("brdrw", std::clamp(border.at(1).toInt(), 1, 1440));
+        const int color = colorIndex(border.at(2).value<QColor>());
+        if (color > 0)
+            out.word("brdrcf", color);
+        if (border.at(3).toInt() > 0)
+            out.word("brsp", std::clamp(border.at(3).toInt(), 0, 1440));
+    }
+    if (!f.hasProperty(prop::BorderBottom) && f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        out.word("brdrb");
+        out.word("brdrs");
+        out.word("brdrw", 10);
+        out.word("brsp", 20);
+    }
+    int shading = 0;
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        shading = colorIndexOf(f.background());
+    else if (f.hasProperty(prop::HiddenShading))
+        shading = colorIndex(f.colorProperty(prop::HiddenShading));
+    if (shading > 0)
+        out.word("cbpat", shading);
+}
+
+int WriterImpl::charsetOf(const QString& family) const
+{
+    const QVariantList props = m_fontProps.value(family).toList();
+    return props.size() == 2 ? std::max(0, props.at(1).toInt()) : 0;
+}
+
 void WriterImpl::fontTable()
 {
     m_out.raw("{\\fonttbl");
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         m_out.open();
         m_out.word("f", int(i));
-        m_out.word("fnil");
-        m_out.word("fcharset", 0);
+        const QVariantList props = m_fontProps.value(m_fonts.at(i)).toList();
+        QByteArray family = props.size() == 2 ? props.at(0).toString().toLatin1() : QByteArray();
+        if (!family.startsWith('f') ||
+            keywordFor(std::string_view(family.constData(), size_t(family.size()))) == Kw::Unknown)
+            family = "fnil";
+        m_out.word(family.constData());
+        m_out.word("fcharset", charsetOf(m_fonts.at(i)));
         m_out.text(m_fonts.at(i).isEmpty() ? QStringLiteral("Times New Roman") : m_fonts.at(i));
         m_out.raw(";}");
     }
@@ -339,9 +440,16 @@ void WriterImpl::listTables()
             m_out.word("levelfollow", 0);
             m_out.word("levelstartat", 1);
             if (nfc == 23) {
-                m_out.raw("{\\leveltext\\'01");
-                m_out.text(bulletOf(lf.style()));
+                const QString marker = markerOf(lf);
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\'%02x", int(marker.size()) & 0xff);
+                m_out.raw("{\\leveltext");
+                m_out.raw(buf);
+                m_out.text(marker);
                 m_out.raw(";}{\\levelnumbers;}");
+                const QString font = lf.stringProperty(prop::BulletFont);
+                if (!font.isEmpty())
+                    m_out.word("f", fontIndex(font));
             } else {
                 const QString prefix = lf.numberPrefix();
                 const QString suffix =
@@ -385,8 +493,13 @@ void WriterImpl::listText(const QTextBlock& b)
 {
     QTextList* list = b.textList();
     const QTextListFormat lf = list->format();
-    const QString marker = nfcOf(lf.style()) == 23 ? bulletOf(lf.style()) : list->itemText(b);
-    m_out.raw("{\\listtext\\pard\\plain ");
+    const bool bullet = nfcOf(lf.style()) == 23;
+    const QString marker = bullet ? markerOf(lf) : list->itemText(b);
+    m_out.raw("{\\listtext\\pard\\plain");
+    const QString font = lf.stringProperty(prop::BulletFont);
+    if (bullet && !font.isEmpty())
+        m_out.word("f", fontIndex(font));
+    m_out.raw(" ");
     m_out.text(marker);
     m_out.word("tab");
     m_out.close();

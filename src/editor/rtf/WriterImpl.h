@@ -8,12 +8,15 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QVariant>
 
+#include <array>
 #include <vector>
 
 class QTextDocument;
@@ -28,17 +31,20 @@ struct RunProps
 {
     int font = 0;
     int halfPoints = 24;
-    bool bold = false, italic = false, strike = false, caps = false, smallCaps = false;
-    const char* underline = nullptr; // "ul", "uld", "uldash", "ulwave"
+    bool bold = false, italic = false, strike = false, doubleStrike = false, caps = false, smallCaps = false;
+    const char* underline = nullptr; // "ul", "uld", "uldash", "ulwave", "uldb", "ulw", "ulth"
     int vertical = 0;                // 1 \super, 2 \sub
     int offset = 0;                  // \up (positive) or \dn, half-points
     int foreground = 0, background = 0;
+    int spacing = 0;  // \expndtw, twips
+    int language = 0; // \lang, 0 for the document's
     bool operator==(const RunProps& o) const
     {
         return font == o.font && halfPoints == o.halfPoints && bold == o.bold && italic == o.italic &&
-               strike == o.strike && caps == o.caps && smallCaps == o.smallCaps && underline == o.underline &&
-               vertical == o.vertical && offset == o.offset && foreground == o.foreground &&
-               background == o.background;
+               strike == o.strike && doubleStrike == o.doubleStrike && caps == o.caps &&
+               smallCaps == o.smallCaps && underline == o.underline && vertical == o.vertical &&
+               offset == o.offset && foreground == o.foreground && background == o.background &&
+               spacing == o.spacing && language == o.language;
     }
 };
 
@@ -47,6 +53,8 @@ struct RunInfo
     QByteArray words; // the format's control words, empty for plain text
     QString href;     // the link target of an anchor
     bool image = false;
+    bool unicodeText = false; // the font's character set is not Western
+    int footnote = 0;         // the footnote this text marks
 };
 
 // The cells of a table, looked up once: Qt builds a format for every question
@@ -80,11 +88,20 @@ private:
     // Returns true when the frame holds a table.
     bool frameContents(QTextFrame::iterator it, int nesting, int width);
     // above: the space after the block above in the same frame, pixels.
+    // end: the word that ends the paragraph, or none.
     void block(const QTextBlock& b, int nesting, const char* end, double above);
     void runs(const QTextBlock& b);
+    // WriterNotes.cpp
+    void collectFootnotes();
+    bool isWrittenInNote(const QTextBlock& b) const;
+    // Writes the mark and its note; false when no note belongs to the mark.
+    bool footnote(const QTextFragment& mark, const RunInfo& info);
+    void info();
     // width: the room the table has, twips.
     void table(QTextTable* t, int nesting, int width);
     void rowDefinition(QTextTable* t, const TableCells& cells, int row, const std::vector<int>& rights);
+    std::array<int, 4> paddingOf(const CellInfo& cell, const QTextTableFormat& tf) const;
+    void cellPadding(const CellInfo& cell, const QTextTableFormat& tf, const std::array<int, 4>& row);
     const QByteArray& cellWords(const CellInfo& cell, const QTextTable* t, const QTextTableFormat& tf);
     std::vector<int> columnRights(QTextTable* t, int width) const;
 
@@ -99,8 +116,11 @@ private:
     // What the writer needs of a character format, made once per format.
     const RunInfo& runInfo(int formatIndex);
     void paragraphProps(const QTextBlock& b, double above);
-    QByteArray blockWords(const QTextBlockFormat& f) const;
+    QByteArray blockWords(const QTextBlockFormat& f);
+    static void tabWords(const QTextBlockFormat& f, RtfOutput& out);
+    void borderWords(const QTextBlockFormat& f, RtfOutput& out);
     void fontTable();
+    int charsetOf(const QString& family) const;
     void colorTable();
     void listTables();
     void listText(const QTextBlock& b);
@@ -118,10 +138,14 @@ private:
     std::vector<QColor> m_colors;
     QHash<QRgb, int> m_colorIndex;
     std::vector<QTextList*> m_lists;
-    QHash<const QTextList*, int> m_listIndex; // 1-based \ls
-    QHash<int, RunInfo> m_runInfo;            // by character format index
-    QHash<int, QByteArray> m_blockWords;      // by block format index
-    QHash<qint64, QByteArray> m_cellWords;    // by table and cell format index
+    QHash<const QTextList*, int> m_listIndex;    // 1-based \ls
+    QHash<int, RunInfo> m_runInfo;               // by character format index
+    QHash<int, QByteArray> m_blockWords;         // by block format index
+    QHash<qint64, QByteArray> m_cellWords;       // by table and cell format index
+    QVariantMap m_fontProps;                     // the fonts' families and charsets as read
+    QHash<int, std::vector<QTextBlock>> m_notes; // footnote paragraphs by number, of marked notes
+    QSet<int> m_notesWritten;
+    int m_inNote = 0; // the number of the footnote being written, 0 in the body
 };
 
 } // namespace orvane::rtf

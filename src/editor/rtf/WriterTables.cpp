@@ -1,9 +1,11 @@
+#include "Model.h"
 #include "Properties.h"
 #include "WriterImpl.h"
 
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orvane::rtf {
@@ -158,23 +160,70 @@ const QByteArray& WriterImpl::cellWords(const CellInfo& cell, const QTextTable* 
     return m_cellWords.insert(key, out.take()).value();
 }
 
+// A cell's padding by Side, twips. The reader puts the space before the first
+// paragraph of a cell and after its last into the cell's padding, where Qt
+// shows them; they are not padding in the file.
+std::array<int, 4> WriterImpl::paddingOf(const CellInfo& cell, const QTextTableFormat& tf) const
+{
+    if (!cell.cell.isValid())
+        return {0, 0, 0, 0};
+    const QTextTableCellFormat cf = cell.cell.format().toTableCellFormat();
+    auto padding = [&](int property) {
+        return cf.hasProperty(property) ? cf.doubleProperty(property) : tf.cellPadding();
+    };
+    return {
+        std::max(0, twips(padding(QTextFormat::TableCellTopPadding) -
+                          cell.cell.firstCursorPosition().blockFormat().topMargin())),
+        twips(padding(QTextFormat::TableCellLeftPadding)),
+        std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
+                          cell.cell.lastCursorPosition().blockFormat().bottomMargin())),
+        twips(padding(QTextFormat::TableCellRightPadding)),
+    };
+}
+
+// The padding of a cell where it is its own or differs from its row's.
+void WriterImpl::cellPadding(const CellInfo& cell, const QTextTableFormat& tf, const std::array<int, 4>& row)
+{
+    if (!cell.cell.isValid())
+        return;
+    const std::array<int, 4> own = paddingOf(cell, tf);
+    const int mask = cell.cell.format().intProperty(prop::OwnPadding);
+    // Word swapped the words of the top and left padding, and readers follow it.
+    static const char* const words[4][2] = {
+        {"clpadl", "clpadfl"}, {"clpadt", "clpadft"}, {"clpadb", "clpadfb"}, {"clpadr", "clpadfr"}};
+    for (size_t side = 0; side < 4; ++side) {
+        if (own[side] == row[side] && !(mask & (1 << side)))
+            continue;
+        m_out.word(words[side][0], own[side]);
+        m_out.word(words[side][1], 3);
+    }
+}
+
 void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, const std::vector<int>& rights)
 {
     const QTextTableFormat tf = t->format();
-    const QTextTableCellFormat first = cells.at(r, 0).cell.format().toTableCellFormat();
-    auto padding = [&](int property) {
-        return first.hasProperty(property) ? first.doubleProperty(property) : tf.cellPadding();
-    };
-    const int left = twips(padding(QTextFormat::TableCellLeftPadding));
-    const int right = twips(padding(QTextFormat::TableCellRightPadding));
-    // The reader puts the space before the first paragraph of a cell and after
-    // its last into the cell's padding, where Qt shows them.
-    const QTextTableCell firstCell = cells.at(r, 0).cell;
-    const int top = std::max(0, twips(padding(QTextFormat::TableCellTopPadding) -
-                                      firstCell.firstCursorPosition().blockFormat().topMargin()));
-    const int bottom = std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
-                                         firstCell.lastCursorPosition().blockFormat().bottomMargin()));
-    const int indent = twips(tf.leftMargin());
+    // The row's padding: that of its first cell that takes the row's. Word
+    // processors place the table by it, so padding that cells gave themselves
+    // stays theirs.
+    std::array<int, 4> rowPadding = {-1, -1, -1, -1};
+    for (int c = 0; c < cells.ends[size_t(r)]; ++c) {
+        const CellInfo& cell = cells.at(r, c);
+        if (cell.row != r || cell.column != c)
+            continue;
+        const std::array<int, 4> own = paddingOf(cell, tf);
+        const int mask = cell.cell.format().intProperty(prop::OwnPadding);
+        for (size_t side = 0; side < 4; ++side) {
+            if (rowPadding[side] < 0 && !(mask & (1 << side)))
+                rowPadding[side] = own[side];
+        }
+    }
+    for (int& side : rowPadding)
+        side = std::max(side, 0);
+    const int top = rowPadding[SideTop], left = rowPadding[SideLeft];
+    const int bottom = rowPadding[SideBottom], right = rowPadding[SideRight];
+    const int indent = tf.leftMargin() == 0 && tf.hasProperty(prop::TableIndent)
+                           ? std::clamp(tf.intProperty(prop::TableIndent), -31680, 0)
+                           : twips(tf.leftMargin());
 
     m_out.word("trowd");
     m_out.word("trgaph", (left + right) / 2);
@@ -206,6 +255,7 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
         else if (cell.rowSpan > 1)
             m_out.word("clvmgf");
         m_out.words(cellWords(cell, t, tf));
+        cellPadding(cell, tf, rowPadding);
         m_out.word("cellx", indent + rights[size_t(std::min(c + span, cells.columns) - 1)]);
         c = std::max(c + 1, cell.column + span);
     }

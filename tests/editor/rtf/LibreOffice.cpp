@@ -47,17 +47,28 @@ std::map<QString, QStringList> LibreOffice::toText(const QStringList& inputs, co
     return out;
 }
 
-std::map<QString, QString> LibreOffice::toHtml(const QStringList& inputs, const QString& outDir)
+std::map<QString, QString> LibreOffice::convertEach(const QStringList& inputs, const QString& outDir,
+                                                    const QString& filter, const QString& extension)
 {
     std::map<QString, QString> out;
-    if (!available() || !convert(inputs, outDir, QStringLiteral("html")))
+    if (!available() || !convert(inputs, outDir, filter))
         return out;
     for (const QString& input : inputs) {
-        QFile f(outDir + u'/' + QFileInfo(input).completeBaseName() + QStringLiteral(".html"));
+        QFile f(outDir + u'/' + QFileInfo(input).completeBaseName() + extension);
         if (f.open(QIODevice::ReadOnly))
             out[input] = QString::fromUtf8(f.readAll());
     }
     return out;
+}
+
+std::map<QString, QString> LibreOffice::toHtml(const QStringList& inputs, const QString& outDir)
+{
+    return convertEach(inputs, outDir, QStringLiteral("html"), QStringLiteral(".html"));
+}
+
+std::map<QString, QString> LibreOffice::toFlatOdt(const QStringList& inputs, const QString& outDir)
+{
+    return convertEach(inputs, outDir, QStringLiteral("fodt"), QStringLiteral(".fodt"));
 }
 
 } // namespace orvane::rtf::test

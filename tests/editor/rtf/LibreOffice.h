@@ -21,8 +21,12 @@ public:
     std::map<QString, QStringList> toText(const QStringList& inputs, const QString& outDir);
     // The HTML export of each input.
     std::map<QString, QString> toHtml(const QStringList& inputs, const QString& outDir);
+    // The flat OpenDocument (XML) of each input: every property LibreOffice took.
+    std::map<QString, QString> toFlatOdt(const QStringList& inputs, const QString& outDir);
 
 private:
+    std::map<QString, QString> convertEach(const QStringList& inputs, const QString& outDir,
+                                           const QString& filter, const QString& extension);
     bool convert(const QStringList& inputs, const QString& outDir, const QString& filter);
 
     QString m_soffice;

@@ -17,6 +17,8 @@
 namespace orvane::rtf::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const QByteArray kHeader =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
     "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}";
@@ -57,6 +59,26 @@ const CharCase kCharCases[] = {
     {"italic", "\\i X", [](const QTextCharFormat& f) { return f.fontItalic(); }},
     {"underline", "\\ul X",
      [](const QTextCharFormat& f) { return f.underlineStyle() == QTextCharFormat::SingleUnderline; }},
+    // Kinds Qt lacks show as a single line and keep their word for the file.
+    {"double underline", "\\uldb X",
+     [](const QTextCharFormat& f) {
+         return f.underlineStyle() == QTextCharFormat::SingleUnderline &&
+                f.stringProperty(prop::UnderlineWord) == u"uldb"_s;
+     }},
+    {"words underlined", "\\ulw X",
+     [](const QTextCharFormat& f) { return f.stringProperty(prop::UnderlineWord) == u"ulw"_s; }},
+    {"double strike", "\\striked1 X",
+     [](const QTextCharFormat& f) { return f.fontStrikeOut() && f.boolProperty(prop::DoubleStrike); }},
+    {"double strike off", "\\striked1 a\\striked0 X",
+     [](const QTextCharFormat& f) { return !f.fontStrikeOut() && !f.boolProperty(prop::DoubleStrike); }},
+    {"letter spacing in twips", "\\expndtw30 X",
+     [](const QTextCharFormat& f) {
+         return f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.fontLetterSpacing() == 2;
+     }},
+    {"letter spacing in quarter points", "\\expnd-4 X",
+     [](const QTextCharFormat& f) { return f.fontLetterSpacing() == -20.0 / 15; }},
+    {"language", "\\lang1031 X",
+     [](const QTextCharFormat& f) { return f.intProperty(prop::Language) == 1031; }},
     {"underline none", "\\ul a\\ulnone X",
      [](const QTextCharFormat& f) { return f.underlineStyle() == QTextCharFormat::NoUnderline; }},
     {"dotted underline", "\\uld X",
@@ -189,9 +211,32 @@ const ParaCase kParaCases[] = {
      [](const QTextBlockFormat& f) {
          return !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
      }},
-    {"other borders are not shown", "\\brdrt\\brdrs\\box\\brdrs X\\par",
+    {"other borders are not shown, but kept", "\\brdrt\\brdrs\\brdrl\\brdrdb\\brdrw30\\brdrr\\brdrs X\\par",
      [](const QTextBlockFormat& f) {
-         return !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+         return !f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) &&
+                f.property(prop::BorderLeft).toList() == QVariantList{u"brdrdb"_s, 30, QColor(), 0} &&
+                f.hasProperty(prop::BorderTop) && f.hasProperty(prop::BorderRight) &&
+                !f.hasProperty(prop::BorderBottom);
+     }},
+    {"a box has a bottom side", "\\box\\brdrs\\brdrw15\\brdrcf2\\brsp60 X\\par",
+     [](const QTextBlockFormat& f) {
+         const QVariantList blue{u"brdrs"_s, 15, QColor(Qt::blue), 60};
+         return f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) &&
+                f.property(prop::BorderTop).toList() == blue &&
+                f.property(prop::BorderBottom).toList() == blue;
+     }},
+    {"paragraph shading shows", "\\cbpat1 X\\par",
+     [](const QTextBlockFormat& f) { return f.background().color() == QColor(Qt::red); }},
+    // Qt draws the rule in the background's colour: the rule wins, the shading is kept.
+    {"a shaded paragraph with a rule shows the rule", "\\cbpat1\\brdrb\\brdrs X\\par",
+     [](const QTextBlockFormat& f) {
+         return !f.hasProperty(QTextFormat::BackgroundBrush) &&
+                f.colorProperty(prop::HiddenShading) == QColor(Qt::red) &&
+                f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+     }},
+    {"tab leaders are kept", "\\tqr\\tldot\\tx5000\\tx6000 X\\par",
+     [](const QTextBlockFormat& f) {
+         return f.tabPositions().size() == 2 && f.property(prop::TabLeaders).toList() == QVariantList{1, 0};
      }},
     {"keep with next", "\\keepn X\\par",
      [](const QTextBlockFormat& f) { return f.boolProperty(prop::KeepWithNext); }},

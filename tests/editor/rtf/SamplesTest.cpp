@@ -4,6 +4,7 @@
 // sample as we show it.
 
 #include "LibreOffice.h"
+#include "Properties.h"
 #include "RtfTestSupport.h"
 #include "TestSupport.h"
 
@@ -79,6 +80,18 @@ std::vector<Known> knownDifferences()
         {"pandoc/footnote.rtf",
          {H({}, {"1See Sahlins, Bateson, and Geertz for a complete bibliography.",
                  "2A complete bibliography will be found at the end of this chapter."})}},
+        {"pandoc/writer.rtf",
+         {H({},
+            {"1 Here is the footnote. It can go anywhere after the footnote reference. It need not be placed "
+             "at the end of the document.",
+             "2 Here\xe2\x80\x99s the long note. This one contains multiple blocks.",
+             "Subsequent blocks are indented to show that they belong to the footnote (as with list items).",
+             "{ <code> }",
+             "If you want, you can indent every line, but you can also be lazy and just indent the first "
+             "line of each block.",
+             "3 This is easier to type. Inline notes may contain links and ] verbatim characters, as well as "
+             "[bracketed text].",
+             "4 In quote.", "5 In list."})}},
         // Also: LibreOffice's text export leaves out text boxes; the editor has no
         // floating frames, so a text box's text follows the paragraph it is
         // anchored in.
@@ -124,6 +137,21 @@ QStringList bulletsAlike(QStringList lines)
             line.at(1) == u' ')
             line[0] = QChar(0x2022);
     }
+    return lines;
+}
+
+// Our text without the footnotes that go out as notes, which LibreOffice's text
+// export leaves out: they are the last paragraphs of the document.
+QStringList withoutFootnotes(const QTextDocument& doc, QStringList lines)
+{
+    QStringList notes;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().intProperty(prop::Footnote) > 0)
+            notes += b.text().split(QChar(0x2028));
+    }
+    notes = normalized(notes);
+    if (!notes.isEmpty() && lines.size() >= notes.size() && lines.mid(lines.size() - notes.size()) == notes)
+        lines.resize(lines.size() - notes.size());
     return lines;
 }
 
@@ -180,7 +208,7 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
     ASSERT_TRUE(work.isValid());
     const QStringList files = sampleFiles();
     QStringList inputs;
-    std::map<QString, QStringList> ours;
+    std::map<QString, QStringList> ours, oursWithoutNotes;
     std::map<QString, int> pictures;
     for (const QString& file : files) {
         if (kNotRtf.contains(file))
@@ -192,6 +220,7 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
         QTextDocument doc;
         ASSERT_TRUE(LeggiRtf(orvane::test::readFile(original), &doc));
         ours[file] = bulletsAlike(normalized(textLines(&doc)));
+        oursWithoutNotes[file] = withoutFootnotes(doc, ours[file]);
         pictures[file] = picturesIn(doc);
         const QString written = work.filePath(QStringLiteral("ours__") + name);
         ASSERT_TRUE(orvane::test::writeFile(written, ScriviRtf(&doc)));
@@ -224,7 +253,8 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
         // the sample itself, it must still read our version of it.
         const auto back = texts.find(work.filePath(QStringLiteral("ours__") + name));
         ASSERT_TRUE(back != texts.end()) << "LibreOffice could not load our output";
-        const std::vector<Hunk> reread = diffLines(ours[file], bulletsAlike(normalized(back->second)));
+        const std::vector<Hunk> reread =
+            diffLines(oursWithoutNotes[file], bulletsAlike(normalized(back->second)));
         EXPECT_TRUE(reread.empty()) << "LibreOffice reads our output differently: "
                                     << hunksAsCode(reread).toStdString();
     }

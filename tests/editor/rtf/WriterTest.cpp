@@ -18,6 +18,8 @@
 namespace orvane::rtf::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(Writer, WhatItWritesReadsBackTheSame)
 {
     const auto original = richDocument();
@@ -90,6 +92,86 @@ TEST(Writer, KeepsPicturesAsTheyCame)
     const QByteArray jpegOut = ScriviRtf(withJpeg.get());
     EXPECT_TRUE(jpegOut.contains("\\jpegblip"));
     EXPECT_TRUE(QByteArray(jpegOut).replace('\n', "").contains(jpeg.toHex()));
+}
+
+TEST(Writer, GivesBackThePageAsTheFileGaveIt)
+{
+    const struct
+    {
+        const char* words;            // the page words of the file
+        std::vector<const char*> out; // what goes out again
+        std::vector<const char*> notOut;
+    } cases[] = {
+        {"", {"\\deftab720"}, {"\\paperw", "\\margl", "\\margt"}},
+        {"\\paperw11906\\paperh16838", {"\\paperw11906\\paperh16838"}, {"\\margl", "\\margr"}},
+        {"\\margl1000\\deftab360", {"\\margl1000", "\\deftab360"}, {"\\paperw", "\\margr", "\\margb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const auto doc = load(QByteArray("{\\rtf1\\ansi") + c.words + " a\\par}");
+        ASSERT_TRUE(doc);
+        const QByteArray out = ScriviRtf(doc.get());
+        for (const char* w : c.out)
+            EXPECT_TRUE(out.contains(w)) << w;
+        for (const char* w : c.notOut)
+            EXPECT_FALSE(out.contains(w)) << w;
+    }
+    // What the file leaves out is RTF's default here too, for printing.
+    const auto bare = load("{\\rtf1 a}");
+    const Pagina p = PaginaDelDocumento(bare.get());
+    EXPECT_EQ(std::vector<int>({p.larghezza, p.altezza, p.sinistro, p.destro, p.alto, p.basso}),
+              std::vector<int>({12240, 15840, 1800, 1800, 1440, 1440}));
+    // A page set anew is written whole; forgetting the file gives A4 again.
+    ImpostaPagina(bare.get(), Pagina{10000, 14000, 900, 800, 700, 600});
+    EXPECT_TRUE(
+        ScriviRtf(bare.get()).contains("\\paperw10000\\paperh14000\\margl900\\margr800\\margt700\\margb600"));
+    DimenticaDatiDelFile(bare.get());
+    EXPECT_TRUE(ScriviRtf(bare.get()).contains("\\paperw11906\\paperh16838\\margl1134\\margr1134"));
+}
+
+TEST(Writer, FootnotesGoOutInsideTheirMarks)
+{
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\pard One{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First "
+        "note.\\par\\pard Its second paragraph.}, two{\\super\\chftn}{\\*\\footnote\\chftn\\~"
+        "\\plain\\pard Second note.}.\\par}";
+    const auto doc = load(rtf);
+    ASSERT_TRUE(doc);
+    // Shown after the body, written once, inside the notes.
+    EXPECT_EQ(lines(doc.get()), QStringList({u"One1, two2."_s, u"1 First note."_s, u"Its second paragraph."_s,
+                                             u"2\u00a0Second note."_s}));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_EQ(out.count("{\\footnote"), 2);
+    EXPECT_EQ(out.count("First note."), 1);
+    EXPECT_LT(out.indexOf("Its second paragraph."), out.indexOf(", two"));
+
+    // A note whose mark was deleted stays in the text as paragraphs.
+    QTextCursor mark = doc->find(u"One1"_s);
+    ASSERT_FALSE(mark.isNull());
+    mark.setPosition(mark.selectionEnd() - 1);
+    mark.deleteChar();
+    const QByteArray unmarked = ScriviRtf(doc.get());
+    EXPECT_EQ(unmarked.count("{\\footnote"), 1);
+    const auto again = load(unmarked);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(lines(again.get()).contains(u"Its second paragraph."_s));
+    // The note that kept its mark is the first one now, as a word processor numbers it.
+    EXPECT_TRUE(lines(again.get()).contains(u"1\u00a0Second note."_s));
+}
+
+TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
+{
+    // Bytes of a Cyrillic font are Cyrillic for every reader: ours must not
+    // write Windows-1252 bytes in it.
+    const auto doc =
+        load("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times;}{\\f1\\fswiss\\fcharset204 Arial Cyr;}}"
+             "\\pard {\\f1 \\'cf\\'f0\\'e8} caf\\'e9\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(lines(doc.get()), QStringList({u"\u041f\u0440\u0438 caf\u00e9"_s}));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\fswiss\\fcharset204 Arial;")) << out.constData();
+    EXPECT_TRUE(out.contains("\\u1055?\\u1088?\\u1080?")) << out.constData();
+    EXPECT_TRUE(out.contains("caf\\'e9"));
 }
 
 } // namespace

@@ -1,18 +1,12 @@
-#include "CodePage.h"
+#include "CodePages.h"
+
+#include "Codepage.h"
 
 #include <QStringDecoder>
 
 namespace orvane::rtf {
 
 namespace {
-
-// Windows-1252 from 0x80 to 0x9f; the five holes map to the C1 controls, as the
-// Windows conversion functions do.
-constexpr char16_t kWindows1252High[32] = {
-    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
-};
 
 // The Symbol font's encoding (Greek letters and mathematical signs) in Unicode.
 // Bytes it leaves undefined keep their place in the private use area, where
@@ -378,10 +372,9 @@ CodePage::CodePage(int number) : m_number(number)
         m_icuName.clear();
     }
     if (m_icuName.isEmpty()) {
-        for (int b = 0x80; b < 0xa0; ++b)
-            m_table[b] = kWindows1252High[b - 0x80];
-        for (int b = 0xa0; b < 0x100; ++b)
-            m_table[b] = char16_t(b);
+        const char16_t* high = tabellaWindows1252();
+        for (int b = 0x80; b < 0x100; ++b)
+            m_table[b] = high[b - 0x80];
         return;
     }
     m_singleByte = !isMultiByte(m_number);
@@ -414,13 +407,11 @@ const CodePage& CodePages::get(int number)
 
 int windows1252Byte(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xa0 && c <= 0xff))
-        return c;
-    for (int i = 0; i < 32; ++i) {
-        if (kWindows1252High[i] == c && !(c >= 0x80 && c < 0xa0))
-            return 0x80 + i;
-    }
-    return -1;
+    // The C1 controls stand for the holes of the code page; as text they go
+    // out as \uN, so no reader takes them for Windows specials.
+    if (c >= 0x80 && c < 0xa0)
+        return -1;
+    return byteWindows1252(c);
 }
 
 } // namespace orvane::rtf

@@ -1,0 +1,236 @@
+#include "DisinstallaProgramma.h"
+
+#include "ChiaviUtente.h"
+#include "NomiSicuri.h"
+#include "ScriptInstallazione.h"
+#include "VociDesktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvane {
+
+namespace {
+
+QString s(const char* testo)
+{
+    return QString::fromLatin1(testo);
+}
+
+// Removes a file, or a symbolic link without following it; never a folder.
+void cancellaFile(const QString& percorso)
+{
+    const QFileInfo info(percorso);
+    if (info.isSymLink() || info.isFile())
+        QFile::remove(percorso);
+}
+
+bool cartellaAccettabile(const QString& cartella)
+{
+    const QString pulita = QDir::cleanPath(cartella);
+    return QDir::isAbsolutePath(cartella) && PercorsoScrivibile(cartella) && pulita != QLatin1String("/") &&
+           pulita != QDir::cleanPath(QDir::homePath()) && QFileInfo(pulita).isDir() &&
+           QFileInfo(pulita + QLatin1Char('/') + s(script::NomeCopia)).isFile();
+}
+
+class Rimozione
+{
+public:
+    Rimozione(InterfacciaRimozione& ui, QString cartella)
+        : m_ui(ui), m_cartella(std::move(cartella)),
+          m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia))
+    {}
+
+    void esegui()
+    {
+        cancellaElenco();
+        cancellaDocumenti();
+        cancellaChiavi();
+        cancellaCollegamenti();
+        cancellaUltimiFile();
+    }
+
+private:
+    QString percorso(const QString& nome) const { return m_cartella + QLatin1Char('/') + nome; }
+
+    // A name of the script is used only when it stays inside the folder.
+    bool accetta(const QString& sezione, const QString& nome)
+    {
+        if (NomeSicuro(nome))
+            return true;
+        m_ui.errore(MessaggioNomeRifiutato(sezione, nome), nome);
+        return false;
+    }
+
+    void cancellaElenco()
+    {
+        const QStringList voci = m_script.elenco(s(script::FileDaCancellare));
+        for (const QString& voce : voci) {
+            if (accetta(s(script::FileDaCancellare), voce))
+                cancellaFile(percorso(voce));
+        }
+    }
+
+    void cancellaDocumenti()
+    {
+        if (!m_ui.cancellaDati(QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella?"),
+                               m_cartella))
+            return;
+        const QStringList estensioni = m_script.elenco(s(script::Estensioni), script::LunghezzaVoce);
+        const QStringList file = QDir(m_cartella).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& estensione : estensioni) {
+            if (!EstensioneValida(estensione)) {
+                m_ui.errore(MessaggioNomeRifiutato(s(script::Estensioni), estensione), estensione);
+                continue;
+            }
+            for (const QString& nome : file) {
+                if (nome.endsWith(estensione, Qt::CaseInsensitive))
+                    cancellaFile(percorso(nome));
+            }
+        }
+    }
+
+    void cancellaChiave(const QString& radice, const QString& chiave)
+    {
+        if (!chiavi::Cancella(radice, chiave))
+            m_ui.errore(QStringLiteral("Impossibile cancellare la chiave"), chiave);
+    }
+
+    void cancellaChiavi()
+    {
+        const QString classi = s(chiavi::RadiceClassi);
+        const QStringList estensioni = m_script.elenco(s(script::Estensioni), script::LunghezzaVoce);
+        for (const QString& estensione : estensioni) {
+            if (!EstensioneValida(estensione))
+                continue;
+            if (!chiavi::Cancella(classi, estensione)) {
+                m_ui.errore(QStringLiteral("Impossibile cancellare la chiave"), estensione);
+                break;
+            }
+            const QString tipo =
+                m_script.stringa(estensione, QStringLiteral("FileType"), script::LunghezzaVoce) + estensione;
+            for (const char* sotto :
+                 {"\\Shell\\Open\\Command", "\\Shell\\Open", "\\Shell", "\\DefaultIcon", ""})
+                cancellaChiave(classi, tipo + s(sotto));
+        }
+        const QString utente = s(chiavi::UtenteCorrente);
+        cancellaChiave(utente, s(chiavi::Disinstallazione) + QLatin1Char('\\') +
+                                   m_script.stringa(s(script::Disinstalla), QStringLiteral("Key")));
+        cancellaChiave(utente, QStringLiteral("Software\\") +
+                                   m_script.stringa(s(script::Generale), QStringLiteral("Prodotto")));
+    }
+
+    void cancellaCollegamenti()
+    {
+        const QString scrivania = CartellaScrivania();
+        if (scrivania.isEmpty()) {
+            m_ui.errore(QStringLiteral("Impossibile trovare il folder Desktop"), QString());
+            return;
+        }
+        const QString link = m_script.stringa(s(script::Desktop), QStringLiteral("Link"));
+        if (accetta(QStringLiteral("DESKTOP Link"), link))
+            cancellaFile(scrivania + QLatin1Char('/') + link);
+
+        const QString applicazioni = CartellaApplicazioni();
+        if (applicazioni.isEmpty()) {
+            m_ui.errore(QStringLiteral("Impossibile trovare il folder nel menu Start"),
+                        QStringLiteral("Programmi"));
+            return;
+        }
+        const QString prodotto = m_script.stringa(s(script::Generale), QStringLiteral("Prodotto"));
+        const QStringList collegamenti = m_script.elenco(s(script::Collegamenti), script::LunghezzaVoce);
+        for (const QString& nome : collegamenti)
+            cancellaFile(applicazioni + QLatin1Char('/') + IdVoce(prodotto, nome));
+        const QString gruppo = m_script.stringa(s(script::Generale), QStringLiteral("NomeGruppo"));
+        cancellaFile(CartellaMenuAggiunti() + QLatin1Char('/') +
+                     IdVoce(prodotto, gruppo, QStringLiteral(".menu")));
+        cancellaFile(CartellaDirectory() + QLatin1Char('/') +
+                     IdVoce(prodotto, gruppo, QStringLiteral(".directory")));
+    }
+
+    // Last, what the installation needs until the end: the uninstaller itself,
+    // the script copy, and the index folder the help viewer keeps beside each help
+    // collection ("." and the collection's name).
+    void cancellaUltimiFile()
+    {
+        const QStringList voci = m_script.elenco(s(script::FileDaCancellare));
+        for (const QString& voce : voci) {
+            if (!NomeSicuro(voce) || !voce.endsWith(QLatin1String(".qhc")))
+                continue;
+            const QString indice = percorso(QLatin1Char('.') + voce.chopped(4));
+            const QFileInfo info(indice);
+            if (info.isSymLink())
+                QFile::remove(indice);
+            else if (info.isDir())
+                QDir(indice).removeRecursively();
+        }
+        const QString comando = m_script.stringa(s(script::Disinstalla), QStringLiteral("ExeRemove"));
+        const QString programma = comando.section(QLatin1Char(' '), 0, 0);
+        if (!programma.isEmpty() && accetta(QStringLiteral("UNINSTALL ExeRemove"), programma))
+            cancellaFile(percorso(programma));
+        cancellaFile(m_script.percorso());
+    }
+
+    InterfacciaRimozione& m_ui;
+    QString m_cartella;
+    ScriptInstallazione m_script;
+};
+
+} // namespace
+
+std::optional<QString> ProdottoDaArgomenti(const QStringList& argomenti)
+{
+    const QString riga = argomenti.join(QLatin1Char(' '));
+    const qsizetype barra = riga.indexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return std::nullopt;
+    return riga.mid(barra + 1).left(script::Lunghezza);
+}
+
+int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
+{
+    const auto daRiga = ProdottoDaArgomenti(argomenti);
+    if (!daRiga)
+        return -1;
+    const QString prodotto = *daRiga;
+    const QString titolo = QStringLiteral("Disinstallazione di %1").arg(prodotto);
+
+    if (!ui.confermaRimozione(
+            QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer?"), titolo))
+        return 0;
+
+    const QString chiave = QStringLiteral("Software\\") + prodotto;
+    const QString utente = s(chiavi::UtenteCorrente);
+    if (!NomeSicuro(prodotto) || prodotto.contains(QLatin1Char('[')) || prodotto.contains(QLatin1Char(']')) ||
+        !chiavi::Esiste(utente, chiave)) {
+        ui.errore(QStringLiteral("Impossibile aprire la chiave"), chiave);
+        return 1;
+    }
+    const auto letta = chiavi::LeggiValore(utente, chiave, QStringLiteral("AppPath"), script::Lunghezza);
+    if (!letta || letta->isEmpty()) {
+        ui.errore(QStringLiteral("Impossibile recuperare il percorso"), chiave);
+        return 1;
+    }
+    QString cartella = *letta;
+    if (cartella.size() > 1 && cartella.endsWith(QLatin1Char('/')))
+        cartella.chop(1);
+    if (!cartellaAccettabile(cartella)) {
+        ui.errore(
+            QStringLiteral("La cartella registrata per l'installazione non contiene un'installazione del "
+                           "programma (manca il file setup.ini), oppure è la radice del disco o la cartella "
+                           "personale: per sicurezza non viene cancellato nulla."),
+            cartella);
+        return 1;
+    }
+
+    Rimozione(ui, cartella).esegui();
+    ui.completata(
+        QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco con il "
+                       "database delle valutazioni.")
+            .arg(prodotto, cartella),
+        titolo);
+    return 0;
+}
+
+} // namespace orvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+// What the uninstaller asks of whoever runs it: message boxes, or the answers of the
+// unattended form with its failures on standard error.
+class InterfacciaRimozione
+{
+public:
+    virtual ~InterfacciaRimozione() = default;
+
+    // "Siete sicuri ...?" with the caption; true for Yes.
+    virtual bool confermaRimozione(const QString& testo, const QString& titolo) = 0;
+    // "Cancellare anche i file con i dati ...?" captioned with the folder; true for Yes.
+    virtual bool cancellaDati(const QString& testo, const QString& titolo) = 0;
+    virtual void errore(const QString& testo, const QString& titolo) = 0;
+    // The closing word once everything is removed.
+    virtual void completata(const QString& testo, const QString& titolo) = 0;
+};
+
+} // namespace orvane

@@ -1,0 +1,27 @@
+#include "RimozioneConFinestre.h"
+
+#include "MessageBox.h"
+
+namespace orvane {
+
+bool RimozioneConFinestre::confermaRimozione(const QString& testo, const QString& titolo)
+{
+    return MostraMessaggio(nullptr, testo, titolo, Pulsanti::SiNo, Icona::Errore) == Risposta::Si;
+}
+
+bool RimozioneConFinestre::cancellaDati(const QString& testo, const QString& titolo)
+{
+    return MostraMessaggio(nullptr, testo, titolo, Pulsanti::SiNo, Icona::Nessuna) == Risposta::Si;
+}
+
+void RimozioneConFinestre::errore(const QString& testo, const QString& titolo)
+{
+    MostraMessaggio(nullptr, testo, titolo, Pulsanti::Ok, Icona::Errore);
+}
+
+void RimozioneConFinestre::completata(const QString& testo, const QString& titolo)
+{
+    MostraMessaggio(nullptr, testo, titolo, Pulsanti::Ok, Icona::Informazione);
+}
+
+} // namespace orvane

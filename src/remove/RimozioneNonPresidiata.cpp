@@ -1,0 +1,32 @@
+#include "RimozioneNonPresidiata.h"
+
+#include <QString>
+
+namespace orvane {
+
+void RimozioneNonPresidiata::errore(const QString& testo, const QString& titolo)
+{
+    const QString riga = titolo.isEmpty() ? testo : titolo + QStringLiteral(": ") + testo;
+    std::fputs(qPrintable(riga + QLatin1Char('\n')), m_errori);
+    std::fflush(m_errori);
+}
+
+QString AiutoRemove()
+{
+    return QStringLiteral(
+        "Uso: remove [--si] /PRODOTTO\n"
+        "\n"
+        "Disinstalla il programma PRODOTTO (per Orvane: remove /Orvane) per l'utente corrente: cancella i\n"
+        "file del programma, le voci del menu delle applicazioni, il collegamento sulla scrivania e le\n"
+        "chiavi registrate dall'installazione. La cartella di installazione e il database con le\n"
+        "valutazioni (orvanedb.db) restano sul disco.\n"
+        "\n"
+        "Senza opzioni il programma chiede conferma con delle finestre di messaggio.\n"
+        "\n"
+        "  --si    disinstalla senza domande: risponde Sì alla conferma e No alla domanda se cancellare\n"
+        "          anche i file con i dati; gli errori vanno sullo standard error. Esce con 0 se la\n"
+        "          disinstallazione è stata eseguita, con 1 se non è stata trovata un'installazione.\n"
+        "  --help  mostra questo aiuto.\n");
+}
+
+} // namespace orvane

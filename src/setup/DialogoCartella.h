@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+
+namespace orvane {
+
+// The folder dialog (109): the folder to install into, with a chooser. OK accepts
+// the folder once VerificaCartella does; Annulla and Escape ask before giving up.
+class DialogoCartellaInstallazione : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogoCartellaInstallazione(QWidget* proprietario);
+
+    QString cartella() const { return m_scelta; }
+
+    void reject() override;
+
+private:
+    void conferma();
+    void cambia();
+
+    QLineEdit* m_campo;
+    QString m_scelta;
+};
+
+// 1 with the chosen folder (at most 259 characters) in `risultato`, 0 when the user
+// gave up.
+int DialogoCartella(QWidget* proprietario, QString& risultato);
+
+} // namespace orvane

@@ -1,0 +1,66 @@
+#include "ScegliCartella.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace orvane {
+
+namespace {
+
+struct Seam
+{
+    bool attivo = false;
+    QStringList prossime;
+};
+
+Seam& seam()
+{
+    static Seam s;
+    return s;
+}
+
+QString cartellaEsistente(const QString& percorso)
+{
+    QString c = QDir::isAbsolutePath(percorso) ? QDir::cleanPath(percorso) : QString();
+    while (!c.isEmpty() && !QFileInfo(c).isDir()) {
+        const qsizetype barra = c.lastIndexOf(QLatin1Char('/'));
+        c = barra > 0 ? c.left(barra) : QString();
+    }
+    return c.isEmpty() ? QDir::homePath() : c;
+}
+
+} // namespace
+
+bool ScegliCartella(QWidget* proprietario, QString& risultato)
+{
+    QString scelta;
+    if (seam().attivo)
+        scelta = seam().prossime.isEmpty() ? QString() : seam().prossime.takeFirst();
+    else
+        scelta = QFileDialog::getExistingDirectory(
+            proprietario, QStringLiteral("Scegli la directory dove installare il software"),
+            cartellaEsistente(risultato), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (scelta.isEmpty())
+        return false;
+    risultato = scelta.left(259);
+    return true;
+}
+
+namespace ScegliCartellaSeam {
+void attiva()
+{
+    seam() = Seam{true, {}};
+}
+void disattiva()
+{
+    seam() = Seam{};
+}
+void impostaProssima(const QString& percorso)
+{
+    seam().prossime.append(percorso);
+}
+} // namespace ScegliCartellaSeam
+
+} // namespace orvane

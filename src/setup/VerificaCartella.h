@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvane {
+
+// True when the folder exists or was created after the user agreed; every refusal
+// and failure has been shown in a box owned by `proprietario`. Missing levels are
+// created one by one, and the first that cannot be made is named in the error.
+bool VerificaCartella(QWidget* proprietario, const QString& percorso);
+
+} // namespace orvane

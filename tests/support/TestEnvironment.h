@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvane::test {
+
+// Gives every variable the test programs read a default when the environment has
+// none: the offscreen platform, a fixed locale and time zone, and the build's own
+// folders (compiled in). CTest sets the same values; a binary started by hand from
+// a shell or an IDE runs the same way without them. Call before the application
+// object exists, since Qt reads the platform and the locale when it starts.
+void PreparaAmbienteTest();
+
+} // namespace orvane::test
