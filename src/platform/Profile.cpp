@@ -21,7 +21,7 @@ enum class Tipo
 struct Riga
 {
     QByteArray byte; // the line as it is in the file, without its line ending
-    QByteArray fine; // "\r\n", "\n", or nothing for a last line without one
+    QByteArray fine; // "\r\n", "\n"; for the last line also "\r", or nothing
     Tipo tipo = Tipo::Altro;
     bool vuota = false;
     QString nome;   // section or key name, blanks dropped
@@ -90,6 +90,12 @@ Profilo analizza(const QByteArray& contenuto)
         Riga riga;
         if (a < 0) {
             riga.byte = contenuto.mid(inizio);
+            // A CR LF whose LF was cut off: the CR still ends the line, it is not part of the
+            // value, and it stays in the file.
+            if (riga.byte.endsWith('\r')) {
+                riga.byte.chop(1);
+                riga.fine = "\r";
+            }
             inizio = contenuto.size();
         } else {
             riga.byte = contenuto.mid(inizio, a - inizio);
@@ -169,9 +175,8 @@ qsizetype trovaChiave(const Profilo& p, qsizetype intestazione, const QString& c
 }
 
 // The value of [sezione] chiave, or a null string when it is missing.
-QString valore(const QString& file, const QString& sezione, const QString& chiave)
+QString valore(const Profilo& p, const QString& sezione, const QString& chiave)
 {
-    const Profilo p = carica(file);
     const qsizetype s = trovaSezione(p, sezione);
     if (s < 0)
         return QString();
@@ -210,12 +215,10 @@ Riga nuovaRiga(const QString& testo, const QByteArray& fine)
     return r;
 }
 
-} // namespace
-
-QString LeggiStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
-                            const QString& predefinito, int massimoCaratteri)
+QString leggiStringa(const Profilo& p, const QString& sezione, const QString& chiave,
+                     const QString& predefinito, int massimoCaratteri)
 {
-    QString v = valore(file, sezione, chiave);
+    QString v = valore(p, sezione, chiave);
     if (v.isNull()) {
         // Windows drops the default's trailing blanks.
         v = predefinito;
@@ -225,9 +228,9 @@ QString LeggiStringaProfilo(const QString& file, const QString& sezione, const Q
     return taglia(v, massimoCaratteri);
 }
 
-int LeggiInteroProfilo(const QString& file, const QString& sezione, const QString& chiave, int predefinito)
+int leggiIntero(const Profilo& p, const QString& sezione, const QString& chiave, int predefinito)
 {
-    const QString v = valore(file, sezione, chiave);
+    const QString v = valore(p, sezione, chiave);
     if (v.isNull())
         return predefinito;
     qsizetype i = 0;
@@ -246,21 +249,10 @@ int LeggiInteroProfilo(const QString& file, const QString& sezione, const QStrin
     return static_cast<int>(n);
 }
 
-bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
-                          const QString& valore)
+bool imposta(Profilo& p, const QString& sezione, const QString& chiave, const QString& valore)
 {
     // Windows would take a null section or key as "delete"; we write neither.
     if (senzaBlank(sezione).isEmpty() || senzaBlank(chiave).isEmpty())
-        return false;
-    const QFileInfo info(file);
-    if (info.isDir())
-        return false;
-    // The read-only mark is the owner's write bit, honoured even for root.
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return false;
-
-    Profilo p;
-    if (!carica(file, p))
         return false;
 
     QString v = valore;
@@ -273,10 +265,15 @@ bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QSt
     const QString nomeSezione = senzaBlank(sezione).toString();
     const QString nomeChiave = senzaBlank(chiave).toString();
 
-    // A line we append after a last line without a line ending gives it one.
+    // A line we append after a last line without a line ending gives it one; a last line
+    // ending in a lone CR gets the LF that completes it, keeping its CR.
     auto chiudiRiga = [&p](qsizetype i) {
-        if (i >= 0 && p.righe[i].fine.isEmpty())
+        if (i < 0)
+            return;
+        if (p.righe[i].fine.isEmpty())
             p.righe[i].fine = p.fineRiga;
+        else if (p.righe[i].fine == "\r")
+            p.righe[i].fine = "\r\n";
     };
 
     const qsizetype s = trovaSezione(p, nomeSezione);
@@ -294,6 +291,17 @@ bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QSt
         chiudiRiga(dopo);
         p.righe.insert(dopo + 1, nuovaRiga(nomeChiave + QLatin1Char('=') + v, p.fineRiga));
     }
+    return true;
+}
+
+bool salvaFile(const QString& file, const Profilo& p)
+{
+    const QFileInfo info(file);
+    if (info.isDir())
+        return false;
+    // The read-only mark is the owner's write bit, honoured even for root.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+        return false;
 
     QByteArray contenuto;
     for (const Riga& r : std::as_const(p.righe)) {
@@ -311,9 +319,8 @@ bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QSt
     return out.commit();
 }
 
-QStringList ElencaChiaviProfilo(const QString& file, const QString& sezione)
+QStringList chiaviSezione(const Profilo& p, const QString& sezione)
 {
-    const Profilo p = carica(file);
     QStringList chiavi;
     const qsizetype s = trovaSezione(p, sezione);
     if (s < 0)
@@ -326,15 +333,98 @@ QStringList ElencaChiaviProfilo(const QString& file, const QString& sezione)
     return chiavi;
 }
 
-QStringList ElencaSezioniProfilo(const QString& file)
+QStringList sezioniProfilo(const Profilo& p)
 {
-    const Profilo p = carica(file);
     QStringList sezioni;
     for (const Riga& r : p.righe) {
         if (r.tipo == Tipo::Sezione && !sezioni.contains(r.nome, Qt::CaseInsensitive))
             sezioni.append(r.nome);
     }
     return sezioni;
+}
+
+} // namespace
+
+QString LeggiStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
+                            const QString& predefinito, int massimoCaratteri)
+{
+    return leggiStringa(carica(file), sezione, chiave, predefinito, massimoCaratteri);
+}
+
+int LeggiInteroProfilo(const QString& file, const QString& sezione, const QString& chiave, int predefinito)
+{
+    return leggiIntero(carica(file), sezione, chiave, predefinito);
+}
+
+bool ScriviStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
+                          const QString& valore)
+{
+    FileProfilo profilo(file);
+    return profilo.scrivi(sezione, chiave, valore) && profilo.salva();
+}
+
+QStringList ElencaChiaviProfilo(const QString& file, const QString& sezione)
+{
+    return chiaviSezione(carica(file), sezione);
+}
+
+QStringList ElencaSezioniProfilo(const QString& file)
+{
+    return sezioniProfilo(carica(file));
+}
+
+struct FileProfilo::Dati
+{
+    QString file;
+    Profilo profilo;
+    bool leggibile = true;
+};
+
+FileProfilo::FileProfilo(const QString& file) : m_dati(std::make_unique<Dati>())
+{
+    m_dati->file = file;
+    m_dati->leggibile = carica(file, m_dati->profilo);
+    if (!m_dati->leggibile)
+        m_dati->profilo = Profilo();
+}
+
+FileProfilo::~FileProfilo() = default;
+
+bool FileProfilo::leggibile() const
+{
+    return m_dati->leggibile;
+}
+
+QString FileProfilo::leggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito,
+                                  int massimoCaratteri) const
+{
+    return orvane::leggiStringa(m_dati->profilo, sezione, chiave, predefinito, massimoCaratteri);
+}
+
+int FileProfilo::leggiIntero(const QString& sezione, const QString& chiave, int predefinito) const
+{
+    return orvane::leggiIntero(m_dati->profilo, sezione, chiave, predefinito);
+}
+
+QStringList FileProfilo::chiavi(const QString& sezione) const
+{
+    return chiaviSezione(m_dati->profilo, sezione);
+}
+
+QStringList FileProfilo::sezioni() const
+{
+    return sezioniProfilo(m_dati->profilo);
+}
+
+bool FileProfilo::scrivi(const QString& sezione, const QString& chiave, const QString& valore)
+{
+    return imposta(m_dati->profilo, sezione, chiave, valore);
+}
+
+bool FileProfilo::salva() const
+{
+    // A file that could not be read would be replaced by only what was written into it.
+    return m_dati->leggibile && salvaFile(m_dati->file, m_dati->profilo);
 }
 
 } // namespace orvane

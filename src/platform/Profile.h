@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace orvane {
 
 // Profile (INI) files with the reading and writing rules of the Windows profile
@@ -23,7 +25,8 @@ namespace orvane {
 //   skipped.
 //
 // Writing rewrites the one line concerned and keeps every other byte of the file.
-// The file is re-read on every call: there is no cache to go stale.
+// The functions below re-read the file on every call: there is no cache to go stale.
+// FileProfilo reads it once for many keys, with the same rules.
 
 // The value of [sezione] chiave, or `predefinito` (its trailing blanks dropped) when
 // the key is missing; at most `massimoCaratteri` characters either way (a Windows
@@ -60,5 +63,39 @@ QStringList ElencaChiaviProfilo(const QString& file, const QString& sezione);
 
 // The section names of the file in file order, each once.
 QStringList ElencaSezioniProfilo(const QString& file);
+
+// One profile file, read once, for reading or changing many keys and writing them back in one
+// step (a working copy of a hundred keys would otherwise read a large file a hundred times).
+// Its reads and changes follow the rules of the functions above exactly.
+class FileProfilo
+{
+public:
+    // Reads `file`; a missing file is an empty profile. leggibile() tells a file that is there
+    // but cannot be read (then the profile is empty and salva() refuses to replace the file).
+    explicit FileProfilo(const QString& file);
+    ~FileProfilo();
+    FileProfilo(const FileProfilo&) = delete;
+    FileProfilo& operator=(const FileProfilo&) = delete;
+
+    bool leggibile() const;
+
+    QString leggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito,
+                         int massimoCaratteri) const;
+    int leggiIntero(const QString& sezione, const QString& chiave, int predefinito) const;
+    QStringList chiavi(const QString& sezione) const;
+    QStringList sezioni() const;
+
+    // Sets the key in memory as ScriviStringaProfilo sets it in the file; false, nothing
+    // changed, for an empty section or key name.
+    bool scrivi(const QString& sezione, const QString& chiave, const QString& valore);
+
+    // Replaces the file atomically with the profile as it now stands. False, the file left as it
+    // was, in the cases ScriviStringaProfilo gives.
+    bool salva() const;
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> m_dati;
+};
 
 } // namespace orvane

@@ -7,8 +7,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace orvane {
 
@@ -40,7 +45,45 @@ bool attendi(QLocalSocket& socket, Fine fine)
     return fine();
 }
 
+// A folder (not a link to one) of this user's that nobody else can enter.
+bool soloNostra(const QByteArray& percorso)
+{
+    struct stat st;
+    if (::lstat(percorso.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The other end of a connected socket runs under this user.
+bool stessoUtente(qintptr descrittore)
+{
+    struct ucred credenziali = {};
+    socklen_t lunghezza = sizeof credenziali;
+    if (::getsockopt(int(descrittore), SOL_SOCKET, SO_PEERCRED, &credenziali, &lunghezza) != 0)
+        return false;
+    return credenziali.uid == ::geteuid();
+}
+
 } // namespace
+
+QString IstanzaUnica::CartellaPrivata()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && soloNostra(runtime))
+        return QFile::decodeName(runtime);
+
+    // The shared temporary folder: anyone could have made the name first, so what is found
+    // there counts only when it is ours and closed to others.
+    const QByteArray cartella =
+        QFile::encodeName(QDir::tempPath()) + "/orvane-" + QByteArray::number(::geteuid());
+    if (::mkdir(cartella.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return QString();
+    struct stat st;
+    if (::lstat(cartella.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::chmod(cartella.constData(), S_IRWXU); // ours, left open by an earlier umask or by hand
+    return soloNostra(cartella) ? QFile::decodeName(cartella) : QString();
+}
 
 IstanzaUnica::IstanzaUnica(const QString& classe, const QString& titolo)
     : m_classe(classe), m_titolo(titolo), m_nome(NomeServer(classe, titolo))
@@ -50,9 +93,9 @@ IstanzaUnica::~IstanzaUnica() = default;
 
 QString IstanzaUnica::NomeServer(const QString& classe, const QString& titolo)
 {
-    QString cartella = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString cartella = CartellaPrivata();
     if (cartella.isEmpty())
-        cartella = QDir::tempPath();
+        return QString();
     QCryptographicHash impronta(QCryptographicHash::Sha256);
     impronta.addData(classe.toUtf8());
     impronta.addData(QByteArrayView("\n", 1));
@@ -71,6 +114,9 @@ IstanzaUnica::Esito IstanzaUnica::contatta()
     socket.connectToServer(m_nome);
     if (!attendi(socket, [&socket] { return socket.state() == QLocalSocket::ConnectedState; }))
         return Esito::Nessuna;
+    // Whoever listens under another user's name is not a copy of ours, whatever it answers.
+    if (!stessoUtente(socket.socketDescriptor()))
+        return Esito::Occupato;
 
     QByteArray richiesta;
     QDataStream scrittura(&richiesta, QIODevice::WriteOnly);
@@ -88,6 +134,8 @@ IstanzaUnica::Esito IstanzaUnica::contatta()
 
 bool IstanzaUnica::CercaCopiaInEsecuzione()
 {
+    if (m_nome.isEmpty())
+        return false;
     // Two starts at the same moment must not both take the name: the check and the
     // listen happen under one lock.
     QLockFile blocco(m_nome + QStringLiteral(".lock"));
@@ -117,24 +165,50 @@ void IstanzaUnica::accogli()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            QDataStream lettura(socket);
-            lettura.startTransaction();
-            QString classe;
-            QString titolo;
-            lettura >> classe >> titolo;
-            if (!lettura.commitTransaction())
-                return; // the rest of the request is still on its way
-            const bool stesso = classe == m_classe && titolo == m_titolo;
-            const char risposta =
-                static_cast<char>(stesso ? RispostaStessoProgramma : RispostaAltroProgramma);
-            socket->write(&risposta, 1);
-            socket->flush();
-            socket->disconnectFromServer();
-            if (stesso)
-                Q_EMIT primoPianoRichiesto();
+        if (!stessoUtente(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // Qt stops reading from the socket once this much waits unread, so a sender that
+        // never stops cannot make the program grow.
+        socket->setReadBufferSize(MassimoRichiesta + 1);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { rispondi(socket); });
+        QTimer::singleShot(AttesaRichiesta, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
         });
     }
+}
+
+void IstanzaUnica::rispondi(QLocalSocket* socket)
+{
+    if (socket->bytesAvailable() > MassimoRichiesta) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    QDataStream lettura(socket);
+    lettura.startTransaction();
+    QString classe;
+    QString titolo;
+    lettura >> classe >> titolo;
+    if (!lettura.commitTransaction()) {
+        // Only a request cut short may still be completed; anything else is no request.
+        if (lettura.status() != QDataStream::ReadPastEnd) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        return;
+    }
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    const bool stesso = classe == m_classe && titolo == m_titolo;
+    const char risposta = static_cast<char>(stesso ? RispostaStessoProgramma : RispostaAltroProgramma);
+    socket->write(&risposta, 1);
+    socket->flush();
+    socket->disconnectFromServer();
+    if (stesso)
+        Q_EMIT primoPianoRichiesto();
 }
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace orvane {
 
@@ -15,8 +16,11 @@ namespace orvane {
 // and comes to the front. A copy with another class or another title is another
 // program and does not count.
 //
-// The socket lies in the user's runtime folder ($XDG_RUNTIME_DIR), so copies of
-// different users never meet.
+// The socket lies in a folder that only this user can enter: the runtime folder
+// ($XDG_RUNTIME_DIR) when it is one, otherwise "orvane-<uid>" in the temporary folder,
+// created for the purpose. Both ends also check that the other runs under the same
+// user, so nobody else can answer in this program's name or ask it to come forward.
+// Without such a folder the program runs without the guard rather than not at all.
 class IstanzaUnica : public QObject
 {
     Q_OBJECT
@@ -32,8 +36,17 @@ public:
 
     bool inAscolto() const;
 
-    // The socket path for a class and a title.
+    // The socket path for a class and a title; empty when no private folder can be had.
     static QString NomeServer(const QString& classe, const QString& titolo);
+
+    // The private folder the socket lies in, created when missing; empty when there is none
+    // (a folder of that name that belongs to someone else or that others can enter).
+    static QString CartellaPrivata();
+
+    // A request longer than this is no request of ours; it is dropped unread.
+    static constexpr qint64 MassimoRichiesta = 4096;
+    // A connection that has not made its request by then is dropped.
+    static constexpr int AttesaRichiesta = 1000;
 
 Q_SIGNALS:
     // A later start asked this copy to come to the front.
@@ -48,6 +61,7 @@ private:
     };
     Esito contatta();
     void accogli();
+    void rispondi(QLocalSocket* socket);
 
     QString m_classe;
     QString m_titolo;

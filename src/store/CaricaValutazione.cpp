@@ -49,13 +49,25 @@ bool RigaInRecord(const Riga& r, AssessmentData& dati)
 }
 
 int FromRecordToStruct(const Segnalatore& segnala, const QString& databasePath, AssessmentData& dati,
-                       int idQuestionario)
+                       int idQuestionario, bool* trovata)
 {
-    return EseguiOperazione(segnala, databasePath, QStringLiteral("FromRecordToStruct"), [&](Connessione& c) {
-        c.interroga(ConNumeri("SELECT * FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
-                    [&](const Riga& r) { RigaInRecord(r, dati); });
-        return 0;
-    });
+    bool letta = false;
+    AssessmentData letto = dati;
+    const int esito =
+        EseguiOperazione(segnala, databasePath, QStringLiteral("FromRecordToStruct"), [&](Connessione& c) {
+            return c.interroga(ConNumeri("SELECT * FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
+                               [&](const Riga& r) {
+                                   if (!letta)
+                                       letta = RigaInRecord(r, letto);
+                               });
+        });
+    // Only a whole row read to the end of its query replaces the record: a failure half-way
+    // must not leave the caller with answers of which it cannot tell where they came from.
+    if (esito == 0 && letta)
+        dati = letto;
+    if (trovata)
+        *trovata = esito == 0 && letta;
+    return esito;
 }
 
 } // namespace orvane

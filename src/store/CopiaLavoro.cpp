@@ -106,11 +106,9 @@ QString DecodificaTestoProfilo(const QString& valore)
 
 bool ScriviCopiaLavoro(const QString& settingsPath, const AssessmentData& dati)
 {
-    bool tutto = true;
+    FileProfilo profilo(settingsPath);
     auto scrivi = [&](const QString& sezione, const QString& chiave, const QString& valore) {
-        // Once a key has failed the file is not writable: stop rather than write half a copy.
-        if (tutto)
-            tutto = ScriviStringaProfilo(settingsPath, sezione, chiave, valore);
+        profilo.scrivi(sezione, chiave, valore);
     };
     scrivi(kGenerali, QStringLiteral("Ambulatorio"), CodificaTestoProfilo(DaRecord(dati.Ambulatorio)));
     scrivi(kGenerali, QStringLiteral("Mansione"), CodificaTestoProfilo(DaRecord(dati.Mansione)));
@@ -119,21 +117,22 @@ bool ScriviCopiaLavoro(const QString& settingsPath, const AssessmentData& dati)
     perOgniIntero(copia, [&](const QString& sezione, const QString& chiave, int& valore) {
         scrivi(sezione, chiave, QString::number(valore));
     });
-    return tutto;
+    return profilo.salva();
 }
 
 void LeggiCopiaLavoro(const QString& settingsPath, AssessmentData& dati)
 {
+    const FileProfilo profilo(settingsPath);
     auto testo = [&](const char* chiave, int massimo) {
-        const QString valore = LeggiStringaProfilo(settingsPath, kGenerali, QLatin1String(chiave), QString(),
-                                                   spazioCodificato(massimo));
+        const QString valore =
+            profilo.leggiStringa(kGenerali, QLatin1String(chiave), QString(), spazioCodificato(massimo));
         return ARecord(TagliaCaratteri(DecodificaTestoProfilo(valore), massimo));
     };
     dati.Ambulatorio = testo("Ambulatorio", MaxCaratteriAmbulatorio);
     dati.Mansione = testo("Mansione", MaxCaratteriMansione);
     dati.Note = testo("Note", MaxCaratteriNote);
     perOgniIntero(dati, [&](const QString& sezione, const QString& chiave, int& valore) {
-        valore = LeggiInteroProfilo(settingsPath, sezione, chiave, 0);
+        valore = profilo.leggiIntero(sezione, chiave, 0);
     });
 }
 

@@ -14,8 +14,9 @@
 
 namespace orvane {
 
-// Writes the working copy key by key; every other line of the file stays. False when a key
-// could not be written (the file then holds what it held before that key).
+// Writes the working copy, every key rewritten in place or added, every other line of the file
+// kept, the file read and replaced once. False when it could not be written: the file then
+// holds what it held before, wholly.
 bool ScriviCopiaLavoro(const QString& settingsPath, const AssessmentData& dati);
 
 // Reads the working copy into `dati`: a missing key gives an empty text or 0, a value that is

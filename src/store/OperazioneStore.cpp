@@ -1,6 +1,7 @@
 #include "OperazioneStore.h"
 
 #include "Codepage.h"
+#include "ErroriDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,11 @@ QString testoApertura(const QString& percorso, const QString& motivo)
     return QStringLiteral("Impossibile aprire il database \"%1\": %2").arg(percorso, motivo);
 }
 
+QString testoErrore(const SqliteApi& api, sqlite3* db, const QString& percorso, int codice)
+{
+    return TestoErroreDatabase(percorso, codice, testoSqlite(api, db));
+}
+
 // Opening read-write without create: a missing file must not turn into an empty database on
 // which every later save quietly does nothing. Returns the connection, or null with *esito
 // set, the failure reported.
@@ -60,11 +66,13 @@ sqlite3* apri(const SqliteApi& api, const Segnalatore& segnala, const QString& p
     sqlite3* db = nullptr;
     int rc = api.open_v2(QFile::encodeName(percorso).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        segnalaApertura(segnala, operazione, testoApertura(percorso, testoSqlite(api, db)));
+        segnalaApertura(segnala, operazione, testoErrore(api, db, percorso, rc));
         api.close(db);
         *esito = rc;
         return nullptr;
     }
+    // Without it a reader that holds the file for a few milliseconds fails a save at once.
+    api.busy_timeout(db, AttesaDatabaseOccupato);
 
     // SQLite reads the file lazily; asking for its tables here tells a database from a file
     // that is none (or an empty one) before any statement of the operation runs.
@@ -80,14 +88,14 @@ sqlite3* apri(const SqliteApi& api, const Segnalatore& segnala, const QString& p
     }
     QString motivo;
     if (rc != SQLITE_OK)
-        motivo = testoSqlite(api, db);
+        motivo = testoErrore(api, db, percorso, rc);
     api.finalize(st);
     if (rc == SQLITE_OK && tabelle == 0) {
         rc = SQLITE_NOTADB;
-        motivo = QStringLiteral("il file non contiene le tabelle del programma.");
+        motivo = testoApertura(percorso, QStringLiteral("il file non contiene le tabelle del programma."));
     }
     if (rc != SQLITE_OK) {
-        segnalaApertura(segnala, operazione, testoApertura(percorso, motivo));
+        segnalaApertura(segnala, operazione, motivo);
         api.close(db);
         *esito = rc;
         return nullptr;
@@ -96,11 +104,6 @@ sqlite3* apri(const SqliteApi& api, const Segnalatore& segnala, const QString& p
 }
 
 } // namespace
-
-QString TestoErroreDatabase(const QString& erroreSqlite)
-{
-    return QStringLiteral("Errore del database: %1").arg(erroreSqlite);
-}
 
 int Riga::colonne() const
 {
@@ -167,12 +170,15 @@ int Connessione::interroga(const QByteArray& sql, const std::function<void(const
 {
     Istruzione st(m_api);
     int rc = prepara(sql, parametri, st.indirizzo());
-    if (rc != SQLITE_OK)
-        return rc;
-    const Riga riga(m_api, st.get());
-    while ((rc = m_api.step(st.get())) == SQLITE_ROW)
-        perRiga(riga);
-    return rc == SQLITE_DONE ? 0 : rc;
+    if (rc == SQLITE_OK) {
+        const Riga riga(m_api, st.get());
+        while ((rc = m_api.step(st.get())) == SQLITE_ROW)
+            perRiga(riga);
+        if (rc == SQLITE_DONE)
+            return 0;
+    }
+    segnalaErroreSqlite();
+    return rc;
 }
 
 int Connessione::eseguiSilenzioso(const char* sql)
@@ -213,7 +219,7 @@ void Connessione::segnala(const QString& testo)
 
 void Connessione::segnalaErroreSqlite()
 {
-    segnala(TestoErroreDatabase(testoSqlite(m_api, m_db)));
+    segnala(testoErrore(m_api, m_db, m_percorso, m_api.extended_errcode(m_db)));
 }
 
 int EseguiOperazione(const Segnalatore& segnala, const QString& databasePath, const QString& operazione,
@@ -231,7 +237,7 @@ int EseguiOperazione(const Segnalatore& segnala, const QString& databasePath, co
         return esito;
     }
     {
-        Connessione connessione(api, db, segnala, operazione);
+        Connessione connessione(api, db, segnala, operazione, databasePath);
         esito = corpo(connessione);
     }
     const int chiusura = api.close(db);

@@ -53,8 +53,9 @@ private:
 class Connessione
 {
 public:
-    Connessione(const SqliteApi& api, sqlite3* db, const Segnalatore& segnala, const QString& operazione)
-        : m_api(api), m_db(db), m_segnala(segnala), m_operazione(operazione)
+    Connessione(const SqliteApi& api, sqlite3* db, const Segnalatore& segnala, const QString& operazione,
+                const QString& percorso)
+        : m_api(api), m_db(db), m_segnala(segnala), m_operazione(operazione), m_percorso(percorso)
     {}
     Connessione(const Connessione&) = delete;
     Connessione& operator=(const Connessione&) = delete;
@@ -63,8 +64,9 @@ public:
     // it ran to its end, otherwise SQLite's result code, having reported SQLite's error text.
     int esegui(const QByteArray& sql, std::initializer_list<Parametro> parametri = {});
 
-    // A query: `perRiga` sees each result row. Returns 0 when it ran to its end, otherwise
-    // SQLite's result code. Nothing is reported: a failed query just yields no (more) rows.
+    // A query: `perRiga` sees each result row. Returns 0 when it ran to its end (no rows is
+    // not a failure), otherwise SQLite's result code, having reported SQLite's error text: a
+    // list that stops at a damaged page must not pass for a shorter one.
     int interroga(const QByteArray& sql, const std::function<void(const Riga&)>& perRiga,
                   std::initializer_list<Parametro> parametri = {});
 
@@ -78,7 +80,7 @@ public:
     // Reports a failure under the operation's name. Only the first report of an operation
     // reaches the user: later ones are consequences of it.
     void segnala(const QString& testo);
-    // Reports SQLite's text of the last failure on this connection.
+    // Reports the last failure on this connection: its Italian sentence and SQLite's text.
     void segnalaErroreSqlite();
 
     const SqliteApi& api() const { return m_api; }
@@ -92,11 +94,15 @@ private:
     sqlite3* m_db;
     const Segnalatore& m_segnala;
     QString m_operazione;
+    QString m_percorso;
     bool m_segnalato = false;
 };
 
 // Runs one store operation. `corpo` runs only when the database was opened, and returns 0 or
 // an SQLite result code.
+//
+// Every connection waits up to AttesaDatabaseOccupato milliseconds for a lock that another
+// program holds on the file before it gives up with SQLITE_BUSY.
 //
 // Results: 1 when the library could not be bound (reported by CaricaSqlite); the open status
 // when the database could not be opened (reported, naming the path: a missing file is never
@@ -105,7 +111,8 @@ private:
 int EseguiOperazione(const Segnalatore& segnala, const QString& databasePath, const QString& operazione,
                      const std::function<int(Connessione&)>& corpo);
 
-// The text of the report of an SQLite failure in a store operation.
-QString TestoErroreDatabase(const QString& erroreSqlite); // "Errore del database: ..."
+// Long enough for another reader of the file (a backup, a viewer) to finish its statement; short
+// enough that a file held for good is reported while the user still waits for an answer.
+inline constexpr int AttesaDatabaseOccupato = 5000;
 
 } // namespace orvane

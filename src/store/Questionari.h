@@ -15,9 +15,11 @@ namespace orvane {
 // texts (decoded as UTF-8, or as Windows-1252 when they are not valid UTF-8; cut to 127, 127
 // and 255 characters), the answers, the factor values, MaxRisk and RiskRange. NULL numbers read
 // as 0 and a NULL text as empty. When no row has the id, or the database could not be read,
-// `dati` stays exactly as it was.
+// `dati` stays exactly as it was. A read failure is reported and returned; no row with the id is
+// not a failure (result 0, nothing reported), which `trovata`, when given, tells apart: true
+// only when a row was copied into `dati`.
 int FromRecordToStruct(const Segnalatore& segnala, const QString& databasePath, AssessmentData& dati,
-                       int idQuestionario);
+                       int idQuestionario, bool* trovata = nullptr);
 
 // Stores `dati` as a new assessment of the collection: the QUESTIONARIO row (Nome `nome`,
 // DataCompilazione the tick count as decimal text, the texts bound as typed, the reals with two

@@ -21,11 +21,14 @@ ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePat
     ElencoVoci elenco;
     elenco.esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaRaccolte"), [&](Connessione& c) {
-            c.interroga("SELECT * FROM LIBRETTO", [&](const Riga& r) {
-                elenco.voci.append(VoceAlbero{etichetta(r.testo(1), r.testo(3)), TipoVoce::Raccolta,
-                                              r.intero(0), 9, 9, true});
-            });
-            OrdinaComeAlbero(elenco.voci);
+            QList<VoceAlbero> raccolte;
+            if (int rc = c.interroga("SELECT * FROM LIBRETTO", [&](const Riga& r) {
+                    raccolte.append(VoceAlbero{etichetta(r.testo(1), r.testo(3)), TipoVoce::Raccolta,
+                                               r.intero(0), 9, 9, true});
+                }))
+                return rc;
+            OrdinaComeAlbero(raccolte);
+            elenco.voci = raccolte;
             return 0;
         });
     return elenco;
@@ -37,15 +40,18 @@ ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& database
     elenco.esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaQuestionari"), [&](Connessione& c) {
             QList<VoceAlbero> valutazioni;
-            c.interroga(ConNumeri("SELECT QUESTIONARIO._id, Nome, Mansione FROM QUESTIONARIO INNER JOIN "
-                                  "LINK_QUESTIONARIO_LIBRETTO ON "
-                                  "QUESTIONARIO.[_id]=LINK_QUESTIONARIO_LIBRETTO.[idQuestionario] WHERE "
-                                  "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
-                                  {idRaccolta}),
-                        [&](const Riga& r) {
-                            valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)),
-                                                          TipoVoce::Questionario, r.intero(0), 7, 1, true});
-                        });
+            const int rc = c.interroga(
+                ConNumeri("SELECT QUESTIONARIO._id, Nome, Mansione FROM QUESTIONARIO INNER JOIN "
+                          "LINK_QUESTIONARIO_LIBRETTO ON "
+                          "QUESTIONARIO.[_id]=LINK_QUESTIONARIO_LIBRETTO.[idQuestionario] WHERE "
+                          "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
+                          {idRaccolta}),
+                [&](const Riga& r) {
+                    valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)), TipoVoce::Questionario,
+                                                  r.intero(0), 7, 1, true});
+                });
+            if (rc != 0)
+                return rc;
             OrdinaComeAlbero(valutazioni);
             elenco.voci.append(
                 VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Questionario, 0, 0, 0, false});
@@ -60,14 +66,15 @@ ElencoVoci EspandiQuestionario(const Segnalatore& segnala, const QString& databa
     ElencoVoci elenco;
     elenco.esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("EspandiQuestionario"), [&](Connessione& c) {
-            c.interroga(
+            QList<VoceAlbero> righe;
+            const int rc = c.interroga(
                 ConNumeri("SELECT * FROM QUESTIONARIO WHERE (QUESTIONARIO._id=%d)", {idQuestionario}),
                 [&](const Riga& r) {
-                    if (!elenco.voci.isEmpty() || r.colonne() < 87)
+                    if (!righe.isEmpty() || r.colonne() < 87)
                         return;
                     const int id = r.intero(0);
                     const QString rischio = QString::fromStdString(FormattaDecimali(r.reale(86), 2));
-                    elenco.voci = {
+                    righe = {
                         {QStringLiteral("Ambulatorio: ") + r.testo(3), TipoVoce::Ambulatorio, id, 23, 23,
                          false},
                         {QStringLiteral("Mansione: ") + r.testo(4), TipoVoce::Mansione, id, 16, 16, false},
@@ -75,7 +82,9 @@ ElencoVoci EspandiQuestionario(const Segnalatore& segnala, const QString& databa
                         {QStringLiteral("Rischio: ") + rischio, TipoVoce::Rischio, id, 15, 15, false},
                     };
                 });
-            return 0;
+            if (rc == 0)
+                elenco.voci = righe;
+            return rc;
         });
     return elenco;
 }

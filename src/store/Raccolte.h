@@ -7,8 +7,8 @@
 // Each binds the library under its own name (the text of a binding failure), opens the
 // database, runs its statements and closes it again. Results as for every store operation: 0 on
 // success, 1 when the library could not be bound, otherwise the SQLite status of the failure;
-// every failure has been reported through `segnala` by then, except failed queries, which just
-// list nothing.
+// every failure has been reported through `segnala` by then. A listing whose query fails lists
+// nothing at all: a branch cut short at a damaged page would pass for a complete one.
 
 #include "Segnalazione.h"
 #include "VociAlbero.h"
@@ -23,8 +23,8 @@ ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePat
 
 // First "Nuova Valutazione" (kind 2, id 0, icons 0/0, no children), then one item per
 // assessment of the collection (kind 2, id QUESTIONARIO._id, icons 7/1, has children),
-// labelled "Nome | Mansione", in tree order. "Nuova Valutazione" is there also when the query
-// finds nothing or fails, but not when the database could not be opened.
+// labelled "Nome | Mansione", in tree order. "Nuova Valutazione" is there also when the
+// collection has no assessments, but not when the database could not be opened or read.
 ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
 // The four detail lines of an assessment, in this order: "Ambulatorio: ..." (kind 3, icons

@@ -114,11 +114,14 @@ std::unique_ptr<LibreriaSqlite> CaricaSqlite(const Segnalatore& segnala, const Q
     risolvi(handle, "sqlite3_column_bytes", api.column_bytes);
     risolvi(handle, "sqlite3_column_type", api.column_type);
     risolvi(handle, "sqlite3_column_count", api.column_count);
+    risolvi(handle, "sqlite3_busy_timeout", api.busy_timeout);
+    risolvi(handle, "sqlite3_extended_errcode", api.extended_errcode);
 
     const bool completa = api.open_v2 && api.prepare_v2 && api.step && api.column_int && api.column_text &&
                           api.column_double && api.finalize && api.close && api.exec &&
                           api.last_insert_rowid && api.bind_text && api.bind_int && api.errmsg &&
-                          api.column_bytes && api.column_type && api.column_count;
+                          api.column_bytes && api.column_type && api.column_count && api.busy_timeout &&
+                          api.extended_errcode;
     if (!completa) {
         dlclose(handle);
         segnalaBinding(segnala, TitoloFunzioniMancanti(), operazione);

@@ -35,6 +35,8 @@ struct SqliteApi
     decltype(&::sqlite3_column_bytes) column_bytes = nullptr;
     decltype(&::sqlite3_column_type) column_type = nullptr;
     decltype(&::sqlite3_column_count) column_count = nullptr;
+    decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&::sqlite3_extended_errcode) extended_errcode = nullptr;
 };
 
 // One binding of the library: the handle and its resolved entry points. The destructor

@@ -13,11 +13,9 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
     ValutazioneReport v;
     v.esito = EseguiOperazione(
         segnala, databasePath, QStringLiteral("LeggiValutazioneReport"), [&](Connessione& c) {
-            // A query cut short would give a report that looks complete: the whole read fails.
-            auto fallita = [&c](int rc) {
-                c.segnalaErroreSqlite();
-                return rc;
-            };
+            // A query cut short would give a report that looks complete: the whole read fails
+            // (the query has reported why).
+            auto fallita = [](int rc) { return rc; };
             if (const int rc =
                     c.interroga(ConNumeri("SELECT * FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
                                 [&](const Riga& r) {

@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
 
 using namespace orvane;
 
@@ -290,8 +293,97 @@ INSTANTIATE_TEST_SUITE_P(
                       "[S]\nNote=riga1\n"},
         CasoScrittura{"valueEndsAtCarriageReturn", "[S]\n", "S", "Note", QStringLiteral("riga1\r\nriga2"),
                       "[S]\nNote=riga1\n"},
-        CasoScrittura{"blanksInNamesDropped", "[S]\n", " S ", " K ", QStringLiteral("v"), "[S]\nK=v\n"}),
+        CasoScrittura{"blanksInNamesDropped", "[S]\n", " S ", " K ", QStringLiteral("v"), "[S]\nK=v\n"},
+        // A last line whose CR LF lost its LF: the CR still ends the line and stays in the file.
+        CasoScrittura{"newKeyAfterLastLineEndingInCr", "[S]\nA=1\r", "S", "B", QStringLiteral("2"),
+                      "[S]\nA=1\r\nB=2\n"},
+        CasoScrittura{"newKeyAfterLastLineEndingInCrCrlf", "[S]\r\nA=1\r", "S", "B", QStringLiteral("2"),
+                      "[S]\r\nA=1\r\nB=2\r\n"},
+        CasoScrittura{"newSectionAfterLastLineEndingInCr", "[S]\nA=1\r", "T", "B", QStringLiteral("2"),
+                      "[S]\nA=1\r\n[T]\nB=2\n"},
+        CasoScrittura{"rewriteLastLineEndingInCr", "[S]\nA=1\r", "S", "A", QStringLiteral("2"),
+                      "[S]\nA=2\r"}),
     NomeCaso());
+
+TEST(Profilo, CrEndingTheLastLineIsNotPartOfTheValue)
+{
+    ProfileFixture f;
+    f.contenuto("[S]\nA=1\r");
+    EXPECT_EQ(LeggiStringaProfilo(f.file(), QStringLiteral("S"), QStringLiteral("A"), QString(), 100),
+              QStringLiteral("1"));
+    ASSERT_TRUE(
+        ScriviStringaProfilo(f.file(), QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("2")));
+    EXPECT_EQ(LeggiStringaProfilo(f.file(), QStringLiteral("S"), QStringLiteral("A"), QString(), 100),
+              QStringLiteral("1"));
+}
+
+// Many keys changed in memory and written once give the same file, byte for byte, as the same
+// keys written one call each; and the file is read as the one-call functions read it.
+TEST(FileProfilo, OneWriteOfManyKeysEqualsOneCallPerKey)
+{
+    const QByteArray prima =
+        "\xEF\xBB\xBF; nota\r\n[GENERALI]\r\n  Ambulatorio = \"vecchio\" \r\n\r\n[FDR]\r\n"
+        "fdr_check_0=1\r\ncitt\xE0=x\r\n[F1]\r\nF1_Sel=3";
+    const QList<std::array<const char*, 3>> chiavi = {
+        {{"GENERALI", "Ambulatorio", "nuovo"}},
+        {{"GENERALI", "Mansione", " infermiere "}},
+        {{"FDR", "FDR_Check_0", "0"}},
+        {{"FDR", "FDR_Check_1", "1"}},
+        {{"F1", "F1_Sel", "2"}},
+        {{"F6", "F6_Sel", "1"}},
+        {{"GENERALI", "Note", "riga\naltra"}},
+        {{"fdr", "FDR_Check_1", "2"}},
+    };
+    ProfileFixture unaVolta;
+    ProfileFixture perChiave;
+    unaVolta.contenuto(prima);
+    perChiave.contenuto(prima);
+    {
+        FileProfilo profilo(unaVolta.file());
+        ASSERT_TRUE(profilo.leggibile());
+        EXPECT_EQ(profilo.leggiIntero(QStringLiteral("f1"), QStringLiteral("f1_sel"), -1), 3);
+        EXPECT_EQ(
+            profilo.leggiStringa(QStringLiteral("GENERALI"), QStringLiteral("Ambulatorio"), QString(), 100),
+            QStringLiteral("vecchio"));
+        for (const auto& [sezione, chiave, valore] : chiavi)
+            ASSERT_TRUE(
+                profilo.scrivi(QLatin1String(sezione), QLatin1String(chiave), QString::fromUtf8(valore)));
+        // Nothing reaches the file before salva().
+        EXPECT_EQ(unaVolta.contenuto(), prima);
+        EXPECT_EQ(
+            profilo.leggiStringa(QStringLiteral("GENERALI"), QStringLiteral("Mansione"), QString(), 100),
+            QStringLiteral("infermiere"));
+        EXPECT_EQ(profilo.sezioni(), ElencaSezioniProfilo(unaVolta.file()) << QStringLiteral("F6"));
+        ASSERT_TRUE(profilo.salva());
+    }
+    for (const auto& [sezione, chiave, valore] : chiavi)
+        ASSERT_TRUE(ScriviStringaProfilo(perChiave.file(), QLatin1String(sezione), QLatin1String(chiave),
+                                         QString::fromUtf8(valore)));
+    EXPECT_EQ(unaVolta.contenuto(), perChiave.contenuto());
+    EXPECT_EQ(FileProfilo(unaVolta.file()).chiavi(QStringLiteral("FDR")),
+              ElencaChiaviProfilo(unaVolta.file(), QStringLiteral("FDR")));
+}
+
+TEST(FileProfilo, SaveRefusedLeavesTheFileAsItWas)
+{
+    ProfileFixture f;
+    const QByteArray prima = "[S]\nK=1\n";
+    f.contenuto(prima);
+    FileProfilo profilo(f.file());
+    EXPECT_FALSE(profilo.scrivi(QStringLiteral(" "), QStringLiteral("K"), QStringLiteral("2")));
+    ASSERT_TRUE(profilo.scrivi(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2")));
+    ASSERT_TRUE(QFile::setPermissions(f.file(), QFileDevice::ReadOwner));
+    EXPECT_FALSE(profilo.salva());
+    QFile::setPermissions(f.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(f.contenuto(), prima);
+    // A missing file is an empty profile, written as a new file.
+    FileProfilo nuovo(f.percorso(QStringLiteral("nuovo.ini")));
+    EXPECT_TRUE(nuovo.leggibile());
+    EXPECT_EQ(nuovo.leggiIntero(QStringLiteral("S"), QStringLiteral("K"), 7), 7);
+    ASSERT_TRUE(nuovo.scrivi(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1")));
+    ASSERT_TRUE(nuovo.salva());
+    EXPECT_EQ(leggiByte(f.percorso(QStringLiteral("nuovo.ini"))), QByteArray("[S]\nK=1\n"));
+}
 
 TEST(ScritturaProfilo, Windows1252LineStillReadsAfterARewrite)
 {
@@ -394,18 +486,43 @@ TEST(ScritturaProfilo, ReadOnlyFileIsLeftUntouched)
     QFile::setPermissions(f.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Root writes into any folder, so under root the write is made by a child process that runs
+// as "nobody"; the folder refuses it either way.
 TEST(ScritturaProfilo, ReadOnlyFolder)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root: a folder without write permission does not stop root";
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("orvanedb.ini"));
     ASSERT_TRUE(scriviByte(file, "[S]\nK=1\n"));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_FALSE(ScriviStringaProfilo(file, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2")));
+    const auto leggibile = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, leggibile | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), leggibile | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                      QFileDevice::ExeOther));
+    bool scritto = true;
+    if (::geteuid() != 0) {
+        scritto = ScriviStringaProfilo(file, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2"));
+    } else {
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            ::_exit(ScriviStringaProfilo(file, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2"))
+                        ? 1
+                        : 0);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato));
+        ASSERT_NE(WEXITSTATUS(stato), 3) << "could not run as nobody";
+        scritto = WEXITSTATUS(stato) != 0;
+    }
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(scritto);
     EXPECT_EQ(leggiByte(file), QByteArray("[S]\nK=1\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("orvanedb.ini")})
+        << "no temporary file left behind";
 }
 
 // --- Lists -------------------------------------------------------------------------

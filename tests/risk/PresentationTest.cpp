@@ -103,9 +103,9 @@ TEST(Presentazione, RoundsLikePrintfInTheCLocale)
 TEST(Presentazione, IgnoresAnItalianNumericLocale)
 {
     LocaleNumerico italiano("it_IT.UTF-8");
-    if (!italiano.attivo()) {
-        GTEST_SKIP() << "locale it_IT.UTF-8 not installed";
-    }
+    // tools/install-deps generates the locale, so its absence is a broken set-up, not a reason
+    // to skip.
+    ASSERT_TRUE(italiano.attivo()) << "locale it_IT.UTF-8 not installed: run tools/install-deps";
     // The locale is really in force: printf itself now writes a comma.
     ASSERT_EQ(Printf("%.2f", 16.0 / 7.0), "2,29");
     EXPECT_EQ(FormattaDecimali(16.0 / 7.0, 2), "2.29");

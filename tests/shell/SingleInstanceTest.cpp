@@ -1,9 +1,16 @@
 #include "SingleInstance.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvane;
 
@@ -80,4 +87,133 @@ TEST_F(SingleInstanceTest, TheCopyThatEndedFreesTheName)
     IstanzaUnica dopo(Classe, Titolo);
     EXPECT_FALSE(dopo.CercaCopiaInEsecuzione());
     EXPECT_TRUE(dopo.inAscolto());
+}
+
+// Without a runtime folder the socket goes into a folder of this user's own in the temporary
+// folder, which nobody else may enter; a name there that is not such a folder is not used.
+class SenzaRuntime : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temporanea.isValid());
+        runtime = qgetenv("XDG_RUNTIME_DIR");
+        tmpdir = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        if (tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+    }
+    QString privata() const { return temporanea.filePath(QStringLiteral("orvane-%1").arg(::geteuid())); }
+    static mode_t modo(const QString& percorso)
+    {
+        struct stat st = {};
+        EXPECT_EQ(::lstat(QFile::encodeName(percorso).constData(), &st), 0);
+        return st.st_mode & 07777;
+    }
+
+    QTemporaryDir temporanea;
+    QByteArray runtime;
+    QByteArray tmpdir;
+};
+
+TEST_F(SenzaRuntime, APrivateFolderIsMadeAndUsed)
+{
+    EXPECT_EQ(IstanzaUnica::CartellaPrivata(), privata());
+    EXPECT_EQ(modo(privata()), mode_t(0700));
+    EXPECT_TRUE(IstanzaUnica::NomeServer(Classe, Titolo).startsWith(privata() + QLatin1Char('/')));
+    IstanzaUnica prima(Classe, Titolo);
+    EXPECT_FALSE(prima.CercaCopiaInEsecuzione());
+    IstanzaUnica seconda(Classe, Titolo);
+    EXPECT_TRUE(seconda.CercaCopiaInEsecuzione());
+}
+
+TEST_F(SenzaRuntime, AFolderOfOursLeftOpenIsClosedFirst)
+{
+    ASSERT_TRUE(QDir().mkdir(privata()));
+    ASSERT_EQ(::chmod(QFile::encodeName(privata()).constData(), 0755), 0);
+    EXPECT_EQ(IstanzaUnica::CartellaPrivata(), privata());
+    EXPECT_EQ(modo(privata()), mode_t(0700));
+}
+
+TEST_F(SenzaRuntime, ANameTakenByALinkOrAFileIsNotUsedAndTheProgramStillStarts)
+{
+    QTemporaryDir altrove;
+    for (const bool collegamento : {true, false}) {
+        SCOPED_TRACE(collegamento ? "link" : "file");
+        QFile::remove(privata());
+        if (collegamento) {
+            ASSERT_TRUE(QFile::link(altrove.path(), privata()));
+        } else {
+            QFile f(privata());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_TRUE(IstanzaUnica::CartellaPrivata().isEmpty());
+        EXPECT_TRUE(IstanzaUnica::NomeServer(Classe, Titolo).isEmpty());
+        IstanzaUnica copia(Classe, Titolo);
+        EXPECT_FALSE(copia.CercaCopiaInEsecuzione());
+        EXPECT_FALSE(copia.inAscolto());
+        EXPECT_TRUE(QDir(altrove.path()).isEmpty());
+    }
+}
+
+TEST_F(SenzaRuntime, ARuntimeFolderOthersCanEnterIsNotUsed)
+{
+    QTemporaryDir aperta;
+    ASSERT_EQ(::chmod(QFile::encodeName(aperta.path()).constData(), 0755), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(aperta.path()));
+    EXPECT_EQ(IstanzaUnica::CartellaPrivata(), privata());
+}
+
+// Whatever connects to the first copy and does not make a real request in time is dropped
+// without an answer, and the copy goes on answering real requests.
+TEST_F(SingleInstanceTest, ARequestTooLongMalformedOrNeverMadeIsDropped)
+{
+    QByteArray troppoLunga;
+    {
+        QDataStream s(&troppoLunga, QIODevice::WriteOnly);
+        s << QString(40000, QLatin1Char('x')) << Titolo;
+    }
+    QByteArray lunghezzaDispari;
+    {
+        QDataStream s(&lunghezzaDispari, QIODevice::WriteOnly);
+        s << quint32(3) << quint8(1) << quint8(2) << quint8(3);
+    }
+    struct Caso
+    {
+        const char* nome;
+        QByteArray richiesta;
+    };
+    const Caso casi[] = {
+        {"tooLong", troppoLunga},
+        {"malformed", lunghezzaDispari},
+        {"cutShort", troppoLunga.left(100)},
+        {"nothing", QByteArray()},
+    };
+
+    IstanzaUnica prima(Classe, Titolo);
+    ASSERT_FALSE(prima.CercaCopiaInEsecuzione());
+    QSignalSpy richieste(&prima, &IstanzaUnica::primoPianoRichiesto);
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QLocalSocket socket;
+        QSignalSpy chiuso(&socket, &QLocalSocket::disconnected);
+        socket.connectToServer(IstanzaUnica::NomeServer(Classe, Titolo));
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(caso.richiesta);
+        socket.flush();
+        // Well past the second the server allows; the wait ends as soon as it drops us.
+        EXPECT_TRUE(chiuso.wait(10000) || chiuso.count() > 0);
+        EXPECT_TRUE(socket.readAll().isEmpty()) << "an answer to no request";
+    }
+    EXPECT_EQ(richieste.count(), 0);
+    IstanzaUnica seconda(Classe, Titolo);
+    EXPECT_TRUE(seconda.CercaCopiaInEsecuzione());
+    EXPECT_EQ(richieste.count(), 1);
 }

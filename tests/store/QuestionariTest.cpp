@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace orvane;
 using orvane::test::DbDiretto;
 using orvane::test::ProgramFolder;
@@ -212,7 +216,9 @@ TEST_F(Questionari, UnknownIdOrUnreadableDatabaseLeavesTheRecordUntouched)
 {
     const AssessmentData prima = recordPieno();
     AssessmentData d = prima;
-    EXPECT_EQ(FromRecordToStruct(segnala, db(), d, 42), 0);
+    bool trovata = true;
+    EXPECT_EQ(FromRecordToStruct(segnala, db(), d, 42, &trovata), 0);
+    EXPECT_FALSE(trovata);
     EXPECT_TRUE(d == prima);
     EXPECT_TRUE(registro.voci().isEmpty());
 
@@ -349,6 +355,53 @@ TEST_F(Questionari, SaveWithoutLibraryReportsAndStoresNothing)
     EXPECT_EQ(registro.voci()[0].testo, QStringLiteral("CreaNuovoQuestionario"));
     SqliteSeam::ripristina();
     EXPECT_EQ(DbDiretto(db()).intero("SELECT count(*) FROM QUESTIONARIO"), 0);
+}
+
+TEST_F(Questionari, ADamagedPageIsReportedOnceAndTheRecordStaysAsItWas)
+{
+    AssessmentData salvata = recordPieno();
+    salvata.Mansione = "salvata";
+    const int id = salva(salvata);
+    bool trovata = false;
+    AssessmentData d;
+    EXPECT_EQ(FromRecordToStruct(segnala, db(), d, id, &trovata), 0);
+    EXPECT_TRUE(trovata);
+    EXPECT_EQ(d.Mansione, "salvata");
+
+    test::DanneggiaPagina(db(), "QUESTIONARIO", false);
+    const AssessmentData prima = recordPieno();
+    d = prima;
+    EXPECT_EQ(FromRecordToStruct(segnala, db(), d, id, &trovata) & 0xFF, SQLITE_CORRUPT);
+    EXPECT_FALSE(trovata);
+    EXPECT_TRUE(d == prima);
+    ASSERT_EQ(registro.voci().size(), 1);
+    EXPECT_EQ(registro.voci()[0].titolo, QStringLiteral("FromRecordToStruct"));
+    EXPECT_TRUE(registro.voci()[0].testo.contains(db()));
+    EXPECT_TRUE(registro.voci()[0].testo.contains(QLatin1String("database disk image is malformed")));
+}
+
+// Another program that holds the file for a moment (a reader between its statements, or a
+// writer) makes a save wait, not fail.
+TEST_F(Questionari, ASaveWaitsForALockHeldForAMoment)
+{
+    for (const char* blocco : {"BEGIN; SELECT count(*) FROM QUESTIONARIO;", "BEGIN EXCLUSIVE;"}) {
+        SCOPED_TRACE(blocco);
+        std::promise<void> preso;
+        std::thread altro([&] {
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(QFile::encodeName(db()).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+            EXPECT_EQ(sqlite3_exec(h, blocco, nullptr, nullptr, nullptr), SQLITE_OK);
+            preso.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+        });
+        preso.get_future().wait();
+        EXPECT_NE(salva(recordPieno()), 0);
+        altro.join();
+        EXPECT_TRUE(registro.voci().isEmpty());
+    }
+    EXPECT_EQ(DbDiretto(db()).intero("SELECT count(*) FROM QUESTIONARIO"), 2);
 }
 
 } // namespace

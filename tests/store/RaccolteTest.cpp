@@ -1,6 +1,7 @@
 // Collections and assessments as the tree lists them, and their creation, renaming and deletion.
 
 #include "Raccolte.h"
+#include "ErroriDatabase.h"
 #include "Orologio.h"
 #include "Questionari.h"
 #include "SqliteApi.h"
@@ -289,5 +290,75 @@ TEST_F(Raccolte, MissingLibraryOrDatabaseListsNothingNotEvenNuovaValutazione)
     EXPECT_EQ(registro.voci()[1].titolo, QStringLiteral("CreaNuovaRaccolta"));
     EXPECT_TRUE(registro.voci()[1].testo.contains(db()));
 }
+
+// A damaged page of the file. A listing that meets it says so once, naming the database and
+// SQLite's own text, and lists nothing: a branch cut short at the damage would pass for a
+// complete one, and an empty one for lost data.
+struct CasoDanno
+{
+    const char* nome;
+    const char* operazione;
+    QByteArray tabella;
+    bool ultimaFoglia; // damage the last leaf (rows before it are read first), else the root
+};
+
+class DannoLettura : public Raccolte, public ::testing::WithParamInterface<CasoDanno>
+{};
+
+TEST_P(DannoLettura, ReportedOnceAndNothingListed)
+{
+    const CasoDanno& caso = GetParam();
+    const int r = nuovaRaccolta(QStringLiteral("R"), QStringLiteral("A"));
+    // Enough assessments for several leaf pages.
+    for (int i = 0; i < 40; ++i)
+        nuovaValutazione(r, "Mansione " + std::to_string(i) + std::string(300, 'x'));
+    const int ultima = int(DbDiretto(db()).intero("SELECT max(_id) FROM QUESTIONARIO"));
+    test::DanneggiaPagina(db(), caso.tabella, caso.ultimaFoglia);
+    registro.svuota();
+    if (caso.ultimaFoglia) {
+        // The fixture is what the case says: rows come before the damage does.
+        sqlite3* h = nullptr;
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db()).constData(), &h, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT _id FROM QUESTIONARIO", -1, &st, nullptr), SQLITE_OK);
+        int prima = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            ++prima;
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        EXPECT_GT(prima, 0);
+        EXPECT_EQ(rc, SQLITE_CORRUPT);
+    }
+
+    ElencoVoci e;
+    const QByteArray operazione(caso.operazione);
+    if (operazione == "ElencaRaccolte")
+        e = ElencaRaccolte(segnala, db());
+    else if (operazione == "ElencaQuestionari")
+        e = ElencaQuestionari(segnala, db(), r);
+    else
+        e = EspandiQuestionario(segnala, db(), ultima);
+
+    EXPECT_EQ(e.esito & 0xFF, SQLITE_CORRUPT);
+    EXPECT_TRUE(e.voci.isEmpty()) << e.voci.size() << " items listed from a damaged file";
+    ASSERT_EQ(registro.voci().size(), 1);
+    const Segnalazione& s = registro.voci().front();
+    EXPECT_EQ(s.titolo, QLatin1String(caso.operazione));
+    EXPECT_EQ(s.gravita, Gravita::Errore);
+    EXPECT_TRUE(s.testo.contains(db())) << s.testo.toStdString();
+    EXPECT_TRUE(s.testo.contains(FraseErroreSqlite(SQLITE_CORRUPT))) << s.testo.toStdString();
+    EXPECT_TRUE(s.testo.contains(QLatin1String("database disk image is malformed"))) << s.testo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raccolte, DannoLettura,
+    ::testing::Values(CasoDanno{"collections", "ElencaRaccolte", "LIBRETTO", false},
+                      CasoDanno{"assessmentsCutShort", "ElencaQuestionari", "QUESTIONARIO", true},
+                      CasoDanno{"assessmentsAtOnce", "ElencaQuestionari", "LINK_QUESTIONARIO_LIBRETTO",
+                                false},
+                      CasoDanno{"details", "EspandiQuestionario", "QUESTIONARIO", true}),
+    [](const ::testing::TestParamInfo<CasoDanno>& caso) { return std::string(caso.param.nome); });
 
 } // namespace

@@ -79,4 +79,23 @@ QVariant DbDiretto::valore(const QByteArray& sql)
     return r.isEmpty() || r.front().isEmpty() ? QVariant() : r.front().front();
 }
 
+int DanneggiaPagina(const QString& percorso, const QByteArray& tabella, bool ultima)
+{
+    int pagina = 0;
+    int dimensione = 0;
+    {
+        DbDiretto d(percorso);
+        dimensione = int(d.intero("PRAGMA page_size"));
+        pagina = ultima ? int(d.intero("SELECT max(pageno) FROM dbstat WHERE name='" + tabella +
+                                       "' AND pagetype='leaf'"))
+                        : int(d.intero("SELECT rootpage FROM sqlite_master WHERE name='" + tabella + "'"));
+    }
+    EXPECT_GT(pagina, 1);
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(f.seek(qint64(pagina - 1) * dimensione));
+    EXPECT_EQ(f.write(QByteArray(16, '\xFF')), 16);
+    return pagina;
+}
+
 } // namespace orvane::test

@@ -52,4 +52,9 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// Overwrites the header of one b-tree page of `tabella` with garbage, as a bad sector would:
+// the page read last in rowid order (`ultima`), or its root. Reading through that page then
+// fails with SQLITE_CORRUPT, "database disk image is malformed". Returns the page number.
+int DanneggiaPagina(const QString& percorso, const QByteArray& tabella, bool ultima);
+
 } // namespace orvane::test

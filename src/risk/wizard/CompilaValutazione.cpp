@@ -54,8 +54,18 @@ int CompilaValutazione(QWidget* proprietario, int idRaccolta, int idValutazione)
         return 0;
 
     if (idValutazione != 0) {
-        if (FromRecordToStruct(segnala, contesto.databasePath, record, idValutazione) != 0)
+        bool trovata = false;
+        if (FromRecordToStruct(segnala, contesto.databasePath, record, idValutazione, &trovata) != 0)
             return 0;
+        // Gone from the file since the tree listed it: the wizard would show the answers of the
+        // last run as if they were this assessment's.
+        if (!trovata) {
+            segnala(Segnalazione{QStringLiteral("FromRecordToStruct"),
+                                 QStringLiteral("La valutazione non è più presente nel database \"%1\".")
+                                     .arg(contesto.databasePath),
+                                 Gravita::Avviso});
+            return 0;
+        }
         if (OpenAndExec(segnala, contesto.databasePath, CopiaLinkSuLavoro(idValutazione)) != 0)
             return 0;
     } else if (LeggiInteroProfilo(contesto.settingsPath, QStringLiteral("OPZIONI"), QStringLiteral("Azzera"),

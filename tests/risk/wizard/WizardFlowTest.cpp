@@ -3,6 +3,7 @@
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
 #include "DialogoAgentiBiologici.h"
+#include "ErroriDatabase.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
 #include "PaginaFonti.h"
@@ -10,6 +11,7 @@
 #include "RiskComputation.h"
 #include "WizardTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace orvane {
 namespace {
@@ -401,6 +404,61 @@ TEST_F(WizardFlowTest, AFailedSaveIsReportedAndTheWizardStaysOnTheResultPage)
     EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO"), (QList<QVariantList>{{qint64(0)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0"), 0);
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 1);
+}
+
+// Editing an assessment that cannot be loaded: the wizard does not open on the answers of the
+// last run as if they were this assessment's, the user is told, and nothing changes.
+TEST_F(WizardFlowTest, AnAssessmentThatCannotBeLoadedNeverOpensTheWizard)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool danneggia; // a damaged page, else the row is gone
+        Icona icona;
+        QString frase;
+    };
+    const Caso casi[] = {
+        {"rowGone", false, Icona::Avviso, QStringLiteral("non è più presente")},
+        {"damagedPage", true, Icona::Errore, FraseErroreSqlite(SQLITE_CORRUPT)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        esegui(
+            "DELETE FROM QUESTIONARIO; DELETE FROM LINK_QUESTIONARIO_LIBRETTO; DELETE FROM LINK_AB_CHECHED");
+        const int salvata = salvaValutazione(RecordDiProva(), {{101, agente(1, 3), 1}});
+        if (caso.danneggia)
+            DanneggiaPagina(db(), "QUESTIONARIO", false);
+        else
+            esegui("DELETE FROM QUESTIONARIO WHERE _id=" + QByteArray::number(salvata));
+        AssessmentData ultima;
+        ultima.Mansione = "della corsa precedente";
+        RecordDiLavoro() = ultima;
+        MessageBoxSeam::attiva();
+
+        bool aperto = false;
+        QTimer::singleShot(0, qApp, [&aperto] {
+            if (auto* w = qobject_cast<WizardValutazione*>(QApplication::activeModalWidget())) {
+                aperto = true;
+                w->reject();
+            }
+        });
+        EXPECT_EQ(CompilaValutazione(nullptr, idRaccolta, salvata), 0);
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(aperto);
+        EXPECT_TRUE(RecordDiLavoro() == ultima);
+        ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+        const MessageBoxSeam::Mostrato box = MessageBoxSeam::mostrati().front();
+        EXPECT_EQ(box.titolo, QStringLiteral("FromRecordToStruct"));
+        EXPECT_EQ(box.icona, caso.icona);
+        EXPECT_TRUE(box.testo.contains(caso.frase)) << box.testo.toStdString();
+        EXPECT_TRUE(box.testo.contains(db())) << box.testo.toStdString();
+        if (!caso.danneggia) {
+            EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0"), 0);
+        }
+        // The working copy was not written from a wizard that never ran.
+        EXPECT_FALSE(QFile::exists(ini()));
+    }
 }
 
 } // namespace
