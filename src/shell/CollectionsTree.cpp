@@ -1,6 +1,8 @@
 #include "CollectionsTree.h"
 
 #include "AppContext.h"
+#include "DuplicaValutazione.h"
+#include "DuplicateDialog.h"
 #include "Ids.h"
 #include "MessageBox.h"
 #include "NameDialog.h"
@@ -203,6 +205,10 @@ std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int
     menu->setObjectName(QStringLiteral("FLOATPOPUP"));
     QAction* visualizza = menu->addAction(QStringLiteral("Visualizza"));
     visualizza->setObjectName(QString::number(ids::Visualizza));
+    if (tipo == 2) {
+        menu->addAction(QStringLiteral("Duplica"))->setObjectName(QString::number(ids::Duplica));
+        menu->addAction(QStringLiteral("Duplica in..."))->setObjectName(QString::number(ids::DuplicaIn));
+    }
     menu->addSeparator();
     menu->addAction(QStringLiteral("Elimina"))->setObjectName(QString::number(ids::Elimina));
     if (tipo == 1) {
@@ -238,6 +244,12 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
     case ids::Rinomina:
         RinominaVoce(voce);
         break;
+    case ids::Duplica:
+        DuplicaVoce(voce, false);
+        break;
+    case ids::DuplicaIn:
+        DuplicaVoce(voce, true);
+        break;
     default:
         break;
     }
@@ -272,6 +284,57 @@ void CollectionsTree::RinominaVoce(QTreeWidgetItem* voce)
     QTreeWidgetItem* genitore = voce->parent();
     RinominaRaccolta(segnalatoreFinestra(window()), m_context.databasePath, DatiDellaVoce(voce).id, nome);
     AggiornaRamo(genitore);
+}
+
+QTreeWidgetItem* CollectionsTree::voceRaccolta(int idRaccolta) const
+{
+    QTreeWidgetItem* raccolte = voceRaccolte();
+    for (int i = 0; raccolte && i < raccolte->childCount(); ++i) {
+        QTreeWidgetItem* figlio = raccolte->child(i);
+        if (DatiDellaVoce(figlio) == DatiVoce{TipoVoce::Raccolta, idRaccolta})
+            return figlio;
+    }
+    return nullptr;
+}
+
+int CollectionsTree::DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta)
+{
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (!voce || dati.tipo != TipoVoce::Questionario || dati.id == 0 || !voce->parent())
+        return 0;
+    const Segnalatore segnala = segnalatoreFinestra(window());
+    const QString& db = m_context.databasePath;
+    int idRaccolta = DatiDellaVoce(voce->parent()).id;
+    if (scegliRaccolta) {
+        const ElencoVoci raccolte = ElencaRaccolte(segnala, db);
+        if (raccolte.esito != 0)
+            return 0;
+        QList<RaccoltaDaScegliere> scelte;
+        for (const VoceAlbero& r : raccolte.voci)
+            scelte.append({r.etichetta, r.id});
+        if (DialogoDuplicaIn(window(), scelte, idRaccolta, &idRaccolta) != 1)
+            return 0;
+    }
+    int copia = 0;
+    if (DuplicaValutazione(segnala, db, dati.id, idRaccolta, &copia) != 0)
+        return 0;
+
+    // `voce` goes with the refresh of its branch; only ids are used from here on.
+    QTreeWidgetItem* raccolta = voceRaccolta(idRaccolta);
+    if (!raccolta) {
+        AggiornaRamo(voceRaccolte());
+        raccolta = voceRaccolta(idRaccolta);
+    }
+    AggiornaRamo(raccolta);
+    for (int i = 0; raccolta && i < raccolta->childCount(); ++i) {
+        QTreeWidgetItem* figlio = raccolta->child(i);
+        if (DatiDellaVoce(figlio) == DatiVoce{TipoVoce::Questionario, copia}) {
+            setCurrentItem(figlio);
+            scrollToItem(figlio);
+            break;
+        }
+    }
+    return copia;
 }
 
 void CollectionsTree::mousePressEvent(QMouseEvent* evento)

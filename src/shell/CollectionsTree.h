@@ -44,10 +44,18 @@ public:
     // The actions of the menu.
     void EliminaVoce(QTreeWidgetItem* voce);
     void RinominaVoce(QTreeWidgetItem* voce);
+    // "Duplica" (into the assessment's own collection) and "Duplica in..." (into the collection
+    // the user picks): the copy is stored, its collection's branch read afresh and the copy
+    // selected. Returns the copy's id, 0 when nothing was copied.
+    int DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta);
+
+    // The item of collection `idRaccolta` under "Raccolte", or null while it is not shown.
+    QTreeWidgetItem* voceRaccolta(int idRaccolta) const;
 
     // The right-click menu "FLOATPOPUP" for an item of kind `tipo`: "Visualizza" is
     // greyed for a collection unless it is open with at least one assessment under
-    // its "Nuova Valutazione" item; an assessment has no "Rinomina".
+    // its "Nuova Valutazione" item; an assessment has no "Rinomina" and has "Duplica"
+    // and "Duplica in..." after "Visualizza".
     static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore);
 
     // True when `posizione` (viewport coordinates) lies on an item's icon or label,

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "AboutBox.h"
+#include "DatabaseCommands.h"
 #include "EditorPane.h"
 #include "HelpViewer.h"
 #include "Ids.h"
@@ -67,6 +68,12 @@ void EseguiComando(MainWindow& finestra, int id)
         break;
     case ids::Impostazioni:
         DialogoImpostazioni(&finestra);
+        break;
+    case ids::BackupDatabase:
+        EseguiBackupDatabase(finestra);
+        break;
+    case ids::RipristinaBackup:
+        EseguiRipristinoDatabase(finestra);
         break;
     case ids::Esci:
         // Through the close request, so unsaved changes are asked about exactly as

@@ -25,6 +25,9 @@ inline constexpr int ImpostaPagina = 157;
 // Beyond the fixed menu: the preview of a print job and the PDF export.
 inline constexpr int AnteprimaStampa = 158;
 inline constexpr int EsportaPdf = 159;
+// Beyond the fixed menu: the database's backup and its restore.
+inline constexpr int BackupDatabase = 162;
+inline constexpr int RipristinaBackup = 163;
 inline constexpr int Incolla = 40024;
 inline constexpr int Copia = 40025;
 inline constexpr int Taglia = 40027;
@@ -40,6 +43,9 @@ inline constexpr int ACapoAutomatico = 32810;
 inline constexpr int Visualizza = 134;
 inline constexpr int Elimina = 136;
 inline constexpr int Rinomina = 156;
+// Beyond the fixed menu: copies of an assessment.
+inline constexpr int Duplica = 160;
+inline constexpr int DuplicaIn = 161;
 
 // Dialog controls.
 inline constexpr int Ok = 1;
@@ -50,10 +56,14 @@ inline constexpr int Guida = 1095;
 inline constexpr int SceltaAccetto = 1096;
 inline constexpr int SceltaNonAccetto = 1097;
 inline constexpr int CasellaAzzera = 1098;
+inline constexpr int ListaRaccolte = 1120;
+inline constexpr int TestoRipristino = 1121;
 
 // Dialog resources.
 inline constexpr int DialogoNomeRaccolta = 133;
 inline constexpr int DialogoImpostazioni = 153;
+inline constexpr int DialogoDuplicaIn = 170;
+inline constexpr int DialogoRipristino = 171;
 
 // Help topics.
 inline constexpr int ArgomentoGuida = 100100;
@@ -61,6 +71,9 @@ inline constexpr int ArgomentoNuovoAgente = 100400;
 inline constexpr int ArgomentoAgenti = 100500;
 inline constexpr int ArgomentoImpostazioni = 100600;
 inline constexpr int ArgomentoNomeRaccolta = 100700;
+inline constexpr int ArgomentoDuplica = 100800;
+inline constexpr int ArgomentoBackup = 100810;
+inline constexpr int ArgomentoRipristino = 100820;
 inline constexpr int ArgomentoBibliografia = 115860;
 
 } // namespace orvane::ids

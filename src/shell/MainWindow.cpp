@@ -181,6 +181,9 @@ void MainWindow::creaMenu()
     m_menuFile->addSeparator();
     aggiungiComando(m_menuFile, ids::Impostazioni, QStringLiteral("Impos&tazioni..."));
     m_menuFile->addSeparator();
+    aggiungiComando(m_menuFile, ids::BackupDatabase, QStringLiteral("&Backup del database..."));
+    aggiungiComando(m_menuFile, ids::RipristinaBackup, QStringLiteral("Ripristina da bac&kup..."));
+    m_menuFile->addSeparator();
     aggiungiComando(m_menuFile, ids::Esci, QStringLiteral("&Esci"));
 
     m_menuModifica = menuBar()->addMenu(QStringLiteral("&Modifica"));

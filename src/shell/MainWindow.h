@@ -29,6 +29,7 @@ public:
     explicit MainWindow(AppContext& context);
     ~MainWindow() override;
 
+    AppContext& context() const { return m_context; }
     EditorPane* editor() const { return m_editor; }
     CollectionsTree* albero() const { return m_albero; }
     QToolBar* barraStrumenti() const { return m_barra; }

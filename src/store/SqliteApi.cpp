@@ -114,6 +114,9 @@ std::unique_ptr<LibreriaSqlite> CaricaSqlite(const Segnalatore& segnala, const Q
     risolvi(handle, "sqlite3_column_bytes", api.column_bytes);
     risolvi(handle, "sqlite3_column_type", api.column_type);
     risolvi(handle, "sqlite3_column_count", api.column_count);
+    risolvi(handle, "sqlite3_backup_init", api.backup_init);
+    risolvi(handle, "sqlite3_backup_step", api.backup_step);
+    risolvi(handle, "sqlite3_backup_finish", api.backup_finish);
     risolvi(handle, "sqlite3_busy_timeout", api.busy_timeout);
     risolvi(handle, "sqlite3_extended_errcode", api.extended_errcode);
 
@@ -121,7 +124,7 @@ std::unique_ptr<LibreriaSqlite> CaricaSqlite(const Segnalatore& segnala, const Q
                           api.column_double && api.finalize && api.close && api.exec &&
                           api.last_insert_rowid && api.bind_text && api.bind_int && api.errmsg &&
                           api.column_bytes && api.column_type && api.column_count && api.busy_timeout &&
-                          api.extended_errcode;
+                          api.extended_errcode && api.backup_init && api.backup_step && api.backup_finish;
     if (!completa) {
         dlclose(handle);
         segnalaBinding(segnala, TitoloFunzioniMancanti(), operazione);

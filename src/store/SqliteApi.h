@@ -35,6 +35,10 @@ struct SqliteApi
     decltype(&::sqlite3_column_bytes) column_bytes = nullptr;
     decltype(&::sqlite3_column_type) column_type = nullptr;
     decltype(&::sqlite3_column_count) column_count = nullptr;
+    // The online backup: a consistent copy of a database that may be in use.
+    decltype(&::sqlite3_backup_init) backup_init = nullptr;
+    decltype(&::sqlite3_backup_step) backup_step = nullptr;
+    decltype(&::sqlite3_backup_finish) backup_finish = nullptr;
     decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
     decltype(&::sqlite3_extended_errcode) extended_errcode = nullptr;
 };

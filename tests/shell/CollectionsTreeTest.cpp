@@ -1,5 +1,7 @@
 #include "CollectionsTree.h"
 #include "AppContext.h"
+#include "DuplicateDialog.h"
+#include "HelpViewer.h"
 #include "Ids.h"
 #include "MessageBox.h"
 #include "OpenAndExec.h"
@@ -11,6 +13,7 @@
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -253,7 +256,8 @@ TEST_F(CollectionsTreeTest, OnlyRealCollectionsAndAssessmentsHaveAMenu)
     albero->setCurrentItem(albero->voceNuovaRaccolta());
     const MenuVisto valutazione = clicDestro(alfa->child(1));
     ASSERT_TRUE(valutazione.mostrato);
-    EXPECT_EQ(valutazione.voci, (QList<std::pair<int, bool>>{{134, true}, {136, true}}));
+    EXPECT_EQ(valutazione.voci,
+              (QList<std::pair<int, bool>>{{134, true}, {160, true}, {161, true}, {136, true}}));
     EXPECT_EQ(albero->currentItem(), albero->voceNuovaRaccolta());
 }
 
@@ -468,4 +472,105 @@ TEST_F(CollectionsTreeTest, IdsAbove65535AreKeptWhole)
     const ElencoVoci rimaste = ElencaRaccolte(nessuno(), db());
     ASSERT_EQ(rimaste.voci.size(), 1);
     EXPECT_EQ(rimaste.voci[0].id, 4464);
+}
+
+TEST_F(CollectionsTreeTest, DuplicaCopiesIntoTheSameCollectionAndSelectsTheCopy)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int originale =
+        nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    ASSERT_EQ(OpenAndExec(nessuno(), db(),
+                          "INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,Tipo) VALUES (" +
+                              QByteArray::number(originale) + ",120,101,1)"),
+              0);
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    albero->expandItem(alfa->child(1));
+
+    clicDestro(alfa->child(1), ids::Duplica);
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    alfa = albero->voceRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    EXPECT_EQ(etichette(alfa),
+              (QStringList{QStringLiteral("Nuova Valutazione"),
+                           QStringLiteral("ValutazioneCompilata 1/2/2024-8:5 | Infermiere"),
+                           QStringLiteral("ValutazioneCompilata 5/3/2024-9:7 | Infermiere")}));
+    ASSERT_NE(albero->currentItem(), nullptr);
+    EXPECT_EQ(albero->currentItem(), alfa->child(2));
+    const int copia = DatiDellaVoce(alfa->child(2)).id;
+    EXPECT_NE(copia, originale);
+
+    // The copy's details are the original's.
+    albero->expandItem(alfa->child(2));
+    albero->expandItem(alfa->child(1));
+    EXPECT_EQ(etichette(alfa->child(2)), etichette(alfa->child(1)));
+}
+
+TEST_F(CollectionsTreeTest, DuplicaInCopiesIntoTheChosenCollection)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int b = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-9:0"), QStringLiteral("Beta"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Medico");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+
+    // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
+    GuidaSeam::attiva();
+    for (const bool conferma : {false, true}) {
+        SCOPED_TRACE(conferma);
+        QStringList elenco;
+        QString proposta;
+        quandoModale([&](QWidget* dialogo) {
+            EXPECT_EQ(dialogo->objectName(), QStringLiteral("170"));
+            EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Duplica in..."));
+            auto* lista = controllo<QListWidget>(dialogo, ids::ListaRaccolte);
+            ASSERT_NE(lista, nullptr);
+            for (int i = 0; i < lista->count(); ++i)
+                elenco.append(lista->item(i)->text());
+            proposta = lista->currentItem() ? lista->currentItem()->text() : QString();
+            if (!conferma) {
+                controllo<QPushButton>(dialogo, ids::Guida)->click();
+                controllo<QPushButton>(dialogo, ids::Annulla)->click();
+                return;
+            }
+            lista->setCurrentRow(1);
+            controllo<QPushButton>(dialogo, ids::Ok)->click();
+        });
+        clicDestro(albero->voceRaccolta(a)->child(1), ids::DuplicaIn);
+        EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
+                                       QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
+        EXPECT_EQ(proposta, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
+        EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+    }
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
+    GuidaSeam::disattiva();
+    QTreeWidgetItem* beta = albero->voceRaccolta(b);
+    ASSERT_NE(beta, nullptr);
+    EXPECT_TRUE(beta->isExpanded());
+    EXPECT_EQ(etichette(beta), (QStringList{QStringLiteral("Nuova Valutazione"),
+                                            QStringLiteral("ValutazioneCompilata 5/3/2024-9:7 | Medico")}));
+    EXPECT_EQ(albero->currentItem(), beta->child(1));
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
+}
+
+TEST_F(CollectionsTreeTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Medico");
+    ASSERT_EQ(OpenAndExec(nessuno(), db(),
+                          "CREATE TRIGGER blocca BEFORE INSERT ON LINK_QUESTIONARIO_LIBRETTO "
+                          "BEGIN SELECT RAISE(ABORT, 'appartenenza rifiutata'); END"),
+              0);
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    clicDestro(alfa->child(1), ids::Duplica);
+
+    const QList<MessageBoxSeam::Mostrato> mostrati = MessageBoxSeam::mostrati();
+    ASSERT_EQ(mostrati.size(), 1);
+    EXPECT_EQ(mostrati[0].titolo, QStringLiteral("DuplicaValutazione"));
+    EXPECT_EQ(mostrati[0].testo,
+              QStringLiteral("Errore nel database \"%1\": appartenenza rifiutata").arg(db()));
+    EXPECT_EQ(mostrati[0].icona, Icona::Errore);
+    EXPECT_EQ(etichette(albero->voceRaccolta(a)).size(), 2);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
 }

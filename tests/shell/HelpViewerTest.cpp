@@ -54,6 +54,9 @@ TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
         {100500, "agenti.html", "La finestra «Agenti biologici»"},
         {100600, "impostazioni.html", "Impostazioni"},
         {100700, "nome-raccolta.html", "Nome della raccolta"},
+        {100800, "duplica.html", "Duplicare una valutazione"},
+        {100810, "backup.html", "Backup del database"},
+        {100820, "ripristino.html", "Ripristino da backup"},
         {115860, "bibliografia.html", "Bibliografia e riferimenti normativi"},
     };
     HelpViewer viewer(guida(), nullptr);

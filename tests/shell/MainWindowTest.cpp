@@ -110,6 +110,8 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
                    {103, "Stam&pa"},
                    {159, "Esporta P&DF..."},
                    {152, "Impos&tazioni..."},
+                   {162, "&Backup del database..."},
+                   {163, "Ripristina da bac&kup..."},
                    {105, "&Esci"},
                    {40027, "&Taglia  SHIFT+CANC"},
                    {40025, "&Copia  CTRL+INS"},
@@ -123,7 +125,7 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     }
     // Each menu holds its commands in this order, 0 standing for a separator.
     const QList<QList<int>> ordine = {
-        {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 105},
+        {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 162, 163, 0, 105},
         {40027, 40025, 40024},
         {32806, -1, 0, 32799, 32800, 32802, 0, 32808, 32809, 0, -1, 32810, 0, 32777},
         {154, 104},

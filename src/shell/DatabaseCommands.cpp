@@ -1,0 +1,100 @@
+#include "DatabaseCommands.h"
+
+#include "AppContext.h"
+#include "BackupDatabase.h"
+#include "CollectionsTree.h"
+#include "FileDialog.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "Orologio.h"
+#include "RestoreDialog.h"
+#include "StessoFile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace orvane {
+
+namespace {
+
+const QString FiltroDatabase = QStringLiteral("Database di Orvane (*.db);;Tutti i file (*)");
+
+QString cartellaDocumenti()
+{
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return cartella.isEmpty() ? QDir::homePath() : cartella;
+}
+
+} // namespace
+
+QString NomeBackupProposto(const QDate& giorno)
+{
+    return QStringLiteral("orvanedb-%1.db").arg(giorno.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void EseguiBackupDatabase(MainWindow& finestra)
+{
+    const QString titolo = QStringLiteral("Backup del database");
+    const QString proposto =
+        QDir(cartellaDocumenti()).filePath(NomeBackupProposto(AdessoUtc().toLocalTime().date()));
+    const QString file =
+        ScegliFileDaSalvare(&finestra, titolo, proposto, FiltroDatabase, QStringLiteral("db"));
+    if (file.isEmpty())
+        return;
+    ContenutoDatabase contenuto;
+    if (BackupDatabase(segnalatoreFinestra(&finestra), finestra.context().databasePath, file, &contenuto) !=
+        0)
+        return;
+    MostraMessaggio(
+        &finestra,
+        QStringLiteral("Backup completato.\n\nFile: %1\nContenuto: %2.")
+            .arg(QDir::toNativeSeparators(file), TestoContenuto(contenuto.raccolte, contenuto.valutazioni)),
+        titolo, Pulsanti::Ok, Icona::Informazione);
+}
+
+void EseguiRipristinoDatabase(MainWindow& finestra)
+{
+    const QString titolo = QStringLiteral("Ripristina da backup");
+    const QString& database = finestra.context().databasePath;
+    const QString file = ScegliFileDaAprire(&finestra, titolo, cartellaDocumenti(), FiltroDatabase);
+    if (file.isEmpty())
+        return;
+    const Segnalatore segnala = segnalatoreFinestra(&finestra);
+    const auto rifiuta = [&](const QString& motivo) {
+        MostraMessaggio(
+            &finestra,
+            QStringLiteral("Il file\n%1\nnon può essere ripristinato: %2\n\nIl database in uso non è "
+                           "stato modificato.")
+                .arg(QDir::toNativeSeparators(file), motivo),
+            titolo, Pulsanti::Ok, Icona::Errore);
+    };
+    if (StessoFile(file, database)) {
+        rifiuta(QStringLiteral("è il database in uso."));
+        return;
+    }
+    const EsameBackup esame = EsaminaBackup(segnala, file);
+    if (esame.segnalato)
+        return;
+    if (esame.esito != 0) {
+        rifiuta(esame.motivo);
+        return;
+    }
+    const QString copia = PercorsoPrimaDelRipristino(database);
+    if (DialogoRipristino(&finestra, file, esame.contenuto.raccolte, esame.contenuto.valutazioni, copia) != 1)
+        return;
+    ContenutoDatabase contenuto;
+    const int esito = RipristinaDatabase(segnala, database, file, &contenuto);
+    // The collections shown may be gone or new; reading them afresh shows what is there now.
+    if (CollectionsTree* albero = finestra.albero())
+        albero->AggiornaRamo(albero->voceRaccolte());
+    if (esito != 0)
+        return;
+    MostraMessaggio(
+        &finestra,
+        QStringLiteral("Ripristino completato: il database contiene ora %1.\n\n"
+                       "Il database precedente è conservato in\n%2")
+            .arg(TestoContenuto(contenuto.raccolte, contenuto.valutazioni), QDir::toNativeSeparators(copia)),
+        titolo, Pulsanti::Ok, Icona::Informazione);
+}
+
+} // namespace orvane

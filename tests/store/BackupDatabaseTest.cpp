@@ -1,0 +1,262 @@
+// Backing up the database and restoring it: a consistent copy while the file is in use, the
+// checks that refuse a file that is not a database of the program, and the replacement that
+// keeps the previous database.
+
+#include "BackupDatabase.h"
+#include "DuplicaValutazione.h"
+#include "Questionari.h"
+#include "Raccolte.h"
+#include "StoreTestSupport.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using orvane::test::DbDiretto;
+using orvane::test::ProgramFolder;
+using orvane::test::readFile;
+using orvane::test::RegistroSegnalazioni;
+using orvane::test::writeFile;
+
+namespace {
+
+class Backup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(db()));
+        ASSERT_EQ(CreaNuovaRaccolta(segnala, db(), QStringLiteral("R"), 0, QStringLiteral("In uso")), 0);
+    }
+    QString db() const { return cartella.databasePath(); }
+    QString file(const char* nome) const { return cartella.file(QString::fromLatin1(nome)); }
+    // A database of the program holding one collection with one assessment.
+    QString backupValido(const char* nome = "copia.db")
+    {
+        const QString percorso = file(nome);
+        EXPECT_TRUE(QFile::copy(test::shippedDatabase(), percorso));
+        EXPECT_EQ(CreaNuovaRaccolta(segnala, percorso, QStringLiteral("R"), 0, QStringLiteral("Dal backup")),
+                  0);
+        AssessmentData d;
+        d.Mansione = "Medico";
+        EXPECT_EQ(SalvaValutazione(segnala, percorso, d, 0, 1), 0);
+        return percorso;
+    }
+    QStringList note(const QString& percorso)
+    {
+        QStringList nomi;
+        for (const QVariantList& r :
+             DbDiretto(percorso, true).righe("SELECT Note FROM LIBRETTO ORDER BY _id"))
+            nomi.append(QString::fromUtf8(r.value(0).toByteArray()));
+        return nomi;
+    }
+    QStringList fileDellaCartella() const { return QDir(cartella.path()).entryList(QDir::Files, QDir::Name); }
+
+    ProgramFolder cartella;
+    RegistroSegnalazioni registro;
+    Segnalatore segnala = registro.segnalatore();
+};
+
+TEST_F(Backup, CopyWhileAnotherConnectionWritesHoldsTheCommittedData)
+{
+    DbDiretto scrittore(db());
+    scrittore.esegui("BEGIN IMMEDIATE; INSERT INTO LIBRETTO (Nome, Note) VALUES ('R', 'Non confermata')");
+
+    ContenutoDatabase contenuto{-1, -1};
+    const QString copia = file("backup.db");
+    ASSERT_EQ(BackupDatabase(segnala, db(), copia, &contenuto), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+    EXPECT_EQ(contenuto, (ContenutoDatabase{1, 0}));
+    scrittore.esegui("COMMIT");
+
+    const EsameBackup esame = EsaminaBackup(segnala, copia);
+    EXPECT_EQ(esame.esito, 0) << esame.motivo.toStdString();
+    EXPECT_EQ(note(copia), QStringList{QStringLiteral("In uso")});
+    EXPECT_EQ(note(db()), (QStringList{QStringLiteral("In uso"), QStringLiteral("Non confermata")}));
+    // Nothing but the database and its copy: no temporary file or journal left.
+    EXPECT_EQ(fileDellaCartella(), (QStringList{QStringLiteral("backup.db"), QStringLiteral("orvanedb.db")}));
+}
+
+TEST_F(Backup, CopyReplacesAnOlderFileAndCountsWhatItHolds)
+{
+    const QString copia = file("backup.db");
+    ASSERT_TRUE(writeFile(copia, "versione precedente"));
+    AssessmentData d;
+    d.Mansione = "Infermiere";
+    ASSERT_EQ(SalvaValutazione(segnala, db(), d, 0, 1), 0);
+    ASSERT_EQ(SalvaValutazione(segnala, db(), d, 0, 1), 0);
+    // An assessment without a collection is not shown, so it is not counted.
+    DbDiretto(db()).esegui("INSERT INTO QUESTIONARIO (Mansione) VALUES ('orfana')");
+
+    ContenutoDatabase contenuto;
+    ASSERT_EQ(BackupDatabase(segnala, db(), copia, &contenuto), 0);
+    EXPECT_EQ(contenuto, (ContenutoDatabase{1, 2}));
+    EXPECT_EQ(EsaminaBackup(segnala, copia).contenuto, (ContenutoDatabase{1, 2}));
+}
+
+TEST_F(Backup, FailedCopiesAreReportedAndLeaveTheDestinationAlone)
+{
+    // The database itself as destination, and a folder that does not exist.
+    const QString altrove = file("manca/backup.db");
+    for (const QString& destinazione : {db(), altrove}) {
+        SCOPED_TRACE(destinazione.toStdString());
+        registro.svuota();
+        const QByteArray prima = readFile(db());
+        EXPECT_NE(BackupDatabase(segnala, db(), destinazione), 0);
+        ASSERT_EQ(registro.voci().size(), 1);
+        EXPECT_EQ(registro.voci()[0].titolo, QStringLiteral("BackupDatabase"));
+        EXPECT_EQ(readFile(db()), prima);
+    }
+    EXPECT_TRUE(registro.voci()[0].testo.contains(QStringLiteral("manca")))
+        << registro.voci()[0].testo.toStdString();
+    EXPECT_FALSE(QFile::exists(altrove));
+    EXPECT_EQ(fileDellaCartella(), QStringList{QStringLiteral("orvanedb.db")});
+}
+
+TEST_F(Backup, RestoreRefusesFilesThatAreNotDatabasesOfTheProgram)
+{
+    struct Caso
+    {
+        const char* nome;
+        void (*prepara)(const QString& percorso, const QString& valido);
+        QString motivo;
+    };
+    const QList<Caso> casi = {
+        {"text file",
+         [](const QString& p, const QString&) { ASSERT_TRUE(writeFile(p, "Valutazione del rischio\n")); },
+         QStringLiteral("il file non si apre come database SQLite (")},
+        {"truncated database",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(writeFile(p, readFile(valido).left(5 * 4096)));
+         },
+         QStringLiteral("il database è danneggiato: il controllo di integrità")},
+        {"damaged page",
+         [](const QString& p, const QString& valido) {
+             // Bytes of the last page overwritten; the schema on the first page stays readable.
+             QByteArray byte = readFile(valido);
+             byte.replace(byte.size() - 4096 + 8, 64, QByteArray(64, '\x7f'));
+             ASSERT_TRUE(writeFile(p, byte));
+         },
+         QStringLiteral("il database è danneggiato: il controllo di integrità dà \"")},
+        {"other schema",
+         [](const QString& p, const QString&) {
+             ASSERT_TRUE(writeFile(p, QByteArray()));
+             DbDiretto(p).esegui("CREATE TABLE LIBRETTO (_id INTEGER PRIMARY KEY, Nome TEXT)");
+         },
+         QStringLiteral("manca la tabella android_metadata.")},
+        {"column renamed",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("ALTER TABLE LINK_AB_CHECHED RENAME COLUMN fdr TO fonte");
+         },
+         QStringLiteral("la colonna 4 della tabella LINK_AB_CHECHED è \"fonte\" invece di \"fdr\".")},
+        {"other user_version",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("PRAGMA user_version=2");
+         },
+         QStringLiteral("la versione del formato (user_version) è 2, il programma usa la versione 1.")},
+        {"missing file", [](const QString&, const QString&) {}, QStringLiteral("il file non esiste.")},
+    };
+    const QString valido = backupValido();
+    const QByteArray prima = readFile(db());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString percorso = file("rifiutato.db");
+        QFile::remove(percorso);
+        caso.prepara(percorso, valido);
+
+        const EsameBackup esame = EsaminaBackup(segnala, percorso);
+        EXPECT_NE(esame.esito, 0);
+        EXPECT_TRUE(esame.motivo.startsWith(caso.motivo)) << esame.motivo.toStdString();
+
+        registro.svuota();
+        EXPECT_NE(RipristinaDatabase(segnala, db(), percorso), 0);
+        ASSERT_EQ(registro.voci().size(), 1);
+        EXPECT_EQ(registro.voci()[0].testo,
+                  QStringLiteral("Il file \"%1\" non è stato ripristinato: %2").arg(percorso, esame.motivo));
+        EXPECT_EQ(readFile(db()), prima);
+        EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));
+    }
+    QFile::remove(file("rifiutato.db"));
+    EXPECT_EQ(fileDellaCartella(), (QStringList{QStringLiteral("copia.db"), QStringLiteral("orvanedb.db")}));
+}
+
+TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
+{
+    const QString backup = backupValido();
+    const QByteArray prima = readFile(db());
+    const QByteArray bytesBackup = readFile(backup);
+
+    ContenutoDatabase contenuto;
+    ASSERT_EQ(RipristinaDatabase(segnala, db(), backup, &contenuto), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+    EXPECT_EQ(contenuto, (ContenutoDatabase{1, 1}));
+    EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+    EXPECT_EQ(readFile(PercorsoPrimaDelRipristino(db())), prima);
+    EXPECT_EQ(readFile(backup), bytesBackup);
+
+    // The restored data take a duplicate like any other.
+    int copia = 0;
+    ASSERT_EQ(DuplicaValutazione(segnala, db(), 1, 1, &copia), 0);
+    const ElencoVoci elenco = ElencaQuestionari(segnala, db(), 1);
+    EXPECT_EQ(elenco.voci.size(), 3);
+
+    // The kept copy undoes the restore.
+    ASSERT_EQ(RipristinaDatabase(segnala, db(), PercorsoPrimaDelRipristino(db())), 0);
+    EXPECT_EQ(note(db()), QStringList{QStringLiteral("In uso")});
+    EXPECT_EQ(EsaminaBackup(segnala, PercorsoPrimaDelRipristino(db())).contenuto, (ContenutoDatabase{1, 2}));
+    EXPECT_EQ(fileDellaCartella(), (QStringList{QStringLiteral("copia.db"), QStringLiteral("orvanedb.db"),
+                                                QStringLiteral("orvanedb.db.prima-del-ripristino")}));
+}
+
+TEST_F(Backup, RestoreWaitsForATransactionOnTheDatabaseToEnd)
+{
+    const QString backup = backupValido();
+    {
+        // Another connection in the middle of a write: replacing the file now would lose it.
+        DbDiretto scrittore(db());
+        scrittore.esegui("BEGIN IMMEDIATE; INSERT INTO LIBRETTO (Nome, Note) VALUES ('R', 'In scrittura')");
+        ASSERT_GT(QFileInfo(db() + QStringLiteral("-journal")).size(), 0);
+        EXPECT_NE(RipristinaDatabase(segnala, db(), backup), 0);
+        ASSERT_EQ(registro.voci().size(), 1);
+        EXPECT_TRUE(registro.voci()[0].testo.contains(QStringLiteral("è aperta una transazione")))
+            << registro.voci()[0].testo.toStdString();
+        scrittore.esegui("COMMIT");
+    }
+    EXPECT_EQ(note(db()), (QStringList{QStringLiteral("In uso"), QStringLiteral("In scrittura")}));
+    EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));
+
+    // An empty journal left behind holds nothing and does not stand in the way.
+    ASSERT_TRUE(writeFile(db() + QStringLiteral("-journal"), QByteArray()));
+    registro.svuota();
+    EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+    EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+}
+
+TEST_F(Backup, RestoreWithoutADatabaseKeepsNoCopy)
+{
+    const QString backup = backupValido();
+    ASSERT_TRUE(QFile::remove(db()));
+    EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+    EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+    EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));
+}
+
+TEST_F(Backup, RestoreOfTheDatabaseItselfIsRefused)
+{
+    const QByteArray prima = readFile(db());
+    EXPECT_NE(RipristinaDatabase(segnala, db(), db()), 0);
+    ASSERT_EQ(registro.voci().size(), 1);
+    EXPECT_TRUE(registro.voci()[0].testo.endsWith(QStringLiteral("è il database in uso.")));
+    EXPECT_EQ(readFile(db()), prima);
+    EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));
+}
+
+} // namespace
