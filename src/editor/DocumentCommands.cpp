@@ -74,8 +74,8 @@ int EditorPane::AzzeraDocumento()
     {
         SenzaAnnulla senzaAnnulla(document());
         document()->clear();
-        // What an opened file brought along goes too: its page, its tab width,
-        // its fonts' families, language and properties.
+        // What an opened file brought along goes too: its page, its headers and
+        // footers, its tab width, its fonts' families, language and properties.
         rtf::DimenticaDatiDelFile(document());
         QTextCursor inizio(document());
         inizio.setBlockFormat(d->paragrafoIniziale);

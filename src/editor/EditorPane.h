@@ -104,11 +104,12 @@ public:
     // The printer's settings (paper, orientation) for later jobs: 1 when done, also
     // without a default printer; 0 when the printer cannot be set up.
     int ImpostaStampante();
-    // The print preview of the default printer, from which the user can print.
-    // Returns 1 when printed, 0 otherwise.
+    // The print preview of the default printer, from which the user can print;
+    // without a usable printer, on the system's paper (CartaDelSistema). Returns 1
+    // when printed, 0 otherwise.
     int AnteprimaDiStampa(const QString& titolo);
     // "Esporta PDF...": asks for a file name and writes the document as PDF with the
-    // pages the default printer would print (A4 without a default printer).
+    // pages the default printer would print (the system's paper without one).
     bool EsportaPdf(const QString& titolo);
     bool EsportaPdf(const QString& path, const QString& titolo, QString* errore);
     // The selection, or the whole text without one, laid out page by page into the

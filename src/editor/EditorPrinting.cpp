@@ -7,10 +7,8 @@
 #include "Printing.h"
 
 #include <QDir>
-#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextCursor>
 
 namespace orvane {
@@ -65,12 +63,11 @@ int EditorPane::ImpostaStampante()
 
 int EditorPane::AnteprimaDiStampa(const QString& titolo)
 {
-    const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
-    if (!stampante) {
-        MostraMessaggio(this, testoNessunaStampante, QStringLiteral("Anteprima di stampa"), Pulsanti::Ok,
-                        Icona::Avviso);
-        return 0;
-    }
+    // Without a usable printer the preview shows the pages on the system's paper,
+    // as the PDF export lays them out.
+    std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante);
+    if (!stampante)
+        stampante = StampantePdf(PaginaSenzaStampante());
     stampante->setDocName(NomeLavoro(titolo));
     QPrintPreviewDialog anteprima(stampante.get(), this);
     anteprima.setObjectName(QStringLiteral("AnteprimaDiStampa"));
@@ -100,37 +97,14 @@ bool EditorPane::EsportaPdf(const QString& titolo)
 bool EditorPane::EsportaPdf(const QString& path, const QString& titolo, QString* errore)
 {
     // The pages of the default printer, so that the file matches what Print gives.
-    QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    QPageLayout pagina = PaginaSenzaStampante();
     if (const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante))
         pagina = stampante->pageLayout();
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    bool scritto = false;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(NomeLavoro(titolo));
-        pdf.setCreator(QStringLiteral("Orvane"));
-        pdf.setResolution(1200);
-        pdf.setPageLayout(pagina);
-        scritto = StampaSu(pdf);
-    }
-    if (!scritto) {
-        file.cancelWriting();
-        if (errore)
-            *errore = QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
-        return false;
-    }
-    if (!file.commit()) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    return true;
+    const QTextCursor cursore = textCursor();
+    if (cursore.hasSelection())
+        return EsportaTestoPdf(*document(), cursore.selectionStart(), cursore.selectionEnd(), pagina, path,
+                               titolo, errore);
+    return EsportaTestoPdf(*document(), 0, document()->characterCount() - 1, pagina, path, titolo, errore);
 }
 
 } // namespace orvane

@@ -37,17 +37,37 @@ GeometriaPagina CalcolaGeometriaPagina(int larghezzaPixel, int altezzaPixel, int
                                        int pixelPerPolliceVerticale);
 
 // Lays the characters [inizio, fine) of `documento` out into the render rectangle of
-// `dispositivo`, page after page, and draws them; at least one page, empty for no
-// text. False when the device cannot be painted on or its page leaves no room
-// inside the one-inch margins.
+// `dispositivo`, page after page, and draws them with the document's running
+// headers and footers; at least one page, empty for no text. Tables and pictures
+// too wide for the render rectangle are narrowed to fit it. False when the device
+// cannot be painted on or its page leaves no room inside the one-inch margins.
 bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo);
+
+// The paper of the system's locale (LC_PAPER), A4 when it names none: what
+// printing lays out on when there is no printer to ask.
+QPageSize CartaDelSistema();
+
+// With no printer to ask: the system's paper, upright, the whole sheet printable.
+QPageLayout PaginaSenzaStampante();
+
+// Writes the characters [inizio, fine) of `documento` to the PDF file at `path`,
+// as StampaTesto prints them on `pagina` (headers and footers, one-inch margins,
+// nothing clipped), under the document name NomeLavoro(titolo). Needs no widget,
+// so a program without windows can export too. The file is written whole or not
+// at all; false with the reason in `errore` when it cannot be.
+bool EsportaTestoPdf(const QTextDocument& documento, int inizio, int fine, const QPageLayout& pagina,
+                     const QString& path, const QString& titolo, QString* errore = nullptr);
+
+// A printer that writes PDF, on the given page; its file is named later.
+std::unique_ptr<QPrinter> StampantePdf(const QPageLayout& pagina);
 
 // The document name of a job: the given one, "Senza titolo" when it is empty.
 QString NomeLavoro(const QString& titolo);
 
 // The default printer, set up for printing: the page layout chosen earlier for it
 // (when `scelte` has one) and the printable area as its margins. None without a
-// default printer or when it cannot be used; `esiste` tells the two apart.
+// default printer or when it cannot be used (its driver is gone, or the folder of
+// the file a PDF printer writes is missing); `esiste` tells the two apart.
 std::unique_ptr<QPrinter> CreaDCStampante(const QHash<QString, QPageLayout>& scelte, bool* esiste = nullptr);
 
 // The key under which a printer's chosen page layout is kept.

@@ -4,6 +4,7 @@
 #include "Ids.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ struct StatoSeam
 {
     bool attivo = false;
     QList<int> richieste;
+    QList<QUrl> linkEsterni;
 };
 
 StatoSeam& seam()
@@ -82,7 +84,10 @@ HelpViewer::HelpViewer(const QString& fileGuida, QWidget* proprietario)
     auto* barra = new QToolBar(this);
     m_pagina = new PaginaGuida(m_disponibile ? m_motore : nullptr, this);
     m_pagina->setObjectName(QStringLiteral("PaginaGuida"));
-    m_pagina->setOpenExternalLinks(true);
+    // The viewer follows the links itself: a Qt text browser would hand the help's
+    // own qthelp: links to the desktop, which knows nothing of them.
+    m_pagina->setOpenLinks(false);
+    connect(m_pagina, &QTextBrowser::anchorClicked, this, &HelpViewer::seguiLink);
 
     QAction* indietro = barra->addAction(QStringLiteral("Indietro"));
     QAction* avanti = barra->addAction(QStringLiteral("Avanti"));
@@ -192,6 +197,25 @@ bool HelpViewer::apriArgomento(int argomento)
     return true;
 }
 
+void HelpViewer::seguiLink(const QUrl& link)
+{
+    if (LinkPerIlDesktop(link)) {
+        if (seam().attivo)
+            seam().linkEsterni.append(link);
+        else
+            QDesktopServices::openUrl(link);
+        return;
+    }
+    m_pagina->setSource(link);
+}
+
+bool LinkPerIlDesktop(const QUrl& link)
+{
+    const QString schema = link.scheme().toLower();
+    return schema == QLatin1String("http") || schema == QLatin1String("https") ||
+           schema == QLatin1String("mailto");
+}
+
 QUrl HelpViewer::paginaCorrente() const
 {
     return m_pagina->source();
@@ -236,17 +260,19 @@ void ApriGuida(QWidget* proprietario, const QString& fileGuida, int argomento)
 namespace GuidaSeam {
 void attiva()
 {
-    seam().attivo = true;
-    seam().richieste.clear();
+    seam() = StatoSeam{true, {}, {}};
 }
 void disattiva()
 {
-    seam().attivo = false;
-    seam().richieste.clear();
+    seam() = StatoSeam();
 }
 QList<int> argomentiRichiesti()
 {
     return seam().richieste;
+}
+QList<QUrl> linkAlDesktop()
+{
+    return seam().linkEsterni;
 }
 } // namespace GuidaSeam
 

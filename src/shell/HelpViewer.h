@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void seguiLink(const QUrl& link);
     void mostraMancante(const QString& fileGuida);
     void avviaIndicizzazione();
 
@@ -56,11 +57,17 @@ private:
 void ApriGuida(QWidget* proprietario, int argomento);
 void ApriGuida(QWidget* proprietario, const QString& fileGuida, int argomento);
 
-// Test seam: while active no viewer opens; every request is recorded.
+// True for the links of a help page that leave the help: web pages and mail
+// (http, https, mailto) open on the desktop, every other link in the viewer.
+bool LinkPerIlDesktop(const QUrl& link);
+
+// Test seam: while active no viewer opens and no link goes to the desktop; every
+// request is recorded.
 namespace GuidaSeam {
 void attiva();
 void disattiva();
 QList<int> argomentiRichiesti();
+QList<QUrl> linkAlDesktop();
 } // namespace GuidaSeam
 
 } // namespace orvane

@@ -2,16 +2,24 @@
 // poppler's tools, page setup, and the PDF export.
 #include "EditorFixture.h"
 
+#include "AdattaLarghezza.h"
 #include "Printing.h"
+#include "Rtf.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextTable>
+
+#include <cmath>
+#include <functional>
 
 namespace orvane::test {
 namespace {
@@ -68,6 +76,55 @@ QSizeF dimensioniPagina(const QString& info)
                                     QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = misure.match(info);
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+struct Parola
+{
+    QString testo;
+    QRectF riquadro; // points, from the page's top left corner
+};
+
+struct PaginaPdf
+{
+    QSizeF dimensioni;
+    QList<Parola> parole;
+    QString testo() const
+    {
+        QStringList t;
+        for (const Parola& p : parole)
+            t << p.testo;
+        return t.join(u' ');
+    }
+    const Parola* cerca(const QString& testo) const
+    {
+        for (const Parola& p : parole) {
+            if (p.testo == testo)
+                return &p;
+        }
+        return nullptr;
+    }
+};
+
+// Every page's words with their boxes, as pdftotext -bbox finds them.
+QList<PaginaPdf> paginePdf(const QString& file)
+{
+    const QString xml =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression marca(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+                       "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PaginaPdf> pagine;
+    for (auto it = marca.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pagine.append(PaginaPdf{{m.captured(1).toDouble(), m.captured(2).toDouble()}, {}});
+        } else if (!pagine.isEmpty()) {
+            const QPointF alto(m.captured(3).toDouble(), m.captured(4).toDouble());
+            const QPointF basso(m.captured(5).toDouble(), m.captured(6).toDouble());
+            pagine.last().parole.append(Parola{m.captured(7), QRectF(alto, basso)});
+        }
+    }
+    return pagine;
 }
 
 class PrintingTest : public EditorFixture
@@ -181,6 +238,18 @@ TEST_F(PrintingTest, WithoutAPrinterNothingIsPrintedAndTheUserIsTold)
     // Page setup without a printer is done with nothing to set.
     EXPECT_EQ(pane->ImpostaStampante(), 1);
     EXPECT_EQ(MessageBoxSeam::mostrati().size(), 1);
+
+    // A PDF printer whose folder is missing cannot be used either.
+    const QString altrove = cartella.file(QStringLiteral("manca/stampa.pdf"));
+    StampanteSeam::attiva([altrove] {
+        auto stampante = std::make_unique<QPrinter>();
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(altrove);
+        return stampante;
+    });
+    EXPECT_EQ(pane->StampaDocumento(QStringLiteral("x")), 0);
+    EXPECT_EQ(MessageBoxSeam::mostrati().size(), 2);
+    EXPECT_EQ(pane->ImpostaStampante(), 0);
 }
 
 TEST_F(PrintingTest, PageSetupAppliesToLaterJobsAndCancelKeepsIt)
@@ -249,6 +318,188 @@ TEST_F(PrintingTest, ExportedPdfHasThePrintedPagesAndAFailureLeavesNoFile)
     EXPECT_FALSE(pane->EsportaPdf(QStringLiteral("Relazione")));
     ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
     EXPECT_TRUE(MessageBoxSeam::mostrati().at(0).testo.contains(QStringLiteral("esportato.pdf")));
+}
+
+const QByteArray kTestaRtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}";
+
+// The report's own header and footer, over a body of several pages.
+TEST_F(PrintingTest, EveryPageHasTheHeaderAndItsNumberOfTheCount)
+{
+    QByteArray rtf = kTestaRtf + "{\\header\\pard\\qr\\fs16 Intestazione della relazione\\par}"
+                                 "{\\footer\\pard\\qc\\fs16 Pagina {\\field{\\*\\fldinst PAGE}"
+                                 "{\\fldrslt 1}} di {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
+    for (int i = 1; i <= 120; ++i)
+        rtf += "\\pard Riga " + QByteArray::number(i) + "\\par";
+    ASSERT_TRUE(pane->SostituisciConRtf(rtf + "}"));
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Relazione")), 1);
+
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_GE(pagine.size(), 3);
+    for (int n = 1; n <= pagine.size(); ++n) {
+        SCOPED_TRACE(n);
+        const PaginaPdf& p = pagine.at(n - 1);
+        const QString testo = p.testo();
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Intestazione della relazione"))) << testo.toStdString();
+        EXPECT_TRUE(testo.endsWith(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine.size())))
+            << testo.toStdString();
+        // A4 keeps 8 x 11 whole inches: the text runs from 72 to 504 points across
+        // and from 72 to 720 down. The header stands from half an inch down in the
+        // top margin, right-aligned; the footer ends half an inch above the bottom.
+        const Parola* intestazione = p.cerca(QStringLiteral("relazione"));
+        ASSERT_NE(intestazione, nullptr);
+        EXPECT_GE(intestazione->riquadro.top(), 36.0 - 1.0);
+        EXPECT_LE(intestazione->riquadro.bottom(), 72.0);
+        EXPECT_NEAR(intestazione->riquadro.right(), 504.0, 2.0);
+        const Parola* pagina = p.cerca(QStringLiteral("Pagina"));
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_GE(pagina->riquadro.top(), 720.0) << "below the body";
+        EXPECT_LE(pagina->riquadro.bottom(), 756.0 + 1.0);
+        // The body keeps its rectangle: the first line one inch from the top.
+        const Parola* riga = p.cerca(QStringLiteral("Riga"));
+        ASSERT_NE(riga, nullptr);
+        EXPECT_NEAR(riga->riquadro.top(), 72.0, 6.0);
+    }
+
+    // A new document has none of the old one's headers and footers.
+    ASSERT_EQ(pane->AzzeraDocumento(), 0);
+    testo(QStringLiteral("nuovo"), 0, 0);
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Nuovo")), 1);
+    EXPECT_EQ(testoPdf(pdf).simplified(), QStringLiteral("nuovo"));
+}
+
+TEST_F(PrintingTest, ATableWiderThanThePageIsNarrowedToFitItKeepingItsColumnsProportions)
+{
+    // Columns of 2000, 4000 and 8000 twips: almost ten inches, where A4 leaves eight
+    // inches of page and six of text.
+    const QByteArray riga = "\\trowd\\trgaph0\\cellx2000\\cellx6000\\cellx14000";
+    const QByteArray rtf = kTestaRtf + riga + "\\pard\\intbl Fonte\\cell Valore\\cell Rischio\\cell\\row" +
+                           riga + "\\pard\\intbl Sangue\\cell 3\\cell Ultima\\cell\\row\\pard dopo\\par}";
+    ASSERT_TRUE(pane->SostituisciConRtf(rtf));
+    ASSERT_EQ(pane->StampaDocumento(QStringLiteral("Tabella")), 1);
+
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 1);
+    const PaginaPdf& p = pagine.first();
+    // 8640 twips of text for 14000 of table.
+    const double k = 8640.0 / 14000.0;
+    const struct
+    {
+        const char* parola;
+        double colonna; // where the cell starts, twips
+    } celle[] = {{"Fonte", 0},  {"Valore", 2000}, {"Rischio", 6000},
+                 {"Sangue", 0}, {"3", 2000},      {"Ultima", 6000}};
+    for (const auto& c : celle) {
+        SCOPED_TRACE(c.parola);
+        const Parola* parola = p.cerca(QString::fromUtf8(c.parola));
+        ASSERT_NE(parola, nullptr) << p.testo().toStdString();
+        EXPECT_GE(parola->riquadro.left(), 72.0 - 0.5);
+        EXPECT_LE(parola->riquadro.right(), 504.0 + 0.5) << "inside the text width of A4's whole inches";
+        EXPECT_NEAR(parola->riquadro.left(), 72.0 + c.colonna * k / 20.0, 2.0);
+    }
+    EXPECT_NE(p.cerca(QStringLiteral("dopo")), nullptr);
+    // Printing leaves the document's own table as it was.
+    EXPECT_TRUE(rtf::ScriviRtf(pane->document()).contains("\\cellx14000"));
+}
+
+// What is narrowed and what is left alone, measured on the document itself.
+TEST(AdattaAllaLarghezza, NarrowsOnlyWhatIsTooWideKeepingProportions)
+{
+    const QByteArray png = [] {
+        QImage immagine(40, 20, QImage::Format_RGB32);
+        immagine.fill(Qt::red);
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        immagine.save(&buffer, "PNG");
+        return b.toHex();
+    }();
+    // Widths in twips; the document's units are pixels at 96 dpi, 15 twips each.
+    auto immagine = [&png](int larghezza, int altezza) {
+        return "{\\pict\\pngblip\\picwgoal" + QByteArray::number(larghezza) + "\\pichgoal" +
+               QByteArray::number(altezza) + " " + png + "}";
+    };
+    const QByteArray rtf = kTestaRtf +
+                           // A table that fits: left alone.
+                           "\\trowd\\cellx3000\\cellx6000\\pard\\intbl a\\cell b\\cell\\row\\pard tra\\par"
+                           // Twice the width: halved, with the picture in it and the table
+                           // nested in its second cell.
+                           "\\trowd\\cellx6000\\cellx18000\\pard\\intbl " +
+                           immagine(3000, 1500) +
+                           "\\cell\\pard\\intbl\\itap2 x\\nestcell{\\*\\nesttableprops\\trowd\\cellx9000"
+                           "\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\row"
+                           // A picture wider than the line, and one that fits.
+                           "\\pard " +
+                           immagine(13500, 3000) + immagine(1500, 750) + "\\par}";
+    QTextDocument documento;
+    ASSERT_TRUE(rtf::LeggiRtf(rtf, &documento));
+    AdattaAllaLarghezza(documento, 9000 / 15.0);
+
+    std::vector<QTextTable*> tabelle;
+    std::function<void(QTextFrame*)> visita = [&](QTextFrame* f) {
+        for (QTextFrame* figlio : f->childFrames()) {
+            if (auto* t = qobject_cast<QTextTable*>(figlio))
+                tabelle.push_back(t);
+            visita(figlio);
+        }
+    };
+    visita(documento.rootFrame());
+    ASSERT_EQ(tabelle.size(), 3u);
+    auto colonne = [](QTextTable* t) {
+        QList<double> twips;
+        for (const QTextLength& l : t->format().columnWidthConstraints())
+            twips << l.rawValue() * 15.0;
+        return twips;
+    };
+    auto vicine = [](const QList<double>& a, const QList<double>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (std::abs(a[i] - b[i]) > 1.0)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(vicine(colonne(tabelle[0]), {3000, 3000})) << "a table that fits is left alone";
+    EXPECT_TRUE(vicine(colonne(tabelle[1]), {3000, 6000})) << "narrowed by half";
+    EXPECT_TRUE(vicine(colonne(tabelle[2]), {4500})) << "the nested table goes with it";
+
+    QList<QSizeF> immagini;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat())
+                immagini << QSizeF(f.toImageFormat().width() * 15.0, f.toImageFormat().height() * 15.0);
+        }
+    }
+    ASSERT_EQ(immagini.size(), 3);
+    EXPECT_NEAR(immagini[0].width(), 1500, 1.0) << "the picture in the table goes with its column";
+    EXPECT_NEAR(immagini[0].height(), 750, 1.0);
+    EXPECT_NEAR(immagini[1].width(), 9000, 1.0) << "no wider than the line";
+    EXPECT_NEAR(immagini[1].height(), 2000, 1.0) << "keeping its shape";
+    EXPECT_NEAR(immagini[2].width(), 1500, 1.0) << "a picture that fits is left alone";
+}
+
+TEST_F(PrintingTest, WithoutAPrinterThePreviewLaysOutOnTheSystemsPaper)
+{
+    StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
+    testo(righe(120), 0, 0);
+    int pagineAnteprima = -1;
+    QSizeF carta;
+    alProssimoDialogo([&](QWidget* dialogo) {
+        if (auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>()) {
+            anteprima->updatePreview();
+            pagineAnteprima = anteprima->pageCount();
+        }
+        if (auto* finestra = qobject_cast<QPrintPreviewDialog*>(dialogo))
+            carta = finestra->printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        dialogo->close();
+    });
+    pane->AnteprimaDiStampa(QStringLiteral("Orvane Prime Cure"));
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    EXPECT_EQ(pagineAnteprima, 4);
+    // The C locale's paper is A4.
+    EXPECT_NEAR(carta.width(), 210.0, 0.5);
+    EXPECT_NEAR(carta.height(), 297.0, 0.5);
 }
 
 } // namespace

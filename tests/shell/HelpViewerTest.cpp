@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,64 @@ TEST_F(HelpViewerTest, AMissingHelpFileIsSaidInTheViewer)
     ASSERT_NE(pagina, nullptr);
     EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Guida non disponibile")));
     EXPECT_TRUE(pagina->toPlainText().contains(mancante));
+}
+
+// Clicks the first link to `destinazione` on the page shown.
+bool cliccaLink(QTextBrowser& pagina, const QString& destinazione)
+{
+    for (QTextBlock b = pagina.document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isAnchor() || f.charFormat().anchorHref() != destinazione)
+                continue;
+            QTextCursor mezzo(pagina.document());
+            mezzo.setPosition(f.position() + f.length() / 2);
+            pagina.setTextCursor(mezzo);
+            pagina.ensureCursorVisible();
+            QTest::mouseClick(pagina.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              pagina.cursorRect(mezzo).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheDesktop)
+{
+    GuidaSeam::attiva();
+    HelpViewer viewer(guida(), nullptr);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(viewer.apriArgomento(100100));
+    auto* pagina = viewer.findChild<QTextBrowser*>(QStringLiteral("PaginaGuida"));
+    ASSERT_NE(pagina, nullptr);
+
+    ASSERT_TRUE(cliccaLink(*pagina, QStringLiteral("nome-raccolta.html")));
+    EXPECT_EQ(viewer.paginaCorrente().scheme(), QStringLiteral("qthelp"));
+    EXPECT_TRUE(viewer.paginaCorrente().path().endsWith(QLatin1String("nome-raccolta.html")));
+    EXPECT_TRUE(pagina->toPlainText().startsWith(QStringLiteral("Nome della raccolta")));
+    EXPECT_TRUE(GuidaSeam::linkAlDesktop().isEmpty());
+
+    const struct
+    {
+        const char* link;
+        bool alDesktop;
+    } casi[] = {
+        {"https://www.example.org/normativa", true},
+        {"http://www.example.org/", true},
+        {"mailto:sicurezza@example.org", true},
+        {"qthelp://orvane.guida/doc/f1.html", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.link);
+        const QUrl link(QString::fromLatin1(c.link));
+        const QUrl prima = viewer.paginaCorrente();
+        const qsizetype fuori = GuidaSeam::linkAlDesktop().size();
+        Q_EMIT pagina->anchorClicked(link);
+        EXPECT_EQ(GuidaSeam::linkAlDesktop().size() - fuori, c.alDesktop ? 1 : 0);
+        EXPECT_EQ(viewer.paginaCorrente(), c.alDesktop ? prima : link);
+    }
+    GuidaSeam::disattiva();
 }
 
 TEST(HelpSeam, RecordsInsteadOfOpening)

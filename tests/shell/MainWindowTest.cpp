@@ -353,14 +353,15 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 
     // A default printer that exists but cannot be used: its settings cannot be made.
-    auto inutilizzabile = [] {
+    // A PDF printer whose file would go into a folder that is not there stands for
+    // it on any machine, with or without a printing system.
+    const QString fileMancante = cartella.file(QStringLiteral("manca/stampa.pdf"));
+    auto inutilizzabile = [fileMancante] {
         auto stampante = std::make_unique<QPrinter>();
-        stampante->setOutputFormat(QPrinter::NativeFormat);
-        stampante->setPrinterName(QStringLiteral("orvane-stampante-inesistente"));
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(fileMancante);
         return stampante;
     };
-    if (inutilizzabile()->isValid())
-        GTEST_SKIP() << "without a printing system every printer here is a valid PDF printer";
     editor::StampanteSeam::attiva(inutilizzabile);
     const bool attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
     editor::StampanteSeam::disattiva();

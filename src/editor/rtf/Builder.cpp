@@ -176,6 +176,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setAnchor(true);
         f.setAnchorHref(m_model.links[size_t(p.link)]);
     }
+    if (p.pageField && m_pageFields)
+        f.setProperty(prop::PageField, int(p.pageField));
     slot = f;
     return *slot;
 }

@@ -3,6 +3,7 @@
 #include "Model.h"
 
 class QTextCursor;
+class QTextDocument;
 
 namespace orvane::rtf {
 
@@ -12,5 +13,9 @@ namespace orvane::rtf {
 // ended with a paragraph mark leaves the cursor at the start of a paragraph of
 // its own.
 void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument);
+
+// Gives `doc` the model's running headers and footers in place of its own, and
+// their options.
+void buildHeadersFooters(Model& model, QTextDocument* doc);
 
 } // namespace orvane::rtf

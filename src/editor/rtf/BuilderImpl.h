@@ -46,6 +46,11 @@ public:
     // how the next block starts.
     First blocks(std::vector<Block>& blocks, QTextCursor& c, First first);
 
+    // Page fields stay fields only where a page is known when they print: in the
+    // headers and footers. In the body, where typing next to them would join the
+    // field, they are the text they showed.
+    void keepPageFields() { m_pageFields = true; }
+
 private:
     const QTextCharFormat& charFormat(int index);
     // spaceAbove: the space after the paragraph above, twips, added to this one's.
@@ -82,6 +87,7 @@ private:
     std::vector<QString> m_pictureNames;
     std::map<std::pair<int, int>, QTextList*> m_lists; // (\ls or -1 for \pn, level)
     ListNumbering m_numbering;
+    bool m_pageFields = false;
 };
 
 } // namespace orvane::rtf

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct CharProps
         footnote = 0;
         doubleStrike = 0;
         language = 0;
+        pageField = 0;
     }
     bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
 
@@ -61,6 +63,7 @@ struct CharProps
     int32_t footnote;     // the number of the footnote this mark stands for, 0 for none
     uint8_t doubleStrike; // \striked1
     int16_t language;     // \lang, 0 for none
+    uint8_t pageField;    // CampoPagina: the characters show a page number or the page count
 };
 
 enum UnderlineKind : uint8_t
@@ -279,6 +282,14 @@ struct ListOverride
     int levels = 0; // \lfolevel groups seen
 };
 
+// A running header or footer (\header, \footer and their l/r/f variants).
+struct HeaderFooter
+{
+    uint8_t footer = 0; // Fascia
+    uint8_t pages = 0;  // PagineFascia
+    std::vector<Block> blocks;
+};
+
 // Page size and margins in twips; 0 where the document said nothing.
 struct PageSetup
 {
@@ -298,6 +309,10 @@ struct Model
     std::vector<ListDef> lists;
     std::vector<ListOverride> listOverrides;
     std::vector<Block> notes; // footnotes, shown after the body
+    // Stories read into them hold references to their blocks: a deque keeps them.
+    std::deque<HeaderFooter> headersFooters;
+    bool titlePage = false;   // \titlepg
+    bool facingPages = false; // \facingp
     int defaultFont = 0;      // \deff: the font number of text without \f
     PageSetup page;
     int defaultTab = 0; // \deftab, twips

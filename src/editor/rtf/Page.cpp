@@ -1,5 +1,6 @@
 #include "Rtf.h"
 
+#include "Fasce.h"
 #include "Properties.h"
 
 #include <QTextDocument>
@@ -51,6 +52,7 @@ void DimenticaDatiDelFile(QTextDocument* documento)
     for (const char* name : {docprop::Fonts, docprop::Language, docprop::Info})
         documento->setProperty(name, QVariant());
     documento->setMetaInformation(QTextDocument::DocumentTitle, QString());
+    RimuoviFasce(documento);
 }
 
 } // namespace orvane::rtf

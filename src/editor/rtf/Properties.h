@@ -55,6 +55,9 @@ constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
 // int on a table format: a negative indent (\trleft), twips; Qt has no
 // negative margins.
 constexpr int TableIndent = QTextFormat::UserProperty + 0x5270;
+// int on a character format of a header or footer: the page field the
+// characters show (CampoPagina).
+constexpr int PageField = QTextFormat::UserProperty + 0x5280;
 } // namespace prop
 
 // Properties of the document object itself, beside its page (Rtf.h).

@@ -99,6 +99,7 @@ void ReaderImpl::openGroup()
     next.opensStory = false;
     next.opensTextBox = false;
     next.opensField = false;
+    next.opensHeaderFooter = false;
     next.opensNote = false;
     m_stack.push_back(next);
 }
@@ -127,8 +128,12 @@ void ReaderImpl::closeGroup()
         if (closing.opensNote)
             footnoteEnd();
     }
-    if (closing.opensField && !m_fields.empty())
+    if (closing.opensHeaderFooter)
+        --m_headerFooterDepth;
+    if (closing.opensField && !m_fields.empty()) {
+        endField();
         m_fields.pop_back();
+    }
     if (m_stack.size() == 1)
         m_done = true; // the document group is closed
 }

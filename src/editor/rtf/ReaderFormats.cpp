@@ -489,7 +489,7 @@ void ReaderImpl::sectionStart(bool content)
 {
     // The first paragraph or table of a section that starts a page carries the
     // break; empty paragraphs before it wait with it.
-    if (!m_sectionStarted || !content)
+    if (!m_sectionStarted || !content || m_headerFooterDepth > 0)
         return;
     m_sectionStarted = false;
     if (m_sectionNewPage)

@@ -67,6 +67,7 @@ struct GroupState
     bool opensStory = false;
     bool opensTextBox = false;
     bool opensField = false;
+    bool opensHeaderFooter = false;
     bool opensNote = false;
     int uc = 1;
     int codePage = 1252;
@@ -83,6 +84,11 @@ struct CharPropsHash
 struct FieldContext
 {
     QString instruction;
+    // A page field (CampoPagina) and where its result began in the paragraph
+    // being read; -1 until its result opens.
+    uint8_t pageField = 0;
+    const Story* story = nullptr;
+    qsizetype resultStart = -1;
 };
 
 struct PictureContext
@@ -147,6 +153,13 @@ private:
     bool infoWord(Kw kw, const Token& t);
     void infoDone(const GroupState& closing);
 
+    // ReaderHeadersFooters.cpp
+    bool headerFooterDestination(Kw kw);
+    bool pageWord(Kw kw, const Token& t);
+    bool pageFieldResult();
+    void endField();
+    void insertPageField(uint8_t kind);
+
     // ReaderHeaderTables.cpp and ReaderRows.cpp
     void fontTableWord(Kw kw, const Token& t);
     void fontTableText(QStringView text);
@@ -182,6 +195,7 @@ private:
     int m_lastNote = 0;            // the mark the last note read belongs to
     bool m_sectionStarted = false; // a \sect ended the last section
     bool m_sectionNewPage = true;  // the section starts on a new page (\sbkpage, the default)
+    int m_headerFooterDepth = 0;   // header or footer groups open around the text being read
 
     QByteArray m_pendingBytes; // text of a multi-byte code page, decoded in one go
     int m_pendingCodePage = 0;

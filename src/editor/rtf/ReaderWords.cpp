@@ -97,7 +97,7 @@ void ReaderImpl::word(const Token& t)
             setDestination(Dest::Skip);
         return;
     }
-    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t))
+    if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t) || pageWord(kw, t))
         return;
     rowWord(kw, t);
 }
@@ -258,6 +258,15 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
     case Kw::info:
         setDestination(Dest::Info);
         return true;
+    case Kw::header:
+    case Kw::headerl:
+    case Kw::headerr:
+    case Kw::headerf:
+    case Kw::footer:
+    case Kw::footerl:
+    case Kw::footerr:
+    case Kw::footerf:
+        return headerFooterDestination(kw);
     case Kw::field:
         startField();
         return true;
@@ -317,7 +326,7 @@ void ReaderImpl::startField()
 
 void ReaderImpl::fieldResult()
 {
-    if (m_fields.empty())
+    if (m_fields.empty() || pageFieldResult())
         return;
     const QString target = hyperlinkTarget(m_fields.back().instruction);
     if (target.isEmpty())

@@ -177,6 +177,9 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
     option.setTabStopDistance((model.defaultTab > 0 ? model.defaultTab : 720) / 15.0);
     documento->setDefaultTextOption(option);
     keepDocumentProperties(model, documento);
+    // After the defaults, which the headers and footers take on; those of the first document
+    // are the whole document's.
+    buildHeadersFooters(model, documento);
     return letti;
 }
 

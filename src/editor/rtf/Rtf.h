@@ -15,7 +15,8 @@ namespace orvane::rtf {
 bool SembraRtf(const QByteArray& bytes);
 
 // Replaces the whole content of `documento` with the RTF in `rtf`, with the
-// file's page (PaginaDelDocumento), default tab width and default font. Malformed
+// file's page (PaginaDelDocumento), default tab width, default font and running
+// headers and footers (Fasce.h). Malformed
 // input loads as much as is sound; input that is not RTF at all returns false
 // with a message in `errore` and leaves the document untouched.
 bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore = nullptr);
@@ -31,7 +32,8 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
 // Inserts the RTF at the cursor, replacing its selection, as one undo step. The
 // cursor ends after the inserted text; text that ended with a paragraph mark
 // leaves it at the start of a paragraph of its own, so that documents inserted
-// one after the other follow one another.
+// one after the other follow one another. The document keeps its own headers and
+// footers: those of the inserted text are not taken.
 bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore = nullptr);
 
 // The whole document as RTF (\ansi\ansicpg1252\deff0, the language of the file it
@@ -60,7 +62,8 @@ Pagina PaginaDelDocumento(const QTextDocument* documento);
 void ImpostaPagina(QTextDocument* documento, const Pagina& pagina);
 
 // Forgets what a file read into the document brought along beyond its text:
-// its page (A4 again), default tab, fonts' families, language and properties.
+// its page (A4 again), default tab, fonts' families, language, properties,
+// headers and footers.
 void DimenticaDatiDelFile(QTextDocument* documento);
 
 } // namespace orvane::rtf

@@ -61,10 +61,12 @@ QByteArray WriterImpl::run()
     m_out.close();
     m_out.newline();
     const QByteArray body = m_out.take();
+    const QByteArray headersAndFooters = headersFooters();
     m_out = RtfOutput();
     header();
     QByteArray rtf = m_out.take();
-    rtf.reserve(rtf.size() + body.size());
+    rtf.reserve(rtf.size() + headersAndFooters.size() + body.size());
+    rtf.append(headersAndFooters);
     rtf.append(body);
     return rtf;
 }
@@ -197,6 +199,10 @@ void WriterImpl::runs(const QTextBlock& b)
                 m_out.text(target);
                 m_out.raw("\"}}{\\fldrslt{");
             }
+        }
+        if (info.pageField) {
+            pageField(frag, info);
+            continue;
         }
         if (info.image) {
             const QTextImageFormat image = frag.charFormat().toImageFormat();

@@ -187,6 +187,7 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         RunInfo info;
         info.image = f.isImageFormat();
         info.href = f.isAnchor() ? f.anchorHref() : QString();
+        info.pageField = uint8_t(f.intProperty(prop::PageField));
         info.footnote = f.intProperty(prop::FootnoteMark);
         const int codePage = codePageForCharset(charsetOf(familyOf(f)));
         info.unicodeText = codePage != 0 && codePage != 1252;

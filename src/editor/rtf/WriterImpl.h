@@ -50,8 +50,9 @@ struct RunProps
 
 struct RunInfo
 {
-    QByteArray words; // the format's control words, empty for plain text
-    QString href;     // the link target of an anchor
+    QByteArray words;      // the format's control words, empty for plain text
+    QString href;          // the link target of an anchor
+    uint8_t pageField = 0; // CampoPagina
     bool image = false;
     bool unicodeText = false; // the font's character set is not Western
     int footnote = 0;         // the footnote this text marks
@@ -127,6 +128,11 @@ private:
 
     // WriterPictures.cpp
     void picture(const QTextImageFormat& f);
+
+    // WriterHeadersFooters.cpp
+    // The running headers and footers, each as its destination group.
+    QByteArray headersFooters();
+    void pageField(const QTextFragment& fragment, const RunInfo& info);
 
     const QTextDocument* m_doc;
     RtfOutput m_out;

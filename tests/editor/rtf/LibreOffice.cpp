@@ -71,4 +71,29 @@ std::map<QString, QString> LibreOffice::toFlatOdt(const QStringList& inputs, con
     return convertEach(inputs, outDir, QStringLiteral("fodt"), QStringLiteral(".fodt"));
 }
 
+std::map<QString, QStringList> LibreOffice::toPdfPages(const QStringList& inputs, const QString& outDir)
+{
+    std::map<QString, QStringList> out;
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!available() || pdftotext.isEmpty() || !convert(inputs, outDir, QStringLiteral("pdf")))
+        return out;
+    for (const QString& input : inputs) {
+        const QString pdf = outDir + u'/' + QFileInfo(input).completeBaseName() + QStringLiteral(".pdf");
+        if (!QFile::exists(pdf))
+            continue;
+        QProcess p;
+        p.start(pdftotext, {pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            continue;
+        // pdftotext ends every page with a form feed.
+        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        for (QString& page : pages)
+            page = page.simplified();
+        out[input] = pages;
+    }
+    return out;
+}
+
 } // namespace orvane::rtf::test

@@ -23,6 +23,9 @@ public:
     std::map<QString, QString> toHtml(const QStringList& inputs, const QString& outDir);
     // The flat OpenDocument (XML) of each input: every property LibreOffice took.
     std::map<QString, QString> toFlatOdt(const QStringList& inputs, const QString& outDir);
+    // The text of each page of the PDF export of each input, as pdftotext reads it
+    // (blanks folded); none without pdftotext.
+    std::map<QString, QStringList> toPdfPages(const QStringList& inputs, const QString& outDir);
 
 private:
     std::map<QString, QString> convertEach(const QStringList& inputs, const QString& outDir,

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextTable>
 #include <QUrl>
@@ -276,6 +277,38 @@ TEST(LibreOffice, TakesFromOurFileWhatTheEditorCannotShow)
         }
         EXPECT_EQ(ours.join(u'\n').toStdString(), theirs.join(u'\n').toStdString());
     }
+}
+
+// The headers and footers we write are LibreOffice's on every page, with their
+// page fields counting.
+TEST(LibreOffice, PrintsOurHeadersAndFootersOnEveryPage)
+{
+    LibreOffice office;
+    if (!office.available())
+        GTEST_SKIP() << "soffice is not installed";
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\titlepg"
+                           "{\\headerf\\pard\\qc Copertina\\par}{\\footerf\\pard Senza numero\\par}"
+                           "{\\header\\pard\\qr Relazione sul rischio\\par}"
+                           "{\\footer\\pard\\qc Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di "
+                           "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}"
+                           "\\pard uno\\par\\page due\\par\\page tre\\par}";
+    QTextDocument doc;
+    ASSERT_TRUE(LeggiRtf(rtf, &doc));
+    const QString path = work.filePath(QStringLiteral("fasce.rtf"));
+    ASSERT_TRUE(orvane::test::writeFile(path, ScriviRtf(&doc)));
+
+    const std::map<QString, QStringList> pdf =
+        office.toPdfPages({path}, work.filePath(QStringLiteral("pdf")));
+    if (pdf.empty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_EQ(pdf.size(), 1u) << "LibreOffice could not load our output";
+    const QStringList pages = pdf.begin()->second;
+    ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(pages[0], QStringLiteral("Copertina uno Senza numero"));
+    EXPECT_EQ(pages[1], QStringLiteral("Relazione sul rischio due Pagina 2 di 3"));
+    EXPECT_EQ(pages[2], QStringLiteral("Relazione sul rischio tre Pagina 3 di 3"));
 }
 
 } // namespace

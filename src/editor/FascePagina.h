@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QRectF>
+
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+class QTextDocument;
+
+namespace orvane::editor {
+
+// The running headers and footers of a document as they print on one device. The
+// header's top stands half an inch below the page's, the footer's bottom half an
+// inch above the page's bottom, both as wide as the text; the body keeps its
+// rectangle unless one of them is too tall for the half inch it has.
+class FascePagina
+{
+public:
+    // pagina and resa: the page and render rectangles, in the device's pixels.
+    FascePagina(const QTextDocument& documento, QPaintDevice& dispositivo, const QRectF& pagina,
+                const QRectF& resa);
+    ~FascePagina();
+    FascePagina(const FascePagina&) = delete;
+    FascePagina& operator=(const FascePagina&) = delete;
+
+    // Where the body goes: the render rectangle less what the headers and footers
+    // take beyond their half inch.
+    QRectF corpo() const { return m_corpo; }
+
+    // Draws the header and footer of page `pagina` (from 1) of `pagine`, with the
+    // page fields filled in.
+    void disegna(QPainter& painter, int pagina, int pagine) const;
+
+private:
+    std::unique_ptr<QTextDocument> impagina(const QTextDocument& testo, int pagina, int pagine) const;
+
+    const QTextDocument& m_documento;
+    QPaintDevice& m_dispositivo;
+    QRectF m_resa;
+    qreal m_altoIntestazione = 0; // top of the header
+    qreal m_bassoPiede = 0;       // bottom of the footer
+    QRectF m_corpo;
+};
+
+} // namespace orvane::editor

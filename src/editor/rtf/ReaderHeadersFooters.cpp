@@ -1,0 +1,135 @@
+// Running headers and footers, their options and the page fields in them.
+#include "Fasce.h"
+#include "ReaderImpl.h"
+
+namespace orvane::rtf {
+
+namespace {
+
+// The page field an instruction names: its first word, whatever the switches.
+uint8_t pageFieldKind(const QString& instruction)
+{
+    const QString name = instruction.trimmed().section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+    if (name == QLatin1String("PAGE"))
+        return NumeroPagina;
+    if (name == QLatin1String("NUMPAGES") || name == QLatin1String("SECTIONPAGES"))
+        return NumeroPagine;
+    return NessunCampo;
+}
+
+} // namespace
+
+bool ReaderImpl::headerFooterDestination(Kw kw)
+{
+    Fascia fascia = Fascia::Intestazione;
+    PagineFascia pagine = PagineFascia::Tutte;
+    switch (kw) {
+    case Kw::headerl:
+        pagine = PagineFascia::Sinistre;
+        break;
+    case Kw::headerr:
+        pagine = PagineFascia::Destre;
+        break;
+    case Kw::headerf:
+        pagine = PagineFascia::Prima;
+        break;
+    case Kw::footer:
+        fascia = Fascia::PieDiPagina;
+        break;
+    case Kw::footerl:
+        fascia = Fascia::PieDiPagina;
+        pagine = PagineFascia::Sinistre;
+        break;
+    case Kw::footerr:
+        fascia = Fascia::PieDiPagina;
+        pagine = PagineFascia::Destre;
+        break;
+    case Kw::footerf:
+        fascia = Fascia::PieDiPagina;
+        pagine = PagineFascia::Prima;
+        break;
+    default:
+        break;
+    }
+    // A header belongs to the body: none inside a footnote, a text box or another
+    // header. The document keeps one of each kind, the first section's; the
+    // others are skipped.
+    if (m_stories.size() > 1 || m_headerFooterDepth > 0)
+        return false;
+    for (const HeaderFooter& hf : m_model.headersFooters) {
+        if (hf.footer == uint8_t(fascia) && hf.pages == uint8_t(pagine))
+            return false;
+    }
+    m_model.headersFooters.push_back(HeaderFooter{uint8_t(fascia), uint8_t(pagine), {}});
+    m_stories.push_back(std::make_unique<Story>(m_model.headersFooters.back().blocks, m_rowDefs));
+    GroupState& s = state();
+    s.opensStory = true;
+    s.opensHeaderFooter = true;
+    s.para.reset();
+    ++m_headerFooterDepth;
+    return true;
+}
+
+bool ReaderImpl::pageWord(Kw kw, const Token& t)
+{
+    switch (kw) {
+    case Kw::titlepg:
+        m_model.titlePage = toggle(t);
+        return true;
+    case Kw::facingp:
+        m_model.facingPages = toggle(t);
+        return true;
+    case Kw::chpgn:
+        if (state().dest == Dest::Body)
+            insertPageField(NumeroPagina);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The characters of a page field carry its kind, so that printing can fill it in
+// and the writer can give the field back.
+void ReaderImpl::insertPageField(uint8_t kind)
+{
+    GroupState& s = state();
+    const uint8_t was = s.chars.pageField;
+    s.chars.pageField = kind;
+    s.charFormat = -1;
+    appendChar(u'1');
+    s.chars.pageField = was;
+    s.charFormat = -1;
+}
+
+bool ReaderImpl::pageFieldResult()
+{
+    FieldContext& f = m_fields.back();
+    f.pageField = pageFieldKind(f.instruction);
+    if (f.pageField == NessunCampo)
+        return false;
+    GroupState& s = state();
+    s.chars.pageField = f.pageField;
+    s.charFormat = -1;
+    f.story = &story();
+    f.resultStart = story().pending().text.size();
+    return true;
+}
+
+// A page field with no result, or an empty one, still needs a character to stand
+// in the text.
+void ReaderImpl::endField()
+{
+    const FieldContext& f = m_fields.back();
+    if (state().dest != Dest::Body)
+        return;
+    if (f.resultStart < 0) {
+        const uint8_t kind = pageFieldKind(f.instruction);
+        if (kind != NessunCampo)
+            insertPageField(kind);
+    } else if (f.pageField != NessunCampo && f.story == &story() &&
+               story().pending().text.size() == f.resultStart) {
+        insertPageField(f.pageField);
+    }
+}
+
+} // namespace orvane::rtf

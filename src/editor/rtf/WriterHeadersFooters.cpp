@@ -1,0 +1,70 @@
+// The running headers and footers go out after the page words, each as its
+// destination; page fields go out as fields, with the value they show.
+#include "Fasce.h"
+#include "WriterImpl.h"
+
+#include <QTextDocument>
+
+namespace orvane::rtf {
+
+namespace {
+
+const char* destinationWord(Fascia fascia, PagineFascia pagine)
+{
+    static const char* const words[2][4] = {
+        {"header", "headerl", "headerr", "headerf"},
+        {"footer", "footerl", "footerr", "footerf"},
+    };
+    return words[int(fascia)][int(pagine)];
+}
+
+} // namespace
+
+QByteArray WriterImpl::headersFooters()
+{
+    m_out = RtfOutput();
+    const OpzioniFasce options = OpzioniFasceDelDocumento(m_doc);
+    if (options.pagineAffiancate)
+        m_out.word("facingp");
+    if (options.primaPaginaDistinta)
+        m_out.word("titlepg");
+    const QTextDocument* body = m_doc;
+    for (Fascia fascia : {Fascia::Intestazione, Fascia::PieDiPagina}) {
+        for (PagineFascia pagine :
+             {PagineFascia::Tutte, PagineFascia::Sinistre, PagineFascia::Destre, PagineFascia::Prima}) {
+            const QTextDocument* text = TestoFascia(body, fascia, pagine);
+            if (!text)
+                continue;
+            // The caches are by format index, and every document numbers its
+            // formats anew.
+            m_doc = text;
+            m_runInfo.clear();
+            m_blockWords.clear();
+            m_cellWords.clear();
+            m_out.open();
+            m_out.word(destinationWord(fascia, pagine));
+            m_out.newline();
+            frameContents(text->rootFrame()->begin(), 0, m_textWidth);
+            m_out.close();
+            m_out.newline();
+        }
+    }
+    m_doc = body;
+    m_runInfo.clear();
+    m_blockWords.clear();
+    m_cellWords.clear();
+    return m_out.take();
+}
+
+void WriterImpl::pageField(const QTextFragment& fragment, const RunInfo& info)
+{
+    m_out.raw(info.pageField == NumeroPagine ? "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt "
+                                             : "{\\field{\\*\\fldinst PAGE}{\\fldrslt ");
+    m_out.open();
+    m_out.words(info.words);
+    m_out.text(fragment.text());
+    m_out.close();
+    m_out.raw("}}");
+}
+
+} // namespace orvane::rtf
