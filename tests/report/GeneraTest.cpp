@@ -6,11 +6,11 @@
 
 #include "Agenti.h"
 #include "AgentiTesti.h"
-#include "Misure.h"
-#include "StoreTestSupport.h"
 #include "ElencoAgentiReport.h"
+#include "Misure.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
+#include "StoreTestSupport.h"
 #include "ValutazioneReport.h"
 
 #include <QDir>
