@@ -33,6 +33,13 @@ QByteArray Numero(int n)
     return QByteArray::number(n);
 }
 
+// The level 1 to 4 of a stored choice 0 to 3. A damaged row can hold any number, up to
+// INT_MAX, so the sum is taken wide.
+QByteArray Livello(int scelta)
+{
+    return QByteArray::number(qint64(scelta) + 1);
+}
+
 QByteArray Segno(bool vero)
 {
     return vero ? QByteArray("X") : QByteArray();
@@ -122,8 +129,8 @@ std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati, const Ident
     s.push_back({"note", Testo(dati.Note)});
 
     auto attiva = [&](int k) { return dati.FDR_Check[k] != 0; };
-    auto valoreD = [&](int k) { return attiva(k) ? Numero(dati.FDR_D_Sel[k] + 1) : QByteArray(); };
-    auto valoreC = [&](int k) { return attiva(k) ? Numero(dati.FDR_C_Sel[k] + 1) : QByteArray(); };
+    auto valoreD = [&](int k) { return attiva(k) ? Livello(dati.FDR_D_Sel[k]) : QByteArray(); };
+    auto valoreC = [&](int k) { return attiva(k) ? Livello(dati.FDR_C_Sel[k]) : QByteArray(); };
 
     for (int k = 0; k < NumeroFontiRischio; ++k) {
         s.push_back({Nome("D_", k + 1), valoreD(k)});

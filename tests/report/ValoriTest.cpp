@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 using namespace orvane;
@@ -119,6 +121,13 @@ TEST(ValoriSegnaposto, FollowTheRecord)
              d.FDR_C_Sel[8] = 2;
          },
          {{"D_9", "4"}, {"C_9", "3"}, {"TD9", "4"}, {"TC9", "3"}, {"D_8", ""}}},
+        {"a damaged row with choices at the limits of int prints them one up, without overflow",
+         [](AssessmentData& d) {
+             d.FDR_Check[0] = 1;
+             d.FDR_D_Sel[0] = std::numeric_limits<int>::max();
+             d.FDR_C_Sel[0] = std::numeric_limits<int>::min();
+         },
+         {{"D_1", "2147483648"}, {"C_1", "-2147483647"}}},
         {"factor values with a full stop",
          [](AssessmentData& d) {
              d.FDR_Check[1] = 1;
