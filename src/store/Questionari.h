@@ -42,4 +42,8 @@ int SalvaValutazione(const Segnalatore& segnala, const QString& databasePath, co
 // when done (not SQLite's step status), or the status of the failure.
 int EliminaLinkABDalQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
 
+// Copies the agent links of a stored assessment to the working id 0, where the wizard edits
+// them. Returns 0 when done, or the status of the failure.
+int CopiaLinkABSulLavoro(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
+
 } // namespace orvane

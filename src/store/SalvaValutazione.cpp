@@ -138,4 +138,15 @@ int EliminaLinkABDalQuestionario(const Segnalatore& segnala, const QString& data
                             [&](Connessione& c) { return istruzioni::EliminaLinkAB(c, idQuestionario); });
 }
 
+int CopiaLinkABSulLavoro(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)
+{
+    return EseguiOperazione(
+        segnala, databasePath, QStringLiteral("CopiaLinkABSulLavoro"), [&](Connessione& c) {
+            return c.esegui(
+                ConNumeri("INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,tipo) SELECT '0',"
+                          "idAgente,fdr,tipo FROM LINK_AB_CHECHED WHERE (idQuestionario=%d)",
+                          {idQuestionario}));
+        });
+}
+
 } // namespace orvane

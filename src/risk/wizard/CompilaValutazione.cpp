@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "CopiaLavoro.h"
 #include "MessageBox.h"
-#include "OpenAndExec.h"
 #include "Profile.h"
 #include "Questionari.h"
 #include "WizardValutazione.h"
@@ -16,15 +15,6 @@ int& RaccoltaCorrente()
 {
     static int id = 0;
     return id;
-}
-
-// Copies the agent links of a stored assessment to the working id 0.
-QByteArray CopiaLinkSuLavoro(int idValutazione)
-{
-    return QByteArrayLiteral(
-               "INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,tipo) SELECT '0',idAgente,"
-               "fdr,tipo FROM LINK_AB_CHECHED WHERE (idQuestionario=") +
-           QByteArray::number(idValutazione) + QByteArrayLiteral(")");
 }
 
 } // namespace
@@ -66,7 +56,7 @@ int CompilaValutazione(QWidget* proprietario, int idRaccolta, int idValutazione)
                                  Gravita::Avviso});
             return 0;
         }
-        if (OpenAndExec(segnala, contesto.databasePath, CopiaLinkSuLavoro(idValutazione)) != 0)
+        if (CopiaLinkABSulLavoro(segnala, contesto.databasePath, idValutazione) != 0)
             return 0;
     } else if (LeggiInteroProfilo(contesto.settingsPath, QStringLiteral("OPZIONI"), QStringLiteral("Azzera"),
                                   0) != 0) {
