@@ -321,9 +321,9 @@ TEST_F(MainWindowTest, MenuCommandsReachTheirActions)
     EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Informazioni su Orvane"));
 
     bool impostazioni = false;
-    quandoModale([&impostazioni](QWidget* dialogo) {
+    AlProssimoModale([&impostazioni](QWidget* dialogo) {
         impostazioni = dialogo->objectName() == QStringLiteral("153");
-        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
     });
     ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Impostazioni));
     EXPECT_TRUE(impostazioni);
