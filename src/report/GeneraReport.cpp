@@ -2,6 +2,8 @@
 
 #include "CompilazioneReport.h"
 #include "ElencoAgentiReport.h"
+#include "ElencoMisureReport.h"
+#include "Misure.h"
 #include "Questionari.h"
 #include "Resources.h"
 #include "Segnaposto.h"
@@ -61,13 +63,20 @@ EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath
         return EsitoReport::ModelloMancante;
     }
 
+    // A programme that cannot be read must not print as "none planned": no report instead.
+    const ElencoMisure misure = ElencaMisure(segnala, databasePath, idQuestionario);
+    if (misure.esito != 0)
+        return EsitoReport::ValutazioneAssente;
+    std::vector<Segnaposto> valori = ValoriSegnaposto(dati);
+    valori.push_back({NomeElencoMisure, ElencoMisureReport(dati, misure.misure)});
+
     // QSaveFile writes beside the target and renames at the end, so a failure half-way leaves
     // neither a truncated report nor a stray file.
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return EsitoReport::FileNonScritto;
     const auto agenti = [&] { return ElencoAgentiReport(segnala, databasePath, idQuestionario); };
-    if (!CompilaModello(modello, ValoriSegnaposto(dati), agenti, file)) {
+    if (!CompilaModello(modello, valori, agenti, file)) {
         file.cancelWriting();
         return EsitoReport::FileNonScritto;
     }

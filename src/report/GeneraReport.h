@@ -25,7 +25,8 @@ QByteArray CaricaModelloReport();
 // all: on any failure no file is left at `percorso` by this call.
 //
 // An id without a row gives no report rather than one of a blank record, which would read as
-// an acceptable risk. A null `modello` shows "Impossibile caricare la risorsa " (caption
+// an acceptable risk; so do improvement measures that cannot be read, which would read as none
+// planned. A null `modello` shows "Impossibile caricare la risorsa " (caption
 // "TEMPLATE.RTF") through `segnala`. Store failures are reported by the store as usual.
 EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
                          const QString& percorso, const QByteArray& modello);

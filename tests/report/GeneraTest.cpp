@@ -4,6 +4,8 @@
 #include "ReportTestSupport.h"
 
 #include "AgentiTesti.h"
+#include "Misure.h"
+#include "StoreTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +138,39 @@ TEST_F(Genera, NoReportFromADatabaseThatCannotBeRead)
                            archivio.percorso(QStringLiteral("report.rtf")), Piccolo),
               EsitoReport::Scritto);
     EXPECT_TRUE(Altri().isEmpty());
+}
+
+TEST_F(Genera, TheMeasuresOfTheAssessmentOnlyFollowTheResult)
+{
+    const QByteArray modello = "{\\rtf1\\ansi [>R_Classifica<][>ElencoMisure<]}";
+    const int id = archivio.valutazione(test::ValutazioneTipica(), raccolta);
+    const int altra = archivio.valutazione(test::ValutazioneTipica(), raccolta);
+    // Without the table (a file as shipped) the programme is simply empty.
+    EXPECT_TRUE(Report(id, modello).contains("non \\'e8 stata programmata alcuna misura"));
+    ASSERT_EQ(CreaMisura(archivio.segnalatore(), archivio.db(),
+                         {0, altra, 1, "Di un'altra valutazione", 0, 0, "", ""}),
+              0);
+    ASSERT_EQ(CreaMisura(archivio.segnalatore(), archivio.db(),
+                         {0, id, 1, "Aghi {retrattili}", TipoMisura::Tecnica, StatoMisura::Attuata, "", ""}),
+              0);
+    const QByteArray report = Report(id, modello);
+    EXPECT_TRUE(report.startsWith("{\\rtf1\\ansi [Medio][")) << report.left(60).toStdString();
+    EXPECT_TRUE(report.contains("Aghi \\{retrattili\\}"));
+    EXPECT_FALSE(report.contains("altra valutazione"));
+    EXPECT_TRUE(report.endsWith("\\row\n]}"));
+    EXPECT_TRUE(archivio.segnalazioni().isEmpty());
+}
+
+TEST_F(Genera, MeasuresThatCannotBeReadGiveNoReportRatherThanNoneShown)
+{
+    const int id = archivio.valutazione(test::ValutazioneTipica(), raccolta);
+    test::DbDiretto(archivio.db()).esegui("CREATE TABLE MISURE (_id INTEGER PRIMARY KEY)");
+    EXPECT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id,
+                           archivio.percorso(QStringLiteral("report.rtf")), Piccolo),
+              EsitoReport::ValutazioneAssente);
+    EXPECT_TRUE(Altri().isEmpty());
+    ASSERT_EQ(archivio.segnalazioni().size(), 1);
+    EXPECT_EQ(archivio.segnalazioni()[0].titolo, QStringLiteral("ElencaMisure"));
 }
 
 TEST_F(Genera, AMissingTemplateIsReportedAndWritesNothing)

@@ -1,6 +1,7 @@
 // The report template carried by the program: its header, and its placeholders, each once and
 // in the order the filling looks for them.
 
+#include "ElencoMisureReport.h"
 #include "GeneraReport.h"
 #include "Segnaposto.h"
 
@@ -88,12 +89,26 @@ TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
     QStringList senzaDoppi = attesi;
     ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
 
-    EXPECT_EQ(NomiNelModello(CaricaModelloReport()), attesi);
+    // The programme of improvement measures follows the result.
+    EXPECT_EQ(NomiNelModello(CaricaModelloReport()),
+              attesi + QStringList{QString::fromLatin1(NomeElencoMisure)});
 
     QStringList filling;
     for (const Segnaposto& s : ValoriSegnaposto(AssessmentData{}))
         filling << QString::fromLatin1(s.nome);
     EXPECT_EQ(filling, attesi);
+}
+
+TEST(ModelloReport, TheMeasuresWarningColourIsTheTemplatesDarkRed)
+{
+    const QByteArray modello = CaricaModelloReport();
+    const qsizetype inizio = modello.indexOf("{\\colortbl;");
+    ASSERT_GE(inizio, 0);
+    const QByteArray tabella = modello.mid(inizio, modello.indexOf('}', inizio) - inizio);
+    // Entry 0 is the automatic colour, before the first ';'.
+    const QList<QByteArray> voci = tabella.split(';');
+    ASSERT_GT(voci.size(), ColoreAvvisoMisure);
+    EXPECT_EQ(voci[ColoreAvvisoMisure], "\\red160\\green0\\blue0");
 }
 
 } // namespace
