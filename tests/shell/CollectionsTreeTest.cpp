@@ -553,35 +553,37 @@ TEST_F(CollectionsTreeTest, DuplicaInCopiesIntoTheChosenCollection)
     ASSERT_NE(alfa, nullptr);
 
     // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
-    GuidaSeam::attiva();
-    for (const bool conferma : {false, true}) {
-        SCOPED_TRACE(conferma);
-        QStringList elenco;
-        QString proposta;
-        AlProssimoModale([&](QWidget* dialogo) {
-            EXPECT_EQ(dialogo->objectName(), QStringLiteral("170"));
-            EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Duplica in..."));
-            auto* lista = ControlloId<QListWidget>(dialogo, ids::ListaRaccolte);
-            ASSERT_NE(lista, nullptr);
-            for (int i = 0; i < lista->count(); ++i)
-                elenco.append(lista->item(i)->text());
-            proposta = lista->currentItem() ? lista->currentItem()->text() : QString();
-            if (!conferma) {
-                ControlloId<QPushButton>(dialogo, ids::Guida)->click();
-                ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
-                return;
-            }
-            lista->setCurrentRow(1);
-            ControlloId<QPushButton>(dialogo, ids::Ok)->click();
-        });
-        clicDestro(albero->voceRaccolta(a)->child(1), ids::DuplicaIn);
-        EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
-                                       QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
-        EXPECT_EQ(proposta, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
-        EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+    {
+        GuidaSeam::attiva();
+        const AlTermine seam(&GuidaSeam::disattiva);
+        for (const bool conferma : {false, true}) {
+            SCOPED_TRACE(conferma);
+            QStringList elenco;
+            QString proposta;
+            AlProssimoModale([&](QWidget* dialogo) {
+                EXPECT_EQ(dialogo->objectName(), QStringLiteral("170"));
+                EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Duplica in..."));
+                auto* lista = ControlloId<QListWidget>(dialogo, ids::ListaRaccolte);
+                ASSERT_NE(lista, nullptr);
+                for (int i = 0; i < lista->count(); ++i)
+                    elenco.append(lista->item(i)->text());
+                proposta = lista->currentItem() ? lista->currentItem()->text() : QString();
+                if (!conferma) {
+                    ControlloId<QPushButton>(dialogo, ids::Guida)->click();
+                    ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
+                    return;
+                }
+                lista->setCurrentRow(1);
+                ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+            });
+            clicDestro(albero->voceRaccolta(a)->child(1), ids::DuplicaIn);
+            EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
+                                           QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
+            EXPECT_EQ(proposta, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
+            EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+        }
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
     }
-    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
-    GuidaSeam::disattiva();
     QTreeWidgetItem* beta = albero->voceRaccolta(b);
     ASSERT_NE(beta, nullptr);
     EXPECT_TRUE(beta->isExpanded());

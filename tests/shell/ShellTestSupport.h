@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "AlTermine.h"
 #include "Modali.h"
 
 #include <functional>
