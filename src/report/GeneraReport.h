@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace orvane {
 
 enum class EsitoReport
@@ -30,6 +32,11 @@ QByteArray CaricaModelloReport();
 // "TEMPLATE.RTF") through `segnala`. Store failures are reported by the store as usual.
 EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
                          const QString& percorso, const QByteArray& modello);
+
+// The report into `uscita`, an open device, with the same checks and messages; on failure
+// what was written so far is the caller's to discard.
+EsitoReport ScriviReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
+                         QIODevice& uscita, const QByteArray& modello);
 
 // The same with the program's own template.
 EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,

@@ -34,17 +34,20 @@ QByteArray ModelloConGettoni()
     QByteArray uscita;
     QBuffer buffer(&uscita);
     buffer.open(QIODevice::WriteOnly);
-    const QByteArray elenco = "Q" + QByteArray::number(100 + 21); // ElencoAgenti is the 22nd
+    std::size_t agenti = 0;
+    while (segnaposto[agenti].nome != NomeElencoAgenti)
+        ++agenti;
+    const QByteArray elenco = "Q" + QByteArray::number(int(100 + agenti));
     EXPECT_TRUE(CompilaModello(
         CaricaModelloReport(), segnaposto, [&] { return elenco; }, buffer));
     return uscita;
 }
 
-// The tokens Q100 ... Q267 must all show, in order, each once.
+// The tokens Q100 ... Q309 must all show, in order, each once.
 void ControllaGettoni(const QString& testo)
 {
     qsizetype da = 0;
-    for (int i = 100; i < 100 + 168; ++i) {
+    for (int i = 100; i < 100 + 210; ++i) {
         const QString gettone = QStringLiteral("Q%1").arg(i);
         const qsizetype dove = testo.indexOf(gettone, da);
         ASSERT_GE(dove, 0) << "placeholder " << i - 100 << " not shown in order";
