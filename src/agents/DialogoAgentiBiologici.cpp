@@ -9,6 +9,7 @@
 #include "ListaAgenti.h"
 #include "MessageBox.h"
 #include "PulsanteSenzaInvio.h"
+#include "RigaPulsanti.h"
 #include "RiskLabels.h"
 #include "Tooltips.h"
 
@@ -102,9 +103,11 @@ void DialogoAgenti::costruisci()
     m_fonte = new QLabel(QStringLiteral("Fonte di rischio"), this);
     m_fonte->setObjectName(QString::number(idagenti::FonteRischio));
 
-    auto* ok = PulsanteSenzaInvio(QStringLiteral("OK"), idagenti::Ok, this);
-    auto* guida = PulsanteSenzaInvio(QStringLiteral("?"), idagenti::Guida, this);
-    auto* annulla = PulsanteSenzaInvio(QStringLiteral("Annulla"), idagenti::Annulla, this);
+    // These dialogs confirm nothing on Enter.
+    const RigaPulsanti pulsanti = CreaRigaPulsanti(this, {.idOk = idagenti::Ok,
+                                                          .idGuida = idagenti::Guida,
+                                                          .idAnnulla = idagenti::Annulla,
+                                                          .invio = InvioSu::Nessuno});
 
     auto* testa = new QHBoxLayout;
     testa->addWidget(suggerimento, 1);
@@ -112,29 +115,23 @@ void DialogoAgenti::costruisci()
     testa->addWidget(piu, 0, Qt::AlignTop);
     testa->addSpacing(fontMetrics().averageCharWidth() * 4);
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ok);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(annulla);
-
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(testa);
     colonna->addWidget(m_schede);
     colonna->addWidget(m_ricerca);
     colonna->addWidget(m_lista, 1);
     colonna->addWidget(m_fonte);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(pulsanti.riga);
 
     const int x = fontMetrics().averageCharWidth();
     resize(std::max(600, x * 87), std::max(440, fontMetrics().height() * 27));
 
     connect(m_schede, &QTabBar::currentChanged, this, &DialogoAgenti::schedaCambiata);
     connect(piu, &QPushButton::clicked, this, &DialogoAgenti::aggiungi);
-    connect(ok, &QPushButton::clicked, this, &DialogoAgenti::conferma);
-    connect(annulla, &QPushButton::clicked, this, &DialogoAgenti::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, idagenti::ArgomentoAgenti); });
+    connect(pulsanti.ok, &QPushButton::clicked, this, &DialogoAgenti::conferma);
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &DialogoAgenti::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this,
+            [this] { ApriGuida(this, idagenti::ArgomentoAgenti); });
     connect(m_lista, &QWidget::customContextMenuRequested, this, &DialogoAgenti::menuLista);
     connect(m_ricerca, &QLineEdit::textChanged, this, &DialogoAgenti::filtra);
 }

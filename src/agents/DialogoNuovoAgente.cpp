@@ -5,7 +5,7 @@
 #include "IdAgenti.h"
 #include "MessageBox.h"
 #include "PulsanteACapo.h"
-#include "PulsanteSenzaInvio.h"
+#include "RigaPulsanti.h"
 #include "Tooltips.h"
 
 #include <QComboBox>
@@ -111,25 +111,22 @@ DialogoNuovo::DialogoNuovo(QWidget* proprietario, const QString& databasePath)
         caselle->addWidget(m_note[i]);
     }
 
-    auto* ok = PulsanteSenzaInvio(QStringLiteral("OK"), idagenti::Ok, this);
-    auto* guida = PulsanteSenzaInvio(QStringLiteral("?"), idagenti::Guida, this);
-    auto* annulla = PulsanteSenzaInvio(QStringLiteral("Annulla"), idagenti::Annulla, this);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ok);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(annulla);
+    // These dialogs confirm nothing on Enter.
+    const RigaPulsanti pulsanti = CreaRigaPulsanti(this, {.idOk = idagenti::Ok,
+                                                          .idGuida = idagenti::Guida,
+                                                          .idAnnulla = idagenti::Annulla,
+                                                          .invio = InvioSu::Nessuno});
 
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(campi);
     colonna->addWidget(gruppo, 1);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(pulsanti.riga);
     resize(std::max(600, fontMetrics().averageCharWidth() * 87), sizeHint().height());
 
-    connect(ok, &QPushButton::clicked, this, &DialogoNuovo::conferma);
-    connect(annulla, &QPushButton::clicked, this, &DialogoNuovo::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, idagenti::ArgomentoNuovoAgente); });
+    connect(pulsanti.ok, &QPushButton::clicked, this, &DialogoNuovo::conferma);
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &DialogoNuovo::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this,
+            [this] { ApriGuida(this, idagenti::ArgomentoNuovoAgente); });
 
     RegistraTooltip(this, IdTooltip(), TabellaTooltip(IdTooltip(), TestiTooltip()));
 }

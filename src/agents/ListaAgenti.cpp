@@ -1,5 +1,6 @@
 #include "ListaAgenti.h"
 
+#include "ElencoARighe.h"
 #include "SuggerimentoTroncato.h"
 
 #include <QEvent>
@@ -31,21 +32,9 @@ ListaAgenti::ListaAgenti(QWidget* genitore)
     : QTreeWidget(genitore), m_delegato(new SuggerimentoTroncato(this))
 {
     setItemDelegate(m_delegato);
-    setColumnCount(2);
-    setHeaderLabels({QStringLiteral("Agente biologico"), QStringLiteral("Note")});
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ImpostaElencoARighe(this, {QStringLiteral("Agente biologico"), QStringLiteral("Note")});
     setTextElideMode(Qt::ElideRight);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    header()->setSectionsClickable(false);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
-    setSortingEnabled(false);
 }
 
 void ListaAgenti::mostra(const QList<AgentRow>& righe)

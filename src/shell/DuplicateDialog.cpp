@@ -2,6 +2,7 @@
 
 #include "HelpViewer.h"
 #include "Ids.h"
+#include "RigaPulsanti.h"
 #include "Tooltips.h"
 
 #include <QHBoxLayout>
@@ -32,33 +33,20 @@ DialogoSceltaRaccolta::DialogoSceltaRaccolta(QWidget* proprietario,
             m_lista->setCurrentItem(voce);
     }
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QString::number(ids::Ok));
-    m_ok->setDefault(true);
-    auto* guida = new QPushButton(QStringLiteral("?"), this);
-    guida->setObjectName(QString::number(ids::Guida));
-    guida->setAutoDefault(false);
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QString::number(ids::Annulla));
-    annulla->setAutoDefault(false);
-
+    const RigaPulsanti pulsanti =
+        CreaRigaPulsanti(this, {.idOk = ids::Ok, .idGuida = ids::Guida, .idAnnulla = ids::Annulla});
+    m_ok = pulsanti.ok;
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoDuplica); });
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoDuplica); });
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &DialogoSceltaRaccolta::aggiornaOk);
     connect(m_lista, &QListWidget::itemActivated, this, &QDialog::accept);
 
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(m_ok);
-    pulsanti->addStretch();
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch();
-    pulsanti->addWidget(annulla);
     auto* disposizione = new QVBoxLayout(this);
     disposizione->addWidget(etichetta);
     disposizione->addWidget(m_lista);
     disposizione->addSpacing(8);
-    disposizione->addLayout(pulsanti);
+    disposizione->addLayout(pulsanti.riga);
 
     const QList<int> idTooltip{ids::ListaRaccolte, ids::Ok, ids::Annulla};
     RegistraTooltip(

@@ -3,6 +3,7 @@
 #include "HelpViewer.h"
 #include "Ids.h"
 #include "MessageBox.h"
+#include "RigaPulsanti.h"
 #include "Tooltips.h"
 
 #include <QHBoxLayout>
@@ -25,31 +26,18 @@ DialogoNome::DialogoNome(QWidget* proprietario) : QDialog(proprietario)
     m_campo->setMinimumWidth(320);
     etichetta->setBuddy(m_campo);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QString::number(ids::Ok));
-    ok->setDefault(true);
-    auto* guida = new QPushButton(QStringLiteral("?"), this);
-    guida->setObjectName(QString::number(ids::Guida));
-    guida->setAutoDefault(false);
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QString::number(ids::Annulla));
-    annulla->setAutoDefault(false);
+    const RigaPulsanti pulsanti =
+        CreaRigaPulsanti(this, {.idOk = ids::Ok, .idGuida = ids::Guida, .idAnnulla = ids::Annulla});
+    connect(pulsanti.ok, &QPushButton::clicked, this, &DialogoNome::conferma);
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this,
+            [this] { ApriGuida(this, ids::ArgomentoNomeRaccolta); });
 
-    connect(ok, &QPushButton::clicked, this, &DialogoNome::conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoNomeRaccolta); });
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ok);
-    pulsanti->addStretch();
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch();
-    pulsanti->addWidget(annulla);
     auto* disposizione = new QVBoxLayout(this);
     disposizione->addWidget(etichetta);
     disposizione->addWidget(m_campo);
     disposizione->addSpacing(8);
-    disposizione->addLayout(pulsanti);
+    disposizione->addLayout(pulsanti.riga);
 
     const QList<int> idTooltip{ids::CampoNome, ids::Ok, ids::Annulla};
     RegistraTooltip(

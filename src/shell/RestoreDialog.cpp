@@ -2,6 +2,7 @@
 
 #include "HelpViewer.h"
 #include "Ids.h"
+#include "RigaPulsanti.h"
 #include "Tooltips.h"
 
 #include <QApplication>
@@ -49,34 +50,24 @@ DialogoConfermaRipristino::DialogoConfermaRipristino(QWidget* proprietario, cons
     domanda->setTextFormat(Qt::PlainText);
     domanda->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* ripristina = new QPushButton(QStringLiteral("Ripristina"), this);
-    ripristina->setObjectName(QString::number(ids::Ok));
-    ripristina->setAutoDefault(false);
-    auto* guida = new QPushButton(QStringLiteral("?"), this);
-    guida->setObjectName(QString::number(ids::Guida));
-    guida->setAutoDefault(false);
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QString::number(ids::Annulla));
-    annulla->setDefault(true);
-
-    connect(ripristina, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoRipristino); });
+    const RigaPulsanti pulsanti = CreaRigaPulsanti(this, {.idOk = ids::Ok,
+                                                          .idGuida = ids::Guida,
+                                                          .idAnnulla = ids::Annulla,
+                                                          .testoOk = QStringLiteral("Ripristina"),
+                                                          .invio = InvioSu::Annulla});
+    connect(pulsanti.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this,
+            [this] { ApriGuida(this, ids::ArgomentoRipristino); });
 
     auto* corpo = new QHBoxLayout;
     corpo->addWidget(icona);
     corpo->addSpacing(12);
     corpo->addWidget(domanda, 1);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ripristina);
-    pulsanti->addStretch();
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch();
-    pulsanti->addWidget(annulla);
     auto* disposizione = new QVBoxLayout(this);
     disposizione->addLayout(corpo);
     disposizione->addSpacing(8);
-    disposizione->addLayout(pulsanti);
+    disposizione->addLayout(pulsanti.riga);
 
     const QList<int> idTooltip{ids::Ok, ids::Annulla};
     RegistraTooltip(
@@ -84,7 +75,7 @@ DialogoConfermaRipristino::DialogoConfermaRipristino(QWidget* proprietario, cons
         TabellaTooltip(idTooltip, {QStringLiteral("Cliccare per sostituire il database in uso con il backup"),
                                    QStringLiteral("Cliccare per chiudere la finestra senza modificare il "
                                                   "database")}));
-    annulla->setFocus();
+    pulsanti.annulla->setFocus();
 }
 
 int DialogoRipristino(QWidget* proprietario, const QString& fileBackup, int raccolte, int valutazioni,

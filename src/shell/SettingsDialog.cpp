@@ -5,6 +5,7 @@
 #include "Ids.h"
 #include "MessageBox.h"
 #include "Profile.h"
+#include "RigaPulsanti.h"
 #include "Tooltips.h"
 
 #include <QCheckBox>
@@ -30,28 +31,18 @@ DialogoImpostazioniProgramma::DialogoImpostazioniProgramma(QWidget* proprietario
         new QCheckBox(QStringLiteral("Azzera tutti i campi quando si compila un nuova Valutazione"), this);
     m_azzera->setObjectName(QString::number(ids::CasellaAzzera));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QString::number(ids::Ok));
-    ok->setDefault(true);
-    auto* guida = new QPushButton(QStringLiteral("?"), this);
-    guida->setObjectName(QString::number(ids::Guida));
-    auto* annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QString::number(ids::Annulla));
+    const RigaPulsanti pulsanti = CreaRigaPulsanti(
+        this,
+        {.idOk = ids::Ok, .idGuida = ids::Guida, .idAnnulla = ids::Annulla, .altriPrendonoInvio = true});
+    connect(pulsanti.ok, &QPushButton::clicked, this, &DialogoImpostazioniProgramma::conferma);
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this,
+            [this] { ApriGuida(this, ids::ArgomentoImpostazioni); });
 
-    connect(ok, &QPushButton::clicked, this, &DialogoImpostazioniProgramma::conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoImpostazioni); });
-
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ok);
-    pulsanti->addStretch();
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch();
-    pulsanti->addWidget(annulla);
     auto* disposizione = new QVBoxLayout(this);
     disposizione->addWidget(m_azzera);
     disposizione->addSpacing(12);
-    disposizione->addLayout(pulsanti);
+    disposizione->addLayout(pulsanti.riga);
 
     // Any non-zero value counts as set; OK then writes it back as "1".
     m_azzera->setChecked(LeggiInteroProfilo(appContext().settingsPath, Sezione, Chiave, 0) != 0);

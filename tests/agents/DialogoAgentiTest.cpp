@@ -6,7 +6,7 @@
 #include "IdAgenti.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
-#include "ModaliTest.h"
+#include "Modali.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 

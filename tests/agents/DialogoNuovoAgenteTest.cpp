@@ -3,7 +3,7 @@
 #include "HelpViewer.h"
 #include "IdAgenti.h"
 #include "MessageBox.h"
-#include "ModaliTest.h"
+#include "Modali.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 

@@ -4,6 +4,7 @@
 #include "EditorPane.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "Modali.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -80,25 +81,6 @@ protected:
         QTextCursor cursore(pane->document());
         cursore.setPosition(posizione + 1);
         return cursore.charFormat();
-    }
-
-    // Runs `azione` on the next modal dialog or popup menu as soon as it is open, so
-    // that a test can drive it and close it; the test then goes on after its exec().
-    void alProssimoDialogo(std::function<void(QWidget*)> azione)
-    {
-        auto* attesa = new QTimer(pane);
-        attesa->setInterval(5);
-        QObject::connect(attesa, &QTimer::timeout, attesa, [attesa, azione] {
-            QWidget* aperto = QApplication::activePopupWidget();
-            if (!aperto)
-                aperto = QApplication::activeModalWidget();
-            if (!aperto)
-                return;
-            attesa->stop();
-            attesa->deleteLater();
-            azione(aperto);
-        });
-        attesa->start();
     }
 
     QString ultimoStato() const { return stato->isEmpty() ? QString() : stato->last().at(0).toString(); }

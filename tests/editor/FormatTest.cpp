@@ -467,7 +467,7 @@ TEST_F(FormatTest, FormatoMenusHoldTheirItemsInOrder)
     for (int via = 0; via < 2; ++via) {
         SCOPED_TRACE(via);
         QStringList visto;
-        alProssimoDialogo([&visto](QWidget* aperto) {
+        AlProssimoModale<QMenu>([&visto](QWidget* aperto) {
             if (auto* m = qobject_cast<QMenu*>(aperto))
                 visto = testiVoci(m);
             aperto->close();
@@ -494,7 +494,7 @@ TEST_F(FormatTest, FontDialogChangesOnlyWhatTheUserChose)
 
     bool aperto = false;
     QString famigliaMostrata = QStringLiteral("?");
-    alProssimoDialogo([&](QWidget* dialogo) {
+    AlProssimoModale([&](QWidget* dialogo) {
         auto* finestra = qobject_cast<QDialog*>(dialogo);
         auto* famiglia = dialogo->findChild<QComboBox*>(QStringLiteral("Famiglia"));
         auto* stile = dialogo->findChild<QComboBox*>(QStringLiteral("Stile"));
@@ -526,7 +526,7 @@ TEST_F(FormatTest, FontDialogShowsTheSelectionAndWritesBackHalfPointSizes)
     pane->EseguiComandoFormato(CmdApice); // 7.5 pt
     QString dimensioneMostrata;
     QString famigliaMostrata;
-    alProssimoDialogo([&](QWidget* dialogo) {
+    AlProssimoModale([&](QWidget* dialogo) {
         auto* dimensione = dialogo->findChild<QComboBox*>(QStringLiteral("Dimensione"));
         auto* famiglia = dialogo->findChild<QComboBox*>(QStringLiteral("Famiglia"));
         auto* colore = dialogo->findChild<QComboBox*>(QStringLiteral("Colore"));
@@ -547,7 +547,7 @@ TEST_F(FormatTest, FontDialogShowsTheSelectionAndWritesBackHalfPointSizes)
     EXPECT_FALSE(Grassetto(formatoIn(0)));
 
     // Cancelling changes nothing.
-    alProssimoDialogo([](QWidget* dialogo) {
+    AlProssimoModale([](QWidget* dialogo) {
         if (auto* stile = dialogo->findChild<QComboBox*>(QStringLiteral("Stile")))
             stile->setCurrentIndex(stile->findText(QStringLiteral("Corsivo")));
         if (auto* finestra = qobject_cast<QDialog*>(dialogo))

@@ -255,7 +255,7 @@ TEST_F(PrintingTest, WithoutAPrinterNothingIsPrintedAndTheUserIsTold)
 TEST_F(PrintingTest, PageSetupAppliesToLaterJobsAndCancelKeepsIt)
 {
     auto scegli = [this](const QString& formato, int orientamento, bool conferma) {
-        alProssimoDialogo([=](QWidget* dialogo) {
+        AlProssimoModale([=](QWidget* dialogo) {
             auto* finestra = qobject_cast<QDialog*>(dialogo);
             auto* carta = dialogo->findChild<QComboBox*>(QStringLiteral("Formato"));
             auto* verso = dialogo->findChild<QComboBox*>(QStringLiteral("Orientamento"));
@@ -286,7 +286,7 @@ TEST_F(PrintingTest, ThePreviewShowsThePagesThatWouldPrint)
 {
     testo(righe(120), 0, 0);
     int pagineAnteprima = -1;
-    alProssimoDialogo([&pagineAnteprima](QWidget* dialogo) {
+    AlProssimoModale([&pagineAnteprima](QWidget* dialogo) {
         if (auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>()) {
             anteprima->updatePreview();
             pagineAnteprima = anteprima->pageCount();
@@ -485,7 +485,7 @@ TEST_F(PrintingTest, WithoutAPrinterThePreviewLaysOutOnTheSystemsPaper)
     testo(righe(120), 0, 0);
     int pagineAnteprima = -1;
     QSizeF carta;
-    alProssimoDialogo([&](QWidget* dialogo) {
+    AlProssimoModale([&](QWidget* dialogo) {
         if (auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>()) {
             anteprima->updatePreview();
             pagineAnteprima = anteprima->pageCount();

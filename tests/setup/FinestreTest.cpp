@@ -12,7 +12,7 @@
 #include "ScegliCartella.h"
 #include "TestSupport.h"
 
-#include "../agents/ModaliTest.h"
+#include "Modali.h"
 
 #include <QDir>
 #include <QImage>

@@ -105,24 +105,24 @@ TEST_F(AboutBoxTest, YesOpensTheLicenceFromTheProgramFolder)
     QWidget finestra;
     MessageBoxSeam::impostaRisposte({Risposta::Si});
     bool visto = false;
-    quandoModale([&](QWidget* dialogo) {
+    AlProssimoModale([&](QWidget* dialogo) {
         visto = true;
         EXPECT_EQ(dialogo->objectName(), QStringLiteral("EULA"));
         EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Contratto di licenza per l'Utente Finale"));
-        auto* testo = controllo<QPlainTextEdit>(dialogo, ids::TestoContratto);
+        auto* testo = ControlloId<QPlainTextEdit>(dialogo, ids::TestoContratto);
         ASSERT_NE(testo, nullptr);
         EXPECT_EQ(testo->toPlainText(), QString::fromUtf8(licenza));
         EXPECT_TRUE(testo->isReadOnly());
-        auto* si = controllo<QRadioButton>(dialogo, ids::SceltaAccetto);
-        auto* no = controllo<QRadioButton>(dialogo, ids::SceltaNonAccetto);
+        auto* si = ControlloId<QRadioButton>(dialogo, ids::SceltaAccetto);
+        auto* no = ControlloId<QRadioButton>(dialogo, ids::SceltaNonAccetto);
         ASSERT_TRUE(si && no);
         EXPECT_EQ(si->text(), QStringLiteral("SI, ho letto ed accetto le condizioni del contratto"));
         EXPECT_EQ(no->text(), QStringLiteral("NO, non accetto le condizioni del contratto"));
-        EXPECT_EQ(controllo<QPushButton>(dialogo, ids::Ok)->text(), QStringLiteral("&OK"));
+        EXPECT_EQ(ControlloId<QPushButton>(dialogo, ids::Ok)->text(), QStringLiteral("&OK"));
         EXPECT_TRUE(si->isChecked());
         EXPECT_FALSE(si->isEnabled());
         EXPECT_FALSE(no->isEnabled());
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
     });
     MostraInformazioni(&finestra);
     EXPECT_TRUE(visto);
@@ -131,10 +131,10 @@ TEST_F(AboutBoxTest, YesOpensTheLicenceFromTheProgramFolder)
 TEST_F(AboutBoxTest, LicenceViewerResults)
 {
     ASSERT_TRUE(writeFile(cartella.file(QStringLiteral("eula.txt")), "testo"));
-    quandoModale([](QWidget* dialogo) { controllo<QPushButton>(dialogo, ids::Ok)->click(); });
+    AlProssimoModale([](QWidget* dialogo) { ControlloId<QPushButton>(dialogo, ids::Ok)->click(); });
     EXPECT_EQ(DialogoContratto(nullptr), 1);
 
-    quandoModale([](QWidget* dialogo) { QTest::keyClick(dialogo, Qt::Key_Escape); });
+    AlProssimoModale([](QWidget* dialogo) { QTest::keyClick(dialogo, Qt::Key_Escape); });
     EXPECT_EQ(DialogoContratto(nullptr), 0);
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
@@ -148,7 +148,7 @@ TEST_F(AboutBoxTest, MissingLicenceFileIsReportedAndTheViewerStillOpens)
     EXPECT_EQ(m[0].testo, QStringLiteral("Impossibile trovare il file con il contratto di licenza"));
     EXPECT_EQ(m[0].titolo, percorso);
     EXPECT_EQ(m[0].icona, Icona::Errore);
-    EXPECT_TRUE(controllo<QPlainTextEdit>(&dialogo, ids::TestoContratto)->toPlainText().isEmpty());
+    EXPECT_TRUE(ControlloId<QPlainTextEdit>(&dialogo, ids::TestoContratto)->toPlainText().isEmpty());
 }
 
 TEST(ProgramFolderTexts, TheLicenceAndTheReadMeAreShippedInUtf8)

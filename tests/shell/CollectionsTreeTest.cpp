@@ -383,11 +383,11 @@ TEST_F(CollectionsTreeTest, ADoubleClickBesideTheLabelDoesNothing)
 TEST_F(CollectionsTreeTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick)
 {
     QTreeWidgetItem* raccolte = albero->voceRaccolte();
-    quandoModale([](QWidget* dialogo) { controllo<QPushButton>(dialogo, ids::Annulla)->click(); });
+    AlProssimoModale([](QWidget* dialogo) { ControlloId<QPushButton>(dialogo, ids::Annulla)->click(); });
     invio(albero->voceNuovaRaccolta());
     EXPECT_FALSE(raccolte->isExpanded());
 
-    quandoModale([](QWidget* dialogo) { controllo<QPushButton>(dialogo, ids::Annulla)->click(); });
+    AlProssimoModale([](QWidget* dialogo) { ControlloId<QPushButton>(dialogo, ids::Annulla)->click(); });
     doppioClic(albero->voceNuovaRaccolta());
     EXPECT_TRUE(raccolte->isExpanded());
     EXPECT_EQ(raccolte->childCount(), 0);
@@ -396,9 +396,9 @@ TEST_F(CollectionsTreeTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick
 TEST_F(CollectionsTreeTest, NuovaRaccoltaCreatesTheCollectionWithTheGeneratedName)
 {
     const QString nome = QString(126, QLatin1Char('n')) + QStringLiteral("'");
-    quandoModale([&nome](QWidget* dialogo) {
-        controllo<QLineEdit>(dialogo, ids::CampoNome)->setText(nome);
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    AlProssimoModale([&nome](QWidget* dialogo) {
+        ControlloId<QLineEdit>(dialogo, ids::CampoNome)->setText(nome);
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
     });
     invio(albero->voceNuovaRaccolta());
     QTreeWidgetItem* raccolte = albero->voceRaccolte();
@@ -472,17 +472,17 @@ TEST_F(CollectionsTreeTest, RenamingChangesOnlyTheTypedName)
     QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
 
     // The field starts empty; Annulla changes nothing.
-    quandoModale([](QWidget* dialogo) {
-        EXPECT_TRUE(controllo<QLineEdit>(dialogo, ids::CampoNome)->text().isEmpty());
-        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_TRUE(ControlloId<QLineEdit>(dialogo, ids::CampoNome)->text().isEmpty());
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
     });
     clicDestro(alfa, ids::Rinomina);
     EXPECT_EQ(albero->voceRaccolte()->child(0)->text(0),
               QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
 
-    quandoModale([](QWidget* dialogo) {
-        controllo<QLineEdit>(dialogo, ids::CampoNome)->setText(QStringLiteral("Studio dell'Aquila"));
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    AlProssimoModale([](QWidget* dialogo) {
+        ControlloId<QLineEdit>(dialogo, ids::CampoNome)->setText(QStringLiteral("Studio dell'Aquila"));
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
     });
     clicDestro(albero->voceRaccolte()->child(0), ids::Rinomina);
     ASSERT_EQ(albero->voceRaccolte()->childCount(), 1);
@@ -553,35 +553,37 @@ TEST_F(CollectionsTreeTest, DuplicaInCopiesIntoTheChosenCollection)
     ASSERT_NE(alfa, nullptr);
 
     // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
-    GuidaSeam::attiva();
-    for (const bool conferma : {false, true}) {
-        SCOPED_TRACE(conferma);
-        QStringList elenco;
-        QString proposta;
-        quandoModale([&](QWidget* dialogo) {
-            EXPECT_EQ(dialogo->objectName(), QStringLiteral("170"));
-            EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Duplica in..."));
-            auto* lista = controllo<QListWidget>(dialogo, ids::ListaRaccolte);
-            ASSERT_NE(lista, nullptr);
-            for (int i = 0; i < lista->count(); ++i)
-                elenco.append(lista->item(i)->text());
-            proposta = lista->currentItem() ? lista->currentItem()->text() : QString();
-            if (!conferma) {
-                controllo<QPushButton>(dialogo, ids::Guida)->click();
-                controllo<QPushButton>(dialogo, ids::Annulla)->click();
-                return;
-            }
-            lista->setCurrentRow(1);
-            controllo<QPushButton>(dialogo, ids::Ok)->click();
-        });
-        clicDestro(albero->voceRaccolta(a)->child(1), ids::DuplicaIn);
-        EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
-                                       QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
-        EXPECT_EQ(proposta, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
-        EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+    {
+        GuidaSeam::attiva();
+        const AlTermine seam(&GuidaSeam::disattiva);
+        for (const bool conferma : {false, true}) {
+            SCOPED_TRACE(conferma);
+            QStringList elenco;
+            QString proposta;
+            AlProssimoModale([&](QWidget* dialogo) {
+                EXPECT_EQ(dialogo->objectName(), QStringLiteral("170"));
+                EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Duplica in..."));
+                auto* lista = ControlloId<QListWidget>(dialogo, ids::ListaRaccolte);
+                ASSERT_NE(lista, nullptr);
+                for (int i = 0; i < lista->count(); ++i)
+                    elenco.append(lista->item(i)->text());
+                proposta = lista->currentItem() ? lista->currentItem()->text() : QString();
+                if (!conferma) {
+                    ControlloId<QPushButton>(dialogo, ids::Guida)->click();
+                    ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
+                    return;
+                }
+                lista->setCurrentRow(1);
+                ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+            });
+            clicDestro(albero->voceRaccolta(a)->child(1), ids::DuplicaIn);
+            EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
+                                           QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
+            EXPECT_EQ(proposta, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
+            EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+        }
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
     }
-    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
-    GuidaSeam::disattiva();
     QTreeWidgetItem* beta = albero->voceRaccolta(b);
     ASSERT_NE(beta, nullptr);
     EXPECT_TRUE(beta->isExpanded());

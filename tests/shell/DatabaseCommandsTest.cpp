@@ -119,16 +119,16 @@ TEST_F(DatabaseCommandsTest, RestoreAsksNamingTheFileAndShowsTheRestoredCollecti
     for (const bool conferma : {false, true}) {
         SCOPED_TRACE(conferma);
         QString domanda;
-        quandoModale([&](QWidget* dialogo) {
+        AlProssimoModale([&](QWidget* dialogo) {
             EXPECT_EQ(dialogo->objectName(), QStringLiteral("171"));
             EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Ripristina da backup"));
-            if (auto* testo = controllo<QLabel>(dialogo, ids::TestoRipristino))
+            if (auto* testo = ControlloId<QLabel>(dialogo, ids::TestoRipristino))
                 domanda = testo->text();
             // Annulla is the default button: Enter alone restores nothing.
-            EXPECT_TRUE(controllo<QPushButton>(dialogo, ids::Annulla)->isDefault());
+            EXPECT_TRUE(ControlloId<QPushButton>(dialogo, ids::Annulla)->isDefault());
             if (!conferma)
-                controllo<QPushButton>(dialogo, ids::Guida)->click();
-            controllo<QPushButton>(dialogo, conferma ? ids::Ok : ids::Annulla)->click();
+                ControlloId<QPushButton>(dialogo, ids::Guida)->click();
+            ControlloId<QPushButton>(dialogo, conferma ? ids::Ok : ids::Annulla)->click();
         });
         FileDialogSeam::impostaProssimoFile(backup);
         ASSERT_TRUE(attivaAzione(finestra->menuBar(), ids::RipristinaBackup));

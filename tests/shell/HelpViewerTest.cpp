@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "AlTermine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,6 +143,7 @@ bool cliccaLink(QTextBrowser& pagina, const QString& destinazione)
 TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheDesktop)
 {
     GuidaSeam::attiva();
+    const test::AlTermine seam(&GuidaSeam::disattiva);
     HelpViewer viewer(guida(), nullptr);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
@@ -173,15 +176,14 @@ TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheD
         EXPECT_EQ(GuidaSeam::linkAlDesktop().size() - fuori, c.alDesktop ? 1 : 0);
         EXPECT_EQ(viewer.paginaCorrente(), c.alDesktop ? prima : link);
     }
-    GuidaSeam::disattiva();
 }
 
 TEST(HelpSeam, RecordsInsteadOfOpening)
 {
     GuidaSeam::attiva();
+    const test::AlTermine seam(&GuidaSeam::disattiva);
     QWidget finestra;
     ApriGuida(&finestra, QStringLiteral("/nessuna/guida.qhc"), 100500);
     EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100500});
     EXPECT_EQ(finestra.findChild<HelpViewer*>(), nullptr);
-    GuidaSeam::disattiva();
 }

@@ -321,9 +321,9 @@ TEST_F(MainWindowTest, MenuCommandsReachTheirActions)
     EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Informazioni su Orvane"));
 
     bool impostazioni = false;
-    quandoModale([&impostazioni](QWidget* dialogo) {
+    AlProssimoModale([&impostazioni](QWidget* dialogo) {
         impostazioni = dialogo->objectName() == QStringLiteral("153");
-        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
     });
     ASSERT_TRUE(attivaAzione(f.menuBar(), ids::Impostazioni));
     EXPECT_TRUE(impostazioni);
@@ -347,9 +347,11 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
 {
     MainWindow& f = apri();
     // Without any default printer there is nothing to set and nothing to say.
-    editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
-    ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
-    editor::StampanteSeam::disattiva();
+    {
+        editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
+        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
+    }
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 
     // A default printer that exists but cannot be used: its settings cannot be made.
@@ -362,9 +364,12 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
         stampante->setOutputFileName(fileMancante);
         return stampante;
     };
-    editor::StampanteSeam::attiva(inutilizzabile);
-    const bool attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
-    editor::StampanteSeam::disattiva();
+    bool attivata = false;
+    {
+        editor::StampanteSeam::attiva(inutilizzabile);
+        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
+    }
     ASSERT_TRUE(attivata);
     const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
     ASSERT_EQ(m.size(), 1);

@@ -36,12 +36,12 @@ TEST_F(NameDialogTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
 {
     QString nome = QStringLiteral("invariato");
     bool apertoDopoOk = false;
-    quandoModale([&](QWidget* dialogo) {
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    AlProssimoModale([&](QWidget* dialogo) {
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
         apertoDopoOk = dialogo->isVisible();
-        QTest::keyClicks(controllo<QLineEdit>(dialogo, ids::CampoNome),
+        QTest::keyClicks(ControlloId<QLineEdit>(dialogo, ids::CampoNome),
                          QStringLiteral("Ambulatorio l'Aquila"));
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
     });
     EXPECT_EQ(DialogoNomeRaccolta(nullptr, nome), 1);
     EXPECT_TRUE(apertoDopoOk);
@@ -56,11 +56,11 @@ TEST_F(NameDialogTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
 TEST_F(NameDialogTest, TheFieldTakesOneHundredTwentySevenCharacters)
 {
     QString nome;
-    quandoModale([](QWidget* dialogo) {
-        auto* campo = controllo<QLineEdit>(dialogo, ids::CampoNome);
+    AlProssimoModale([](QWidget* dialogo) {
+        auto* campo = ControlloId<QLineEdit>(dialogo, ids::CampoNome);
         EXPECT_TRUE(campo->text().isEmpty());
         QTest::keyClicks(campo, QString(127, QLatin1Char('x')) + QStringLiteral("yz"));
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
     });
     EXPECT_EQ(DialogoNomeRaccolta(nullptr, nome), 1);
     EXPECT_EQ(nome, QString(127, QLatin1Char('x')));
@@ -70,12 +70,12 @@ TEST_F(NameDialogTest, CancelAndEscapeGiveZeroAndLeaveTheName)
 {
     for (bool escape : {false, true}) {
         QString nome = QStringLiteral("prima");
-        quandoModale([escape](QWidget* dialogo) {
-            QTest::keyClicks(controllo<QLineEdit>(dialogo, ids::CampoNome), QStringLiteral("nuovo"));
+        AlProssimoModale([escape](QWidget* dialogo) {
+            QTest::keyClicks(ControlloId<QLineEdit>(dialogo, ids::CampoNome), QStringLiteral("nuovo"));
             if (escape)
                 QTest::keyClick(dialogo, Qt::Key_Escape);
             else
-                controllo<QPushButton>(dialogo, ids::Annulla)->click();
+                ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
         });
         EXPECT_EQ(DialogoNomeRaccolta(nullptr, nome), 0);
         EXPECT_EQ(nome, QStringLiteral("prima"));
@@ -87,13 +87,13 @@ TEST_F(NameDialogTest, TooltipsTitleAndHelp)
 {
     DialogoNome dialogo(nullptr);
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Nome della Raccolta"));
-    EXPECT_EQ(controllo(&dialogo, ids::CampoNome)->toolTip(),
+    EXPECT_EQ(ControlloId(&dialogo, ids::CampoNome)->toolTip(),
               QStringLiteral("Digitare il nome da assegnare alla nuova Raccolta"));
-    EXPECT_EQ(controllo(&dialogo, ids::Ok)->toolTip(),
+    EXPECT_EQ(ControlloId(&dialogo, ids::Ok)->toolTip(),
               QStringLiteral("Cliccare per creare la nuova Raccolta"));
-    EXPECT_EQ(controllo(&dialogo, ids::Annulla)->toolTip(),
+    EXPECT_EQ(ControlloId(&dialogo, ids::Annulla)->toolTip(),
               QStringLiteral("Cliccare per chiudere la finestra senza creare la nuova Raccolta"));
-    EXPECT_TRUE(controllo(&dialogo, ids::Guida)->toolTip().isEmpty());
-    controllo<QPushButton>(&dialogo, ids::Guida)->click();
+    EXPECT_TRUE(ControlloId(&dialogo, ids::Guida)->toolTip().isEmpty());
+    ControlloId<QPushButton>(&dialogo, ids::Guida)->click();
     EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100700});
 }

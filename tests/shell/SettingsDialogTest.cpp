@@ -39,12 +39,12 @@ protected:
     bool apriEChiudi(int pulsante, bool spunta = false, bool cambia = false, int* risultato = nullptr)
     {
         bool spuntata = false;
-        quandoModale([&](QWidget* dialogo) {
-            auto* casella = controllo<QCheckBox>(dialogo, ids::CasellaAzzera);
+        AlProssimoModale([&](QWidget* dialogo) {
+            auto* casella = ControlloId<QCheckBox>(dialogo, ids::CasellaAzzera);
             spuntata = casella->isChecked();
             if (cambia)
                 casella->setChecked(spunta);
-            controllo<QPushButton>(dialogo, pulsante)->click();
+            ControlloId<QPushButton>(dialogo, pulsante)->click();
         });
         const int r = DialogoImpostazioni(nullptr);
         if (risultato)
@@ -106,8 +106,8 @@ TEST_F(SettingsDialogTest, CancelAndEscapeLeaveTheFileByteIdentical)
     EXPECT_EQ(risultato, 0);
     EXPECT_EQ(readFile(ini()), prima);
 
-    quandoModale([](QWidget* dialogo) {
-        controllo<QCheckBox>(dialogo, ids::CasellaAzzera)->setChecked(false);
+    AlProssimoModale([](QWidget* dialogo) {
+        ControlloId<QCheckBox>(dialogo, ids::CasellaAzzera)->setChecked(false);
         QTest::keyClick(dialogo, Qt::Key_Escape);
     });
     EXPECT_EQ(DialogoImpostazioni(nullptr), 0);
@@ -126,11 +126,11 @@ TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
     QFile::setPermissions(ini(), QFile::ReadOwner);
 
     bool apertoDopoOk = false;
-    quandoModale([&](QWidget* dialogo) {
-        controllo<QCheckBox>(dialogo, ids::CasellaAzzera)->setChecked(true);
-        controllo<QPushButton>(dialogo, ids::Ok)->click();
+    AlProssimoModale([&](QWidget* dialogo) {
+        ControlloId<QCheckBox>(dialogo, ids::CasellaAzzera)->setChecked(true);
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
         apertoDopoOk = dialogo->isVisible();
-        controllo<QPushButton>(dialogo, ids::Annulla)->click();
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
     });
     EXPECT_EQ(DialogoImpostazioni(nullptr), 0);
     EXPECT_TRUE(apertoDopoOk);
@@ -143,17 +143,17 @@ TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
 TEST_F(SettingsDialogTest, TooltipsAndHelp)
 {
     DialogoImpostazioniProgramma dialogo(nullptr);
-    EXPECT_EQ(controllo(&dialogo, ids::CasellaAzzera)->toolTip(),
+    EXPECT_EQ(ControlloId(&dialogo, ids::CasellaAzzera)->toolTip(),
               QStringLiteral("Selezionare per azzerare tutti i campi quando si crea una nuova Valutazione"));
-    EXPECT_EQ(controllo(&dialogo, ids::Ok)->toolTip(),
+    EXPECT_EQ(ControlloId(&dialogo, ids::Ok)->toolTip(),
               QStringLiteral("Cliccare per confermare le modifiche alle Impostazioni"));
-    EXPECT_EQ(controllo(&dialogo, ids::Annulla)->toolTip(),
+    EXPECT_EQ(ControlloId(&dialogo, ids::Annulla)->toolTip(),
               QStringLiteral("Cliccare per chiudere la finestra senza modificare le Impostazioni"));
-    EXPECT_TRUE(controllo(&dialogo, ids::Guida)->toolTip().isEmpty());
+    EXPECT_TRUE(ControlloId(&dialogo, ids::Guida)->toolTip().isEmpty());
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Impostazioni"));
-    EXPECT_EQ(controllo<QCheckBox>(&dialogo, ids::CasellaAzzera)->text(),
+    EXPECT_EQ(ControlloId<QCheckBox>(&dialogo, ids::CasellaAzzera)->text(),
               QStringLiteral("Azzera tutti i campi quando si compila un nuova Valutazione"));
 
-    controllo<QPushButton>(&dialogo, ids::Guida)->click();
+    ControlloId<QPushButton>(&dialogo, ids::Guida)->click();
     EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100600});
 }

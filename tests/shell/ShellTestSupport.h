@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "AlTermine.h"
+#include "Modali.h"
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -70,38 +73,6 @@ inline bool scegliDalMenu(QMenu* menu, int id)
     menu->setActiveAction(azione);
     QTest::keyClick(menu, Qt::Key_Return);
     return true;
-}
-
-// The control of a dialog by its numeric id.
-template <typename T = QWidget>
-T* controllo(QWidget* dialogo, int id)
-{
-    return dialogo ? dialogo->findChild<T*>(QString::number(id)) : nullptr;
-}
-
-// Runs `azione` on the modal dialog as soon as it is up (the modal loop is running
-// then, so the test drives the dialog from inside it). The dialog must close itself
-// through `azione`; the watch gives up after a few seconds so that a missing dialog
-// fails the test instead of hanging it.
-inline void quandoModale(std::function<void(QWidget*)> azione)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, azione, tentativi] {
-        QWidget* modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible()) {
-            if (++*tentativi > 1000) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        azione(modale);
-    });
-    timer->start();
 }
 
 } // namespace orvane::test

@@ -7,6 +7,7 @@
 #include "Misure.h"
 #include "Orologio.h"
 #include "ProgrammaMisure.h"
+#include "RigaPulsanti.h"
 #include "Testi.h"
 #include "Tooltips.h"
 
@@ -55,16 +56,6 @@ const QStringList& TestiTooltip()
         QStringLiteral("Cliccare per chiudere la finestra senza registrare la misura"),
     };
     return testi;
-}
-
-QPushButton* Pulsante(const QString& testo, int id, QWidget* genitore)
-{
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(QString::number(id));
-    // The description takes several lines: Enter never confirms the form.
-    p->setAutoDefault(false);
-    p->setDefault(false);
-    return p;
 }
 
 // Fills a list with the labels, the stored value as item data; a value that has no label is
@@ -167,25 +158,22 @@ DialogoMisura::DialogoMisura(QWidget* proprietario, const QString& databasePath,
     if (registrata)
         campi->addRow(QString(), registrata);
 
-    auto* ok = Pulsante(QStringLiteral("OK"), idmisure::Ok, this);
-    auto* guida = Pulsante(QStringLiteral("?"), idmisure::Guida, this);
-    auto* annulla = Pulsante(QStringLiteral("Annulla"), idmisure::Chiudi, this);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(ok);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(guida);
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(annulla);
+    // The description takes several lines: Enter never confirms the form.
+    const RigaPulsanti pulsanti = CreaRigaPulsanti(this, {.idOk = idmisure::Ok,
+                                                          .idGuida = idmisure::Guida,
+                                                          .idAnnulla = idmisure::Chiudi,
+                                                          .invio = InvioSu::Nessuno});
 
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(campi, 1);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(pulsanti.riga);
     const int x = fontMetrics().averageCharWidth();
     resize(std::max(560, x * 90), std::max(420, fontMetrics().height() * 24));
 
-    connect(ok, &QPushButton::clicked, this, &DialogoMisura::conferma);
-    connect(annulla, &QPushButton::clicked, this, &DialogoMisura::reject);
-    connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, idmisure::ArgomentoMisure); });
+    connect(pulsanti.ok, &QPushButton::clicked, this, &DialogoMisura::conferma);
+    connect(pulsanti.annulla, &QPushButton::clicked, this, &DialogoMisura::reject);
+    connect(pulsanti.guida, &QPushButton::clicked, this,
+            [this] { ApriGuida(this, idmisure::ArgomentoMisure); });
     connect(m_descrizione, &QPlainTextEdit::textChanged, this, &DialogoMisura::aggiornaCaratteri);
     connect(m_conScadenza, &QCheckBox::toggled, m_scadenza, &QWidget::setEnabled);
     connect(m_conScadenza, &QCheckBox::toggled, this, [this] { m_scadenzaToccata = true; });

@@ -1,5 +1,7 @@
 #include "ListaReport.h"
 
+#include "ElencoARighe.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
@@ -10,19 +12,7 @@ namespace orvane {
 ListaReport::ListaReport(const QStringList& colonne, const QList<double>& quote, int righe, QWidget* genitore)
     : QTreeWidget(genitore), m_quote(quote), m_righe(std::max(1, righe))
 {
-    setColumnCount(int(colonne.size()));
-    setHeaderLabels(colonne);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    header()->setSectionsClickable(false);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
+    ImpostaElencoARighe(this, colonne);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

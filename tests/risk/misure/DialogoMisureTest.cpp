@@ -7,7 +7,7 @@
 #include "IdMisure.h"
 #include "MessageBox.h"
 #include "Misure.h"
-#include "ModaliTest.h"
+#include "Modali.h"
 #include "Orologio.h"
 #include "Questionari.h"
 #include "Raccolte.h"

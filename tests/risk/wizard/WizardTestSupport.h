@@ -6,7 +6,7 @@
 
 #include "AssessmentData.h"
 #include "IdWizard.h"
-#include "ModaliTest.h"
+#include "Modali.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 #include "WizardValutazione.h"
