@@ -1,12 +1,14 @@
 // Filling the template for one assessment: the whole report of a stored assessment with three
-// agents of every type at every source (45 store operations for the agent list), and the pass
+// agents of every type at every source, to a file and into memory, its floor, and the pass
 // over the template alone.
 
 #include "Agenti.h"
 #include "CompilazioneReport.h"
 #include "GeneraReport.h"
+#include "Misure.h"
 #include "Questionari.h"
 #include "Raccolte.h"
+#include "ValutazioneReport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -100,37 +102,49 @@ void GeneraReportConAgenti(benchmark::State& state)
 }
 BENCHMARK(GeneraReportConAgenti)->Unit(benchmark::kMillisecond);
 
-// The floor of one report: its bytes, made once beforehand, written to the
-// report's file as GeneraReport writes it (a file replaced whole). What the
-// report costs beyond this is the reading of the assessment and its agents and
-// the filling of the template.
-void ReportPavimento(benchmark::State& state)
+// The report as "Visualizza" makes it, into memory: to compare with its floor below.
+void ScriviReportConAgenti(benchmark::State& state)
 {
     const Archivio archivio;
     if (!archivio.valido()) {
         state.SkipWithError("could not prepare the assessment");
         return;
     }
+    const QByteArray modello = CaricaModelloReport();
     int errori = 0;
     const Segnalatore segnala = [&](const Segnalazione&) { ++errori; };
-    if (GeneraReport(segnala, archivio.db(), archivio.id(), archivio.file(), CaricaModelloReport()) !=
-        EsitoReport::Scritto) {
-        state.SkipWithError("no report to measure");
-        return;
-    }
-    QFile letto(archivio.file());
-    const QByteArray byte = letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
-    letto.close();
+    QByteArray uscita;
     for (auto _ : state) {
-        QSaveFile f(archivio.file());
-        if (!f.open(QIODevice::WriteOnly) || f.write(byte) != byte.size() || !f.commit())
+        uscita.clear();
+        QBuffer buffer(&uscita);
+        buffer.open(QIODevice::WriteOnly);
+        if (ScriviReport(segnala, archivio.db(), archivio.id(), buffer, modello) != EsitoReport::Scritto)
             ++errori;
     }
-    state.counters["byte"] = double(byte.size());
+    state.counters["byte"] = double(uscita.size());
     if (errori)
-        state.SkipWithError("the file was not written");
+        state.SkipWithError("a report was not written");
 }
-BENCHMARK(ReportPavimento)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScriviReportConAgenti)->Unit(benchmark::kMillisecond);
+
+// What one report cannot do without: one copy of the template, the store operation that
+// reads the assessment, its names and its links, and the one that reads its measures.
+void PavimentoReport(benchmark::State& state)
+{
+    const Archivio archivio;
+    if (!archivio.valido()) {
+        state.SkipWithError("could not prepare the assessment");
+        return;
+    }
+    const QByteArray modello = CaricaModelloReport();
+    for (auto _ : state) {
+        QByteArray copia(modello.constData(), modello.size());
+        benchmark::DoNotOptimize(copia.data());
+        benchmark::DoNotOptimize(LeggiValutazioneReport({}, archivio.db(), archivio.id()));
+        benchmark::DoNotOptimize(ElencaMisure({}, archivio.db(), archivio.id()));
+    }
+}
+BENCHMARK(PavimentoReport)->Unit(benchmark::kMillisecond);
 
 void CompilaModelloInMemoria(benchmark::State& state)
 {

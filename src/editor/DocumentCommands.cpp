@@ -8,6 +8,7 @@
 #include "Rtf.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -211,6 +212,31 @@ bool EditorPane::SostituisciConRtf(const QByteArray& rtf)
     moveCursor(QTextCursor::End);
     impostaNomeFile(QString());
     return true;
+}
+
+int EditorPane::SostituisciConRtf(const QList<QByteArray>& rtf, const std::function<void(int)>& dopoOgni)
+{
+    // Read into a document of its own, which the pane then shows: laid out as a file just
+    // opened, a page at a time as it is looked at, instead of all at once as the pane's
+    // own document would be while it changes.
+    auto nuovo = std::make_unique<QTextDocument>();
+    nuovo->setDefaultFont(document()->defaultFont());
+    nuovo->setDefaultTextOption(document()->defaultTextOption());
+    const int letti = rtf::LeggiRtfInSequenza(rtf, nuovo.get(), dopoOgni);
+    if (letti == 0)
+        return 0;
+    const bool eraModificato = modificato();
+    QPointer<QTextDocument> vecchio = document();
+    nuovo->setParent(this);
+    setDocument(nuovo.release());
+    // The pane's documents are its children; Qt drops the one it made itself.
+    if (vecchio && vecchio->parent() == this)
+        delete vecchio.data();
+    impostaModificato(eraModificato);
+    // At the start: the reader begins with the first document.
+    moveCursor(QTextCursor::Start);
+    impostaNomeFile(QString());
+    return letti;
 }
 
 bool EditorPane::InserisciRtfNellaSelezione(const QByteArray& rtf)

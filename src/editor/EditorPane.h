@@ -79,6 +79,11 @@ public:
     // over the file that was open before. The modified flag is left as it was.
     bool SostituisciConRtf(const QByteArray& rtf);
     bool InserisciRtfNellaSelezione(const QByteArray& rtf);
+    // The same replacement with several documents one after the other (a collection's
+    // reports), read in one change of the document; `dopoOgni` hears how many are in after
+    // each. The cursor ends at the start. Returns how many went in; with none the document
+    // is as it was.
+    int SostituisciConRtf(const QList<QByteArray>& rtf, const std::function<void(int)>& dopoOgni = {});
 
     // Formatting (32777, 32782 ... 32806, 32808 ... 32810) and printing (103, 157).
     void EseguiComandoFormato(int id);

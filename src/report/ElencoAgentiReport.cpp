@@ -1,16 +1,20 @@
 #include "ElencoAgentiReport.h"
 
-#include "Agenti.h"
+#include "AgentiTesti.h"
 #include "TestoRtf.h"
+
+#include <algorithm>
 
 namespace orvane {
 
-QByteArray ElencoAgentiReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)
+QByteArray ElencoAgentiReport(const QList<AgenteCollegato>& agenti)
 {
     QByteArray rtf;
     for (int fonte = 0; fonte < NumeroFontiRischio; ++fonte) {
         const int fdr = FdrCodeDi(fonte);
-        if (ContaABPerFDR(segnala, databasePath, idQuestionario, fdr) <= 0)
+        const bool presente = std::any_of(agenti.begin(), agenti.end(),
+                                          [fdr](const AgenteCollegato& a) { return a.fdr == fdr; });
+        if (!presente)
             continue;
         rtf += " \\b ";
         rtf += EtichetteReportFonti[std::size_t(fonte)];
@@ -18,10 +22,14 @@ QByteArray ElencoAgentiReport(const Segnalatore& segnala, const QString& databas
         rtf += " \\b0 ";
         for (int tipo = TipoAgente::Batteri; tipo <= TipoAgente::Funghi; ++tipo) {
             QString testo;
-            if (TrovaABPerFDRETipo(segnala, databasePath, idQuestionario, fdr, tipo, testo) > 0) {
-                rtf += TestoRtf(testo);
-                rtf += " \\line ";
+            for (const AgenteCollegato& a : agenti) {
+                if (a.fdr == fdr && a.tipo == tipo)
+                    testo += QStringLiteral(" - ") + a.nome;
             }
+            if (testo.isEmpty())
+                continue;
+            rtf += TestoRtf(IntestazioneTipoAgente(tipo) + testo);
+            rtf += " \\line ";
         }
     }
     return rtf;

@@ -5,10 +5,10 @@
 // type heading and " - " before each name.
 
 #include "AssessmentData.h"
-#include "Segnalazione.h"
+#include "ValutazioneReport.h"
 
 #include <QByteArray>
-#include <QString>
+#include <QList>
 
 #include <array>
 
@@ -29,10 +29,11 @@ inline constexpr std::array<const char*, NumeroFontiRischio> EtichetteReportFont
     "Impianto aeraulico \\endash  Aerosol",
 };
 
-// The RTF fragment of the list for the assessment, from the store (a count per source and the
-// names by type where there are any). Empty when no source has an agent, whether or not the
-// sources are active. Names are escaped (TestoRtf), so a brace or backslash in a name shows
-// as typed.
-QByteArray ElencoAgentiReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
+// The RTF fragment of the list from the assessment's links (LeggiValutazioneReport): sources
+// in FdrCode order, within a source the types 1 to 4, within a type the links' own order.
+// Empty when no source has an agent, whether or not the sources are active; links of a source
+// outside 101-109 are not listed, and a source whose links have no type 1 to 4 shows only its
+// label. Names are escaped (TestoRtf), so a brace or backslash in a name shows as typed.
+QByteArray ElencoAgentiReport(const QList<AgenteCollegato>& agenti);
 
 } // namespace orvane

@@ -2,9 +2,11 @@
 
 #include "CompilazioneReport.h"
 #include "ElencoAgentiReport.h"
-#include "Questionari.h"
+#include "ElencoMisureReport.h"
+#include "Misure.h"
 #include "Resources.h"
 #include "Segnaposto.h"
+#include "ValutazioneReport.h"
 
 #include <QSaveFile>
 
@@ -17,27 +19,6 @@ static void InizializzaRisorsaModello()
 
 namespace orvane {
 
-namespace {
-
-// The loader leaves the record as it was when no row has the id. A record that still looks
-// cleared afterwards may be a blank row or no row at all; a second load into a record that no
-// row can leave as it is tells which.
-bool CaricaValutazione(const Segnalatore& segnala, const QString& databasePath, int id, AssessmentData& dati)
-{
-    dati = AssessmentData{};
-    if (FromRecordToStruct(segnala, databasePath, dati, id) != 0)
-        return false;
-    if (dati != AssessmentData{})
-        return true;
-    AssessmentData prova;
-    prova.RiskRange = -1;
-    if (FromRecordToStruct(segnala, databasePath, prova, id) != 0)
-        return false;
-    return prova == dati;
-}
-
-} // namespace
-
 QByteArray CaricaModelloReport()
 {
     static const bool inizializzata = [] {
@@ -48,11 +29,27 @@ QByteArray CaricaModelloReport()
     return CaricaRisorsa(QStringLiteral("RT_RCDATA"), QStringLiteral("TEMPLATE.RTF"));
 }
 
-EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
-                         const QString& percorso, const QByteArray& modello)
+namespace {
+
+// What the report of one assessment is made from: the assessment with its names and links,
+// and its programme of improvement measures.
+struct DatiReport
 {
-    AssessmentData dati;
-    if (!CaricaValutazione(segnala, databasePath, idQuestionario, dati))
+    ValutazioneReport valutazione;
+    ElencoMisure misure;
+};
+
+// ValutazioneAssente or ModelloMancante when the report cannot be made.
+EsitoReport Prepara(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
+                    const QByteArray& modello, DatiReport& report)
+{
+    // The assessment in one store operation: one connection instead of one per query.
+    report.valutazione = LeggiValutazioneReport(segnala, databasePath, idQuestionario);
+    if (report.valutazione.esito != 0 || !report.valutazione.trovata)
+        return EsitoReport::ValutazioneAssente;
+    // A programme that cannot be read must not print as "none planned": no report instead.
+    report.misure = ElencaMisure(segnala, databasePath, idQuestionario);
+    if (report.misure.esito != 0)
         return EsitoReport::ValutazioneAssente;
     if (modello.isNull()) {
         if (segnala)
@@ -60,14 +57,45 @@ EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath
                      Gravita::Avviso});
         return EsitoReport::ModelloMancante;
     }
+    return EsitoReport::Scritto;
+}
+
+bool Compila(const DatiReport& report, const QByteArray& modello, QIODevice& uscita)
+{
+    const ValutazioneReport& valutazione = report.valutazione;
+    const auto agenti = [&] { return ElencoAgentiReport(valutazione.agenti); };
+    std::vector<Segnaposto> valori =
+        ValoriSegnaposto(valutazione.dati, IdentitaReport{valutazione.nome, valutazione.nomeRaccolta});
+    valori.push_back({NomeElencoMisure, ElencoMisureReport(valutazione.dati, report.misure.misure)});
+    return CompilaModello(modello, valori, agenti, uscita);
+}
+
+} // namespace
+
+EsitoReport ScriviReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
+                         QIODevice& uscita, const QByteArray& modello)
+{
+    DatiReport report;
+    const EsitoReport pronto = Prepara(segnala, databasePath, idQuestionario, modello, report);
+    if (pronto != EsitoReport::Scritto)
+        return pronto;
+    return Compila(report, modello, uscita) ? EsitoReport::Scritto : EsitoReport::FileNonScritto;
+}
+
+EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
+                         const QString& percorso, const QByteArray& modello)
+{
+    DatiReport report;
+    const EsitoReport pronto = Prepara(segnala, databasePath, idQuestionario, modello, report);
+    if (pronto != EsitoReport::Scritto)
+        return pronto;
 
     // QSaveFile writes beside the target and renames at the end, so a failure half-way leaves
     // neither a truncated report nor a stray file.
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return EsitoReport::FileNonScritto;
-    const auto agenti = [&] { return ElencoAgentiReport(segnala, databasePath, idQuestionario); };
-    if (!CompilaModello(modello, ValoriSegnaposto(dati), agenti, file)) {
+    if (!Compila(report, modello, file)) {
         file.cancelWriting();
         return EsitoReport::FileNonScritto;
     }

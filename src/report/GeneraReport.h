@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace orvane {
 
 enum class EsitoReport
@@ -25,10 +27,16 @@ QByteArray CaricaModelloReport();
 // all: on any failure no file is left at `percorso` by this call.
 //
 // An id without a row gives no report rather than one of a blank record, which would read as
-// an acceptable risk. A null `modello` shows "Impossibile caricare la risorsa " (caption
+// an acceptable risk; so do improvement measures that cannot be read, which would read as none
+// planned. A null `modello` shows "Impossibile caricare la risorsa " (caption
 // "TEMPLATE.RTF") through `segnala`. Store failures are reported by the store as usual.
 EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
                          const QString& percorso, const QByteArray& modello);
+
+// The report into `uscita`, an open device, with the same checks and messages; on failure
+// what was written so far is the caller's to discard.
+EsitoReport ScriviReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,
+                         QIODevice& uscita, const QByteArray& modello);
 
 // The same with the program's own template.
 EsitoReport GeneraReport(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,

@@ -1,8 +1,11 @@
 #include "Segnaposto.h"
 
+#include "Orologio.h"
 #include "RiskComputation.h"
+#include "RiskLabels.h"
 #include "TestoRtf.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <string>
@@ -28,6 +31,13 @@ QByteArray Byte(std::string_view s)
 QByteArray Numero(int n)
 {
     return QByteArray::number(n);
+}
+
+// The level 1 to 4 of a stored choice 0 to 3. A damaged row can hold any number, up to
+// INT_MAX, so the sum is taken wide.
+QByteArray Livello(int scelta)
+{
+    return QByteArray::number(qint64(scelta) + 1);
 }
 
 QByteArray Segno(bool vero)
@@ -67,39 +77,60 @@ void Bande(std::vector<Segnaposto>& s, int fattore, int scelta)
 }
 
 // ">N_0<" ... ">N_2<" for a checklist factor: X in the row whose value the factor holds, so a
-// value outside 0, 0.5 and 1 marks no row.
-void RigheValore(std::vector<Segnaposto>& s, int fattore, double valore)
+// value outside 0, 0.5 and 1 marks no row. With no item ticked no row describes the answers
+// ("all applicable items present" would claim what nobody said), so none is marked.
+void RigheValore(std::vector<Segnaposto>& s, int fattore, double valore, bool voci)
 {
     for (int r = 0; r < 3; ++r)
-        s.push_back({Numero(fattore) + '_' + Numero(r), Segno(valore == ValoriRighe[r])});
+        s.push_back({Numero(fattore) + '_' + Numero(r), Segno(voci && valore == ValoriRighe[r])});
+}
+
+template <std::size_t N>
+bool QualcheVoce(const int (&spunte)[N])
+{
+    for (const int spunta : spunte) {
+        if (spunta != 0)
+            return true;
+    }
+    return false;
+}
+
+// ">NessunaVoceFn<": the line that says, when no item of the checklist factor is ticked, that
+// its classification does not apply and which value the computation took.
+void NessunaVoce(std::vector<Segnaposto>& s, int fattore, const char* nessuna, bool voci, double valore)
+{
+    QByteArray testo;
+    if (!voci) {
+        testo = Testo(std::string(nessuna) + ": la classificazione non si applica e nel calcolo F" +
+                      std::to_string(fattore) + " vale " + FormattaValoreFattore(valore) + ".");
+    }
+    s.push_back({Nome("NessunaVoceF", fattore), testo});
+}
+
+QByteArray NomeClasse(int classe)
+{
+    const std::string_view nome = NomeClasseRischio(classe);
+    return Byte(nome.empty() ? ClasseNonDeterminata : nome);
 }
 
 } // namespace
 
-double RischioFonteReport(const AssessmentData& dati, int fonte)
-{
-    double somma = 0.0;
-    for (double valore : dati.F_Value)
-        somma += valore;
-    somma += 1.0;
-    const double f = somma * 0.14285714285714285;
-    const double c = double(dati.FDR_C_Sel[fonte] + 1);
-    const double d = double(dati.FDR_D_Sel[fonte] + 1);
-    return f * c * d;
-}
-
-std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati)
+std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati, const IdentitaReport& identita)
 {
     std::vector<Segnaposto> s;
-    s.reserve(167);
+    s.reserve(209);
+
+    s.push_back({"NomeValutazione", TestoRtf(identita.nomeValutazione)});
+    s.push_back({"Raccolta", TestoRtf(identita.nomeRaccolta)});
+    s.push_back({"DataValutazione", TestoRtf(DataValutazione(identita.nomeValutazione))});
 
     s.push_back({"ambulatorio", Testo(dati.Ambulatorio)});
     s.push_back({"mansione", Testo(dati.Mansione)});
     s.push_back({"note", Testo(dati.Note)});
 
     auto attiva = [&](int k) { return dati.FDR_Check[k] != 0; };
-    auto valoreD = [&](int k) { return attiva(k) ? Numero(dati.FDR_D_Sel[k] + 1) : QByteArray(); };
-    auto valoreC = [&](int k) { return attiva(k) ? Numero(dati.FDR_C_Sel[k] + 1) : QByteArray(); };
+    auto valoreD = [&](int k) { return attiva(k) ? Livello(dati.FDR_D_Sel[k]) : QByteArray(); };
+    auto valoreC = [&](int k) { return attiva(k) ? Livello(dati.FDR_C_Sel[k]) : QByteArray(); };
 
     for (int k = 0; k < NumeroFontiRischio; ++k) {
         s.push_back({Nome("D_", k + 1), valoreD(k)});
@@ -117,14 +148,18 @@ std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati)
         s.push_back(
             {Nome("P_3", j), spuntato ? QByteArray(dati.F3_Sel[j] == 0 ? "SI" : "NO") : QByteArray()});
     }
-    RigheValore(s, 3, dati.F_Value[2]);
+    const bool vociF3 = QualcheVoce(dati.F3_Check);
+    NessunaVoce(s, 3, "Nessun requisito strutturale risulta applicabile", vociF3, dati.F_Value[2]);
+    RigheValore(s, 3, dati.F_Value[2], vociF3);
 
     for (int j = 0; j < NumeroProcedureF4; ++j) {
         const bool spuntato = dati.F4_Check[j] != 0;
         s.push_back({Nome("F4", j), Segno(spuntato)});
         s.push_back({Nome("P_4", j), spuntato ? StatoF4(dati.F4_Sel[j]) : QByteArray()});
     }
-    RigheValore(s, 4, dati.F_Value[3]);
+    const bool vociF4 = QualcheVoce(dati.F4_Check);
+    NessunaVoce(s, 4, "Nessuna procedura operativa risulta applicabile", vociF4, dati.F_Value[3]);
+    RigheValore(s, 4, dati.F_Value[3], vociF4);
 
     for (int j = 0; j < NumeroDpiF5; ++j) {
         const bool spuntato = dati.F5_Check[j] != 0;
@@ -134,7 +169,10 @@ std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati)
                          ? QByteArray(dati.F5_Sel[j] == 0 ? "PRESENTI E CORRETTAMENTE UTILIZZATI" : "ASSENTI")
                          : QByteArray()});
     }
-    RigheValore(s, 5, dati.F_Value[4]);
+    const bool vociF5 = QualcheVoce(dati.F5_Check);
+    NessunaVoce(s, 5, "Nessun dispositivo di protezione individuale risulta applicabile", vociF5,
+                dati.F_Value[4]);
+    RigheValore(s, 5, dati.F_Value[4], vociF5);
 
     Bande(s, 6, dati.F6_Sel);
 
@@ -146,14 +184,30 @@ std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati)
             s.push_back({Nome("T", i, f),
                          attiva(k) ? Byte(FormattaValoreFattore(dati.F_Value[f - 1])) : QByteArray()});
         s.push_back({Nome("R_", i),
-                     attiva(k) ? Byte(FormattaDecimali(RischioFonteReport(dati, k), 2)) : QByteArray()});
+                     attiva(k) ? Byte(FormattaDecimali(CalcolaFonteReport(dati, k).R, 2)) : QByteArray()});
+    }
+
+    // The results table: per applicable source D, P, R and the class the matrix gives them.
+    for (int k = 0; k < NumeroFontiRischio; ++k) {
+        const int i = k + 1;
+        const FonteReport f = CalcolaFonteReport(dati, k);
+        const bool a = attiva(k);
+        s.push_back({Nome("EsitoD_", i), valoreD(k)});
+        s.push_back({Nome("EsitoP_", i), a ? Byte(FormattaProbabilitaRischio(f.P)) : QByteArray()});
+        s.push_back({Nome("EsitoR_", i), a ? Byte(FormattaProbabilitaRischio(f.R)) : QByteArray()});
+        s.push_back({Nome("EsitoClasse_", i), a ? NomeClasse(f.classe) : QByteArray()});
     }
 
     s.push_back({"R_mansione", Byte(FormattaDecimali(dati.MaxRisk, 2))});
-    // NomeClasseRischio is empty outside 0-4, so a damaged row prints no class rather than
-    // reading past the names.
-    s.push_back({"R_Classifica", Byte(NomeClasseRischio(dati.RiskRange))});
+    // A damaged row's class outside 0-4 is said to be undetermined rather than left blank.
+    s.push_back({"R_Classifica", NomeClasse(dati.RiskRange)});
     return s;
+}
+
+QString DataValutazione(const QString& nomeValutazione)
+{
+    const QDateTime utc = TempoDelNomeCompilato(nomeValutazione);
+    return utc.isValid() ? utc.toLocalTime().date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 } // namespace orvane

@@ -4,12 +4,13 @@
 //
 // A placeholder is ">name<" in the template; the report replaces each one, in the order of
 // this list, at its first occurrence after the previous replacement. Values are RTF source
-// text in code page 1252: numbers with a full stop whatever the locale, the identity texts
+// text in code page 1252: numbers with a full stop whatever the locale, program texts
 // escaped (TestoRtf), empty where the value is to vanish.
 
 #include "AssessmentData.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -18,18 +19,27 @@ namespace orvane {
 struct Segnaposto
 {
     QByteArray nome;   // without ">" and "<"
-    QByteArray valore; // empty for the agent list, which the report asks the store for
+    QByteArray valore; // empty for the agent list, which the report fills from the links
 };
 
-// The one placeholder whose value comes from the store, not from the record.
+// The one placeholder whose value comes from the links, not from the record.
 inline constexpr char NomeElencoAgenti[] = "ElencoAgenti";
 
-// The 167 placeholders in template order, with their values for `dati`.
-std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati);
+// Who the report is about beyond the record: the assessment's generated name (which carries
+// the UTC time it was saved) and its collection's name.
+struct IdentitaReport
+{
+    QString nomeValutazione;
+    QString nomeRaccolta;
+};
 
-// The risk of source `fonte` (0-8) as the report prints it, recomputed from the record in a
-// fixed order: F1 + ... + F6 from 0.0, plus 1.0, times the double nearest 1/7, times C, times D.
-// Computed for every source; the report shows it only for the active ones.
-double RischioFonteReport(const AssessmentData& dati, int fonte);
+// The placeholders in template order, with their values for `dati`: the title page's
+// assessment name, collection and date, then the record's values, per applicable source its
+// D, P, R and class, and the result.
+std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati, const IdentitaReport& identita = {});
+
+// The date of the assessment as the title page shows it, "dd/mm/yyyy" in local time, from its
+// generated name; empty when the name carries no date.
+QString DataValutazione(const QString& nomeValutazione);
 
 } // namespace orvane

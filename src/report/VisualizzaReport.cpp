@@ -1,12 +1,15 @@
 #include "VisualizzaReport.h"
 
 #include "AppContext.h"
+#include "AvanzamentoReport.h"
 #include "EditorPane.h"
 #include "GeneraReport.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 
 #include <QFile>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace orvane {
 
@@ -25,16 +28,19 @@ private:
     QString m_percorso;
 };
 
-// The report of one assessment through the temporary file; null when there is none.
+// The report of one assessment through the temporary file; null when there is none. The file
+// lives for a moment and is read back at once, so it is written without the flush to disk
+// that a file the user keeps gets.
 QByteArray Report(const Segnalatore& segnala, const AppContext& ctx, int id, const QString& percorso,
                   const QByteArray& modello)
 {
     // The name is ours: whatever is found there when this returns goes.
     const FileTemporaneo temporaneo(percorso);
-    if (GeneraReport(segnala, ctx.databasePath, id, percorso, modello) != EsitoReport::Scritto)
-        return {};
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return {};
+    if (ScriviReport(segnala, ctx.databasePath, id, file, modello) != EsitoReport::Scritto || !file.flush() ||
+        !file.seek(0))
         return {};
     QByteArray rtf = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -50,6 +56,33 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
     VisualizzaReport(owner, editor, ctx, tipo, id, idValutazioni, CaricaModelloReport());
 }
 
+int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                 const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
+                 AvanzamentoReport* avanzamento)
+{
+    // Made first, then read into the document in one go: the document then changes once,
+    // and the pane lays it out as it does a file just opened instead of after every report.
+    QList<QByteArray> report;
+    for (int valutazione : idValutazioni) {
+        QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
+        if (!rtf.isEmpty())
+            report.append(std::move(rtf));
+    }
+    if (report.isEmpty())
+        return 0;
+    // Reading them is most of the work: the bar counts the reports read.
+    const int caricati = editor.SostituisciConRtf(report, [avanzamento](int letti) {
+        if (avanzamento)
+            avanzamento->avanza(letti);
+    });
+    if (caricati > 0) {
+        editor.moveCursor(QTextCursor::Start);
+        editor.verticalScrollBar()->setValue(0);
+        editor.horizontalScrollBar()->setValue(0);
+    }
+    return caricati;
+}
+
 void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni, const QByteArray& modello)
 {
@@ -57,8 +90,7 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
         return;
 
     // One name per action; the reports of a collection use it one after the other.
-    const QString percorso =
-        ctx.reportStem + QLatin1Char('_') + QString::number(TickMillisecondi()) + QStringLiteral(".rtf");
+    const QString percorso = PercorsoTemporaneo(ctx);
 
     QList<int> ids;
     if (tipo == TipoVoceReport::Raccolta) {
@@ -72,19 +104,18 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
         return;
     }
 
-    const Segnalatore segnala = segnalatoreFinestra(owner);
-    bool primo = true;
-    for (int valutazione : ids) {
-        const QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
-        if (rtf.isEmpty())
-            continue;
-        const bool caricato = primo ? editor.SostituisciConRtf(rtf) : editor.InserisciRtfNellaSelezione(rtf);
-        if (caricato)
-            primo = false;
+    {
+        AvanzamentoReport avanzamento(owner, int(ids.size()));
+        CaricaReport(segnalatoreFinestra(owner), editor, ctx, percorso, ids, modello, &avanzamento);
     }
 
     editor.impostaModificato(true);
     Q_EMIT editor.testoStatoCambiato(QStringLiteral("Nessun file selezionato"));
+}
+
+QString PercorsoTemporaneo(const AppContext& ctx)
+{
+    return ctx.reportStem + QLatin1Char('_') + QString::number(TickMillisecondi()) + QStringLiteral(".rtf");
 }
 
 } // namespace orvane

@@ -4,13 +4,17 @@
 // of every assessment of a collection, shown in the editor pane as one unnamed, modified
 // document.
 
+#include "Segnalazione.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 class QWidget;
 
 namespace orvane {
 
+class AvanzamentoReport;
 class EditorPane;
 struct AppContext;
 
@@ -28,15 +32,30 @@ inline constexpr int Valutazione = 2;
 // First the editor's save-changes question: Cancel, or Yes followed by a save that did not
 // happen, ends the action. Then each report is written to the temporary file
 // `ctx.reportStem` + "_" + tick + ".rtf", read into the editor (the first one replaces the
-// document, each later one goes into the selection) and deleted at once; no temporary file
-// stays behind, whatever fails. Finally the document is marked modified and the status text
-// reads "Nessun file selezionato", also when no report could be made. Messages are owned by
-// `owner` (the main window).
+// document, each later one goes at its end; every report starts on a page of its own) and
+// deleted at once; no temporary file stays behind, whatever fails. Meanwhile the cursor is
+// the busy one and, for a collection, a progress bar in the status bar of `owner`'s window
+// counts the reports. Once the last one is in, the cursor and the view are at the start of
+// the first. Finally the document is marked modified and the status text reads "Nessun file
+// selezionato", also when no report could be made. Messages are owned by `owner` (the main
+// window).
 void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni);
 
 // The same with the template given; a null `modello` stands for a missing resource.
 void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni, const QByteArray& modello);
+
+// The temporary report file of one action: `ctx.reportStem` + "_" + tick + ".rtf".
+QString PercorsoTemporaneo(const AppContext& ctx);
+
+// The reports of the assessments `idValutazioni`, in order, through the temporary file
+// `percorso` into `editor`: the first one that is made replaces the document, each later one
+// goes at its end. An assessment without a report is left out (the failure went to
+// `segnala`). Afterwards the cursor and the view are at the start. Returns how many reports
+// went in; the modified flag is left to the caller.
+int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                 const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
+                 AvanzamentoReport* avanzamento = nullptr);
 
 } // namespace orvane

@@ -137,7 +137,7 @@ std::vector<RiskRow> CalcolaRischio(AssessmentData& dati)
 {
     const double* const f = dati.F_Value;
     // The order of the terms is part of the result; keep it.
-    const double F = (f[5] + f[4] + f[3] + f[2] + f[1] + f[0] + 1.0) * UnSettimo;
+    const double F = FattoreCombinato(f[5] + f[4] + f[3] + f[2] + f[1] + f[0]);
 
     std::vector<RiskRow> righe;
     double massimo = 0.0;
@@ -188,6 +188,27 @@ int ClassificaRischio(double P, double D)
         colonna = 3;
     }
     return Matrice[riga][colonna];
+}
+
+double FattoreCombinato(double sommaFattori)
+{
+    return (sommaFattori + 1.0) * UnSettimo;
+}
+
+FonteReport CalcolaFonteReport(const AssessmentData& dati, int fonte)
+{
+    double somma = 0.0;
+    for (const double valore : dati.F_Value) {
+        somma += valore;
+    }
+    const double F = FattoreCombinato(somma);
+    // Widened before adding one, so that no stored index can overflow.
+    const double D = static_cast<double>(dati.FDR_D_Sel[fonte]) + 1.0;
+    const double C = static_cast<double>(dati.FDR_C_Sel[fonte]) + 1.0;
+    const double P = F * C;
+    const double R = P * D;
+    const bool scala = D >= 1.0 && D <= 4.0 && C >= 1.0 && C <= 4.0;
+    return FonteReport{D, C, P, R, scala ? ClassificaRischio(P, D) : -1};
 }
 
 std::string FormattaDecimali(double value, int decimals)

@@ -28,6 +28,23 @@ std::vector<RiskRow> CalcolaRischio(AssessmentData& dati);
 // RiskClass (0-4) of one source from its probability P and damage D.
 int ClassificaRischio(double P, double D);
 
+// The combined factor F from the sum of the six factor values: (sum + 1.0) times the double
+// nearest 1/7. Callers sum in the order their results depend on.
+double FattoreCombinato(double sommaFattori);
+
+// One source as the report prints it, recomputed from a stored record in the report's own
+// order: F1 + ... + F6 summed from 0.0, F = FattoreCombinato(sum), P = F x C, R = P x D, with
+// D and C the selections plus one. Computed for every source, active or not. It can differ
+// from CalcolaRischio's row only in the last bit, which never changes a printed value.
+struct FonteReport
+{
+    double D, C, P, R;
+    // ClassificaRischio(P, D), or -1 when D or C lies outside 1-4, which only a damaged row can
+    // hold: such a source has no class.
+    int classe;
+};
+FonteReport CalcolaFonteReport(const AssessmentData& dati, int fonte);
+
 // Fixed-point text with the given number of decimals, as printf's "%.Nf" prints it in the C
 // locale whatever the process locale is: the texts go into SQL statements and the report.
 std::string FormattaDecimali(double value, int decimals);

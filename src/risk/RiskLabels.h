@@ -39,6 +39,9 @@ constexpr std::string_view NomeTipoAgente(int tipo)
 // RiskClass 0 to 4.
 inline constexpr std::array<std::string_view, RiskClass::Numero> NomiClassiRischio{
     "Accettabile", "Basso", "Medio", "Alto", "Inaccettabile"};
+// What the report writes for a class it cannot name: a damaged row's RiskRange outside 0-4, or
+// a source whose D or C lies outside 1-4.
+inline constexpr std::string_view ClasseNonDeterminata = "non determinata";
 
 // Radio-button texts of the single-choice factors, by band 0 to 2.
 inline constexpr std::array<std::string_view, 3> EtichetteF1{"0 - 25", "26 - 75", "> 75"};

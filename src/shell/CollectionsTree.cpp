@@ -1,12 +1,14 @@
 #include "CollectionsTree.h"
 
 #include "AppContext.h"
+#include "DialogoMisure.h"
 #include "DuplicaValutazione.h"
 #include "DuplicateDialog.h"
 #include "Ids.h"
 #include "MessageBox.h"
 #include "NameDialog.h"
 #include "Orologio.h"
+#include "Questionari.h"
 #include "Raccolte.h"
 #include "TreeImages.h"
 
@@ -208,6 +210,8 @@ std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int
     if (tipo == 2) {
         menu->addAction(QStringLiteral("Duplica"))->setObjectName(QString::number(ids::Duplica));
         menu->addAction(QStringLiteral("Duplica in..."))->setObjectName(QString::number(ids::DuplicaIn));
+        menu->addAction(QStringLiteral("Misure di miglioramento..."))
+            ->setObjectName(QString::number(ids::MisureMiglioramento));
     }
     menu->addSeparator();
     menu->addAction(QStringLiteral("Elimina"))->setObjectName(QString::number(ids::Elimina));
@@ -237,6 +241,9 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
     case ids::Visualizza:
         if (const VisualizzaReportHook& visualizza = VisualizzaReport())
             visualizza(window(), voce);
+        break;
+    case ids::MisureMiglioramento:
+        ApriMisure(voce);
         break;
     case ids::Elimina:
         EliminaVoce(voce);
@@ -272,6 +279,29 @@ void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
     else
         return;
     AggiornaRamo(genitore);
+}
+
+void CollectionsTree::ApriMisure(QTreeWidgetItem* voce)
+{
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (dati.tipo != 2 || dati.id == 0)
+        return;
+    // The risk shown beside each source is computed from the stored assessment. A record the
+    // loader left untouched (no row has the id) still holds the impossible class.
+    AssessmentData record;
+    record.RiskRange = -1;
+    const Segnalatore segnala = segnalatoreFinestra(window());
+    if (FromRecordToStruct(segnala, m_context.databasePath, record, dati.id) != 0)
+        return;
+    if (record.RiskRange == -1) {
+        MostraMessaggio(window(),
+                        QStringLiteral("La valutazione non è più presente nel database: aggiornare l'elenco "
+                                       "della raccolta."),
+                        QStringLiteral("Attenzione"), Pulsanti::Ok, Icona::Avviso);
+        AggiornaRamo(voce->parent());
+        return;
+    }
+    DialogoMisureMiglioramento(window(), m_context.databasePath, dati.id, record);
 }
 
 void CollectionsTree::RinominaVoce(QTreeWidgetItem* voce)

@@ -49,13 +49,16 @@ public:
     // selected. Returns the copy's id, 0 when nothing was copied.
     int DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta);
 
+    // "Misure di miglioramento..." on an assessment: its programme of measures.
+    void ApriMisure(QTreeWidgetItem* voce);
+
     // The item of collection `idRaccolta` under "Raccolte", or null while it is not shown.
     QTreeWidgetItem* voceRaccolta(int idRaccolta) const;
 
     // The right-click menu "FLOATPOPUP" for an item of kind `tipo`: "Visualizza" is
     // greyed for a collection unless it is open with at least one assessment under
-    // its "Nuova Valutazione" item; an assessment has no "Rinomina" and has "Duplica"
-    // and "Duplica in..." after "Visualizza".
+    // its "Nuova Valutazione" item; an assessment has no "Rinomina" and has "Duplica",
+    // "Duplica in..." and "Misure di miglioramento..." after "Visualizza".
     static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore);
 
     // True when `posizione` (viewport coordinates) lies on an item's icon or label,

@@ -46,6 +46,7 @@ inline constexpr int Rinomina = 156;
 // Beyond the fixed menu: copies of an assessment.
 inline constexpr int Duplica = 160;
 inline constexpr int DuplicaIn = 161;
+inline constexpr int MisureMiglioramento = 180; // on an assessment
 
 // Dialog controls.
 inline constexpr int Ok = 1;

@@ -1,23 +1,18 @@
 #include "Subsystems.h"
 
-#ifdef ORVANE_CON_WIZARD
-#include "InstallaWizard.h"
-#endif
-#ifdef ORVANE_CON_REPORT
 #include "AppContext.h"
 #include "CollectionsTree.h"
 #include "EditorPane.h"
 #include "Ids.h"
+#include "InstallaWizard.h"
 #include "ShellHooks.h"
 #include "VisualizzaReport.h"
 
 #include <QTreeWidgetItem>
 #include <QWidget>
-#endif
 
 namespace orvane {
 
-#ifdef ORVANE_CON_REPORT
 namespace {
 
 // "Visualizza" on a tree item: the reports go into the main window's editor pane; a
@@ -37,16 +32,11 @@ void visualizzaReport(QWidget* finestraPrincipale, QTreeWidgetItem* voce)
 }
 
 } // namespace
-#endif
 
 void CollegaSottosistemi()
 {
-#ifdef ORVANE_CON_WIZARD
     InstallaWizardValutazione();
-#endif
-#ifdef ORVANE_CON_REPORT
     ImpostaVisualizzaReport(&visualizzaReport);
-#endif
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "DuplicaValutazione.h"
 
+#include "IstruzioniMisure.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
 #include "TestoSql.h"
@@ -49,10 +50,14 @@ int copiaRiga(Connessione& c, int idOriginale, const QString& nome, qint32 tick,
 // copied to the copy. A table of further per-assessment rows gets its statement here.
 int copiaRigheCollegate(Connessione& c, int idOriginale, qint64 idCopia)
 {
-    return c.esegui(ConNumeri("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) "
-                              "SELECT %d, idAgente, fdr, Tipo FROM LINK_AB_CHECHED WHERE idQuestionario=%d "
-                              "ORDER BY _id",
-                              {idCopia, idOriginale}));
+    if (int rc =
+            c.esegui(ConNumeri("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) "
+                               "SELECT %d, idAgente, fdr, Tipo FROM LINK_AB_CHECHED WHERE idQuestionario=%d "
+                               "ORDER BY _id",
+                               {idCopia, idOriginale})))
+        return rc;
+    // The improvement measures: a copy plans what the original plans.
+    return istruzioni::CopiaMisure(c, idOriginale, int(idCopia));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Orologio.h"
 
+#include <QRegularExpression>
+
 #include <ctime>
 #include <optional>
 
@@ -59,6 +61,21 @@ QString NomeRaccoltaCompilata(const QDateTime& utc)
 QString NomeValutazioneCompilata(const QDateTime& utc)
 {
     return NomeCompilato(QStringLiteral("ValutazioneCompilata"), utc);
+}
+
+QDateTime TempoDelNomeCompilato(const QString& nome)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^\\S+ (\\d{1,2})/(\\d{1,2})/(\\d{4})-(\\d{1,2}):(\\d{1,2})$"));
+    const QRegularExpressionMatch m = forma.match(nome);
+    if (!m.hasMatch())
+        return {};
+    auto numero = [&m](int i) { return m.captured(i).toInt(); };
+    const QDate data(numero(3), numero(2), numero(1));
+    const QTime ora(numero(4), numero(5));
+    if (!data.isValid() || !ora.isValid())
+        return {};
+    return QDateTime(data, ora, Qt::UTC);
 }
 
 namespace OrologioSeam {

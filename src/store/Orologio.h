@@ -21,6 +21,10 @@ QString NomeCompilato(const QString& prefisso, const QDateTime& utc);
 QString NomeRaccoltaCompilata(const QDateTime& utc);    // "RaccoltaCompilata ..."
 QString NomeValutazioneCompilata(const QDateTime& utc); // "ValutazioneCompilata ..."
 
+// The UTC time a generated name carries, to the minute; invalid when `nome` is not
+// "<prefisso> d/m/yyyy-h:m" of a real date and time (a name typed or changed by hand).
+QDateTime TempoDelNomeCompilato(const QString& nome);
+
 namespace OrologioSeam {
 
 // From now on AdessoUtc() gives `utc` and TickMillisecondi() gives `tick`.

@@ -30,8 +30,9 @@ int CreaNuovoQuestionario(const Segnalatore& segnala, const QString& databasePat
                           qint32 tick, const AssessmentData& dati, int idRaccolta, int* nuovoId = nullptr);
 
 // Saving at the end of the wizard. For an edited assessment (idModificato not 0) its old row,
-// membership and agent links are deleted and the new row inserted in the same transaction, so a
-// failure leaves the edited assessment exactly as it was stored. The name is
+// membership and agent links are deleted and the new row inserted in the same transaction, and
+// its improvement measures move to the new id in it too, so a failure leaves the edited
+// assessment exactly as it was stored. The name is
 // "ValutazioneCompilata d/m/yyyy-h:m" of the current UTC time, DataCompilazione the current tick
 // count (both from Orologio.h). Binding failures are reported under "CreaNuovoQuestionario".
 int SalvaValutazione(const Segnalatore& segnala, const QString& databasePath, const AssessmentData& dati,

@@ -1,5 +1,6 @@
 #include "Raccolte.h"
 
+#include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
 #include "OperazioneStore.h"
 #include "RiskComputation.h"
@@ -110,6 +111,8 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
 {
     return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaRaccolta"), [&](Connessione& c) {
         return c.inTransazione([&] {
+            if (int rc = istruzioni::EliminaMisureRaccolta(c, idRaccolta))
+                return rc;
             // The membership rows name the collection's assessments, so they go last but one.
             const char* istruzioni[] = {
                 "DELETE FROM LINK_AB_CHECHED WHERE idQuestionario IN (SELECT idQuestionario FROM "
@@ -131,10 +134,14 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
 
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)
 {
-    return EseguiOperazione(
-        segnala, databasePath, QStringLiteral("EliminaQuestionario"), [&](Connessione& c) {
-            return c.inTransazione([&] { return istruzioni::EliminaQuestionario(c, idQuestionario); });
-        });
+    return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaQuestionario"),
+                            [&](Connessione& c) {
+                                return c.inTransazione([&] {
+                                    if (int rc = istruzioni::EliminaQuestionario(c, idQuestionario))
+                                        return rc;
+                                    return istruzioni::EliminaMisure(c, idQuestionario);
+                                });
+                            });
 }
 
 } // namespace orvane

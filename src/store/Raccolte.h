@@ -41,11 +41,12 @@ int CreaNuovaRaccolta(const Segnalatore& segnala, const QString& databasePath, c
 int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta,
                      const QString& nuovoNome);
 
-// Deletes a collection with its assessments, their agent links and their memberships, all or
-// nothing.
+// Deletes a collection with its assessments, their agent links, improvement measures and
+// memberships, all or nothing.
 int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
-// Deletes an assessment with its membership and its agent links, all or nothing.
+// Deletes an assessment with its membership, its agent links and its improvement measures, all
+// or nothing.
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
 
 } // namespace orvane

@@ -1,3 +1,4 @@
+#include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
@@ -102,6 +103,9 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
                                                 "idQuestionario='%d' WHERE "
                                                 "idQuestionario='%d';",
                                                 {nuovo, 0})))
+                    return rc;
+                // The replaced row's measures are the edited assessment's: they go with it.
+                if (int rc = istruzioni::SpostaMisure(c, idDaSostituire, int(nuovo)))
                     return rc;
                 id = int(nuovo);
                 return 0;

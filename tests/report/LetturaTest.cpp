@@ -1,11 +1,13 @@
 // A filled report as readers see it: the program's own RTF reader and LibreOffice.
 
 #include "CompilazioneReport.h"
+#include "ElencoMisureReport.h"
 #include "GeneraReport.h"
 #include "ReportTestSupport.h"
 #include "Rtf.h"
 
 #include "AgentiTesti.h"
+#include "Misure.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,20 +30,24 @@ QByteArray ModelloConGettoni()
     std::vector<Segnaposto> segnaposto = ValoriSegnaposto(AssessmentData{});
     for (std::size_t i = 0; i < segnaposto.size(); ++i)
         segnaposto[i].valore = "Q" + QByteArray::number(int(100 + i));
+    segnaposto.push_back({NomeElencoMisure, "Q" + QByteArray::number(int(100 + segnaposto.size()))});
     QByteArray uscita;
     QBuffer buffer(&uscita);
     buffer.open(QIODevice::WriteOnly);
-    const QByteArray elenco = "Q" + QByteArray::number(100 + 21); // ElencoAgenti is the 22nd
+    std::size_t agenti = 0;
+    while (segnaposto[agenti].nome != NomeElencoAgenti)
+        ++agenti;
+    const QByteArray elenco = "Q" + QByteArray::number(int(100 + agenti));
     EXPECT_TRUE(CompilaModello(
         CaricaModelloReport(), segnaposto, [&] { return elenco; }, buffer));
     return uscita;
 }
 
-// The tokens Q100 ... Q266 must all show, in order, each once.
+// The tokens Q100 ... Q309 must all show, in order, each once.
 void ControllaGettoni(const QString& testo)
 {
     qsizetype da = 0;
-    for (int i = 100; i < 100 + 167; ++i) {
+    for (int i = 100; i < 100 + 210; ++i) {
         const QString gettone = QStringLiteral("Q%1").arg(i);
         const qsizetype dove = testo.indexOf(gettone, da);
         ASSERT_GE(dove, 0) << "placeholder " << i - 100 << " not shown in order";
@@ -65,6 +71,11 @@ const QStringList TestiAttesi{
     QStringLiteral("4.50"),
     QStringLiteral("Medio"),
     QString::fromUtf8("Allegato XLVI"),
+    QString::fromUtf8("9. Programma delle misure di miglioramento"),
+    QString::fromUtf8("Contenitori rigidi {UNI} per taglienti \\ verifica già fatta"),
+    QString::fromUtf8("Intera mansione"),
+    QString::fromUtf8("Formazione e informazione"),
+    QString::fromUtf8("31/03/2027"),
 };
 
 class Lettura : public ::testing::Test
@@ -82,6 +93,14 @@ protected:
         const int id = archivio.valutazione(
             d, archivio.raccolta(QStringLiteral("R")),
             {{101, TipoAgente::Batteri, {alfa, beta}}, {101, TipoAgente::Virus, {virus}}});
+        const Misura misure[] = {
+            {0, id, 0, "Contenitori rigidi {UNI} per taglienti \\ verifica già fatta", TipoMisura::Tecnica,
+             StatoMisura::InCorso, "Preposto", ""},
+            {0, id, FdrMansione, "Corso annuale", TipoMisura::Formazione, StatoMisura::Programmata, "RSPP",
+             "2027-03-31"},
+        };
+        for (const Misura& m : misure)
+            ASSERT_EQ(CreaMisura(archivio.segnalatore(), archivio.db(), m), 0);
         file = archivio.percorso(QStringLiteral("report.rtf"));
         ASSERT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id, file), EsitoReport::Scritto);
     }

@@ -1,13 +1,19 @@
 // The report template carried by the program: its header, and its placeholders, each once and
 // in the order the filling looks for them.
 
+#include "ElencoMisureReport.h"
 #include "GeneraReport.h"
+#include "MatriceRischio.h"
 #include "Segnaposto.h"
+
+#include <QImage>
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace orvane;
 
@@ -16,7 +22,10 @@ namespace {
 // The placeholder names in order, written out from the rules of the placeholder table.
 QStringList NomiAttesi()
 {
-    QStringList n{QStringLiteral("ambulatorio"), QStringLiteral("mansione"), QStringLiteral("note")};
+    // The title page's assessment, collection and date come before the record's own values.
+    QStringList n{QStringLiteral("NomeValutazione"), QStringLiteral("Raccolta"),
+                  QStringLiteral("DataValutazione"), QStringLiteral("ambulatorio"),
+                  QStringLiteral("mansione"),        QStringLiteral("note")};
     for (int i = 1; i <= 9; ++i)
         n << QStringLiteral("D_%1").arg(i) << QStringLiteral("C_%1").arg(i);
     n << QStringLiteral("ElencoAgenti");
@@ -27,6 +36,7 @@ QStringList NomiAttesi()
     for (int f = 3; f <= 5; ++f) {
         for (int j = 0; j < voci[f - 3]; ++j)
             n << QStringLiteral("F%1%2").arg(f).arg(j) << QStringLiteral("P_%1%2").arg(f).arg(j);
+        n << QStringLiteral("NessunaVoceF%1").arg(f);
         for (int r = 0; r < 3; ++r)
             n << QStringLiteral("%1_%2").arg(f).arg(r);
     }
@@ -37,6 +47,10 @@ QStringList NomiAttesi()
         for (int f = 1; f <= 6; ++f)
             n << QStringLiteral("T%1%2").arg(i).arg(f);
         n << QStringLiteral("R_%1").arg(i);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        n << QStringLiteral("EsitoD_%1").arg(i) << QStringLiteral("EsitoP_%1").arg(i)
+          << QStringLiteral("EsitoR_%1").arg(i) << QStringLiteral("EsitoClasse_%1").arg(i);
     }
     n << QStringLiteral("R_mansione") << QStringLiteral("R_Classifica");
     return n;
@@ -84,16 +98,88 @@ TEST(ModelloReport, IsAWindows1252RtfDocumentInItalian)
 TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
 {
     const QStringList attesi = NomiAttesi();
-    ASSERT_EQ(attesi.size(), 167);
+    // 167 of the record, 3 of the title page, 3 lines for empty checklists, 36 results.
+    ASSERT_EQ(attesi.size(), 209);
     QStringList senzaDoppi = attesi;
     ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
 
-    EXPECT_EQ(NomiNelModello(CaricaModelloReport()), attesi);
+    // The programme of improvement measures follows the result.
+    EXPECT_EQ(NomiNelModello(CaricaModelloReport()),
+              attesi + QStringList{QString::fromLatin1(NomeElencoMisure)});
 
     QStringList filling;
     for (const Segnaposto& s : ValoriSegnaposto(AssessmentData{}))
         filling << QString::fromLatin1(s.nome);
     EXPECT_EQ(filling, attesi);
+}
+
+TEST(ModelloReport, TheMeasuresWarningColourIsTheTemplatesDarkRed)
+{
+    const QByteArray modello = CaricaModelloReport();
+    const qsizetype inizio = modello.indexOf("{\\colortbl;");
+    ASSERT_GE(inizio, 0);
+    const QByteArray tabella = modello.mid(inizio, modello.indexOf('}', inizio) - inizio);
+    // Entry 0 is the automatic colour, before the first ';'.
+    const QList<QByteArray> voci = tabella.split(';');
+    ASSERT_GT(voci.size(), ColoreAvvisoMisure);
+    EXPECT_EQ(voci[ColoreAvvisoMisure], "\\red160\\green0\\blue0");
+}
+
+// Printing lays the text out in whole inches of the printable area inside one-inch margins:
+// six inches, 8640 twips, on A4 and on Letter. No table of the template may be wider, and
+// the template's own page shows the same width.
+TEST(ModelloReport, TablesFitTheWidthOfThePrintedText)
+{
+    const QByteArray modello = CaricaModelloReport();
+    static const QRegularExpression bordo(QStringLiteral("\\\\(cellx|trleft)(-?\\d+)"));
+    int celle = 0;
+    auto it = bordo.globalMatch(QString::fromLatin1(modello));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const int twips = m.captured(2).toInt();
+        if (m.captured(1) == QLatin1String("cellx")) {
+            ++celle;
+            EXPECT_LE(twips, 8640) << "\\cellx" << twips;
+        } else {
+            EXPECT_EQ(twips, 0);
+        }
+    }
+    EXPECT_GT(celle, 100);
+    auto numero = [&modello](const char* parola) {
+        static const QRegularExpression n(QStringLiteral("^(\\d+)"));
+        const qsizetype dove = modello.indexOf(parola);
+        return dove < 0 ? -1
+                        : n.match(QString::fromLatin1(modello.mid(dove + qsizetype(strlen(parola)), 8)))
+                              .captured(1)
+                              .toInt();
+    };
+    EXPECT_EQ(numero("\\paperw") - numero("\\margl") - numero("\\margr"), 8640);
+}
+
+// The template's matrix is the wizard's: each cell in the colour of its class.
+TEST(ModelloReport, TheMatrixPictureShowsTheClassesInTheWizardsColours)
+{
+    const QByteArray modello = CaricaModelloReport();
+    const qsizetype formula = modello.indexOf("{\\pict\\pngblip");
+    const qsizetype matrice = modello.indexOf("{\\pict\\pngblip", formula + 1);
+    ASSERT_GT(matrice, 0);
+    const qsizetype dati = modello.indexOf('\n', matrice) + 1;
+    const QByteArray png = QByteArray::fromHex(modello.mid(dati, modello.indexOf('}', dati) - dati));
+    const QImage immagine = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(immagine.isNull());
+    // Rows from the top: P 4, 3, 2, 1, 0,5; columns D 1 to 4.
+    constexpr int Atteso[5][4] = {
+        {2, 3, 4, 4}, {2, 2, 3, 4}, {1, 2, 2, 3}, {1, 1, 2, 2}, {0, 0, 1, 1},
+    };
+    const QRectF area(QPointF(0, 0), QSizeF(immagine.size()));
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const QRectF cella = CellaMatriceRischio(area, r, c);
+            const QPoint punto =
+                (cella.topLeft() + QPointF(cella.width() * 0.15, cella.height() * 0.3)).toPoint();
+            EXPECT_EQ(immagine.pixelColor(punto), ColoreClasseRischio(Atteso[r][c])) << r << " " << c;
+        }
+    }
 }
 
 } // namespace

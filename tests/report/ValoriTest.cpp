@@ -7,16 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 using namespace orvane;
 
 namespace {
 
-QMap<QByteArray, QByteArray> Valori(const AssessmentData& dati)
+QMap<QByteArray, QByteArray> Valori(const AssessmentData& dati, const IdentitaReport& identita = {})
 {
     QMap<QByteArray, QByteArray> m;
-    for (const Segnaposto& s : ValoriSegnaposto(dati)) {
+    for (const Segnaposto& s : ValoriSegnaposto(dati, identita)) {
         EXPECT_FALSE(m.contains(s.nome)) << s.nome.constData();
         m.insert(s.nome, s.valore);
     }
@@ -86,10 +88,17 @@ TEST(ValoriSegnaposto, FollowTheRecord)
           {"1_1", ""},
           {"2_0", "X"},
           {"6_0", "X"},
-          {"3_0", "X"},
+          // No checklist item is ticked: no row of F3, F4, F5 describes that, and a line says so.
+          {"3_0", ""},
           {"3_1", ""},
-          {"4_0", "X"},
-          {"5_0", "X"},
+          {"4_0", ""},
+          {"5_0", ""},
+          {"NessunaVoceF3", "Nessun requisito strutturale risulta applicabile: la classificazione non si "
+                            "applica e nel calcolo F3 vale 0.0."},
+          {"NessunaVoceF4", "Nessuna procedura operativa risulta applicabile: la classificazione non si "
+                            "applica e nel calcolo F4 vale 0.0."},
+          {"NessunaVoceF5", "Nessun dispositivo di protezione individuale risulta applicabile: la "
+                            "classificazione non si applica e nel calcolo F5 vale 0.0."},
           {"F30", ""},
           {"P_30", ""},
           {"ElencoAgenti", ""},
@@ -112,6 +121,13 @@ TEST(ValoriSegnaposto, FollowTheRecord)
              d.FDR_C_Sel[8] = 2;
          },
          {{"D_9", "4"}, {"C_9", "3"}, {"TD9", "4"}, {"TC9", "3"}, {"D_8", ""}}},
+        {"a damaged row with choices at the limits of int prints them one up, without overflow",
+         [](AssessmentData& d) {
+             d.FDR_Check[0] = 1;
+             d.FDR_D_Sel[0] = std::numeric_limits<int>::max();
+             d.FDR_C_Sel[0] = std::numeric_limits<int>::min();
+         },
+         {{"D_1", "2147483648"}, {"C_1", "-2147483647"}}},
         {"factor values with a full stop",
          [](AssessmentData& d) {
              d.FDR_Check[1] = 1;
@@ -155,6 +171,7 @@ TEST(ValoriSegnaposto, FollowTheRecord)
           {"6_2", ""}}},
         {"checklist values pick their row",
          [](AssessmentData& d) {
+             d.F3_Check[4] = d.F4_Check[0] = d.F5_Check[2] = 1;
              d.F_Value[2] = 0.5;
              d.F_Value[3] = 1.0;
              d.F_Value[4] = 0.0;
@@ -166,9 +183,13 @@ TEST(ValoriSegnaposto, FollowTheRecord)
           {"4_1", ""},
           {"4_2", "X"},
           {"5_0", "X"},
-          {"5_1", ""}}},
+          {"5_1", ""},
+          {"NessunaVoceF3", ""},
+          {"NessunaVoceF4", ""},
+          {"NessunaVoceF5", ""}}},
         {"a value outside 0, 0.5 and 1 marks no row",
          [](AssessmentData& d) {
+             d.F3_Check[0] = d.F4_Check[0] = d.F5_Check[0] = 1;
              d.F_Value[2] = 0.25;
              d.F_Value[3] = 0.5000000001;
              d.F_Value[4] = -1.0;
@@ -223,12 +244,62 @@ TEST(ValoriSegnaposto, FollowTheRecord)
              d.RiskRange = RiskClass::Inaccettabile;
          },
          {{"R_mansione", "2.29"}, {"R_Classifica", "Inaccettabile"}}},
-        {"class out of range prints nothing",
+        {"class out of range is undetermined",
          [](AssessmentData& d) { d.RiskRange = 5; },
-         {{"R_Classifica", ""}}},
-        {"negative class prints nothing",
+         {{"R_Classifica", "non determinata"}}},
+        {"negative class is undetermined",
          [](AssessmentData& d) { d.RiskRange = -1; },
-         {{"R_Classifica", ""}}},
+         {{"R_Classifica", "non determinata"}}},
+        {"no F5 item ticked, stored value 1 from an older row",
+         [](AssessmentData& d) {
+             d.F_Value[4] = 1.0;
+             d.F5_Sel[0] = 1; // not ticked
+         },
+         {{"5_2", ""},
+          {"NessunaVoceF5", "Nessun dispositivo di protezione individuale risulta applicabile: la "
+                            "classificazione non si applica e nel calcolo F5 vale 1.0."}}},
+        // Sum of the factors 2: F = 3/7. D 4, C 2: P = 6/7, R = 24/7.
+        {"results of an active source",
+         [](AssessmentData& d) {
+             d.FDR_Check[3] = 1;
+             d.FDR_D_Sel[3] = 3;
+             d.FDR_C_Sel[3] = 1;
+             d.F_Value[0] = 0.5;
+             d.F_Value[3] = 1.0;
+             d.F_Value[5] = 0.5;
+         },
+         {{"R_4", "3.43"},
+          {"EsitoD_4", "4"},
+          {"EsitoP_4", "0.86"},
+          {"EsitoR_4", "3.43"},
+          {"EsitoClasse_4", "Medio"},
+          {"EsitoD_3", ""},
+          {"EsitoP_3", ""},
+          {"EsitoR_3", ""},
+          {"EsitoClasse_3", ""}}},
+        // F = 1/7: D 2, C 2 and D 4, C 1 both give R = 4/7, with P 2/7 (Accettabile) and 1/7
+        // (Basso): the rows show why the first source decides.
+        {"a tie shows both classes",
+         [](AssessmentData& d) {
+             d.FDR_Check[0] = d.FDR_Check[8] = 1;
+             d.FDR_D_Sel[0] = 1;
+             d.FDR_C_Sel[0] = 1;
+             d.FDR_D_Sel[8] = 3;
+             d.FDR_C_Sel[8] = 0;
+         },
+         {{"EsitoP_1", "0.29"},
+          {"EsitoR_1", "0.57"},
+          {"EsitoClasse_1", "Accettabile"},
+          {"EsitoD_9", "4"},
+          {"EsitoP_9", "0.14"},
+          {"EsitoR_9", "0.57"},
+          {"EsitoClasse_9", "Basso"}}},
+        {"damage outside the scale has no class",
+         [](AssessmentData& d) {
+             d.FDR_Check[2] = 1;
+             d.FDR_D_Sel[2] = 4;
+         },
+         {{"EsitoD_3", "5"}, {"EsitoClasse_3", "non determinata"}}},
     };
     for (const Caso& c : casi) {
         AssessmentData d;
@@ -251,19 +322,34 @@ TEST(ValoriSegnaposto, RiskClassesByName)
     }
 }
 
-TEST(RischioFonteReport, IsComputedInTheStatedOrderAlsoForInactiveSources)
+TEST(ValoriSegnaposto, TitlePageNamesTheAssessmentItsCollectionAndDate)
 {
     AssessmentData d;
-    d.F_Value[0] = 0.5;
-    d.F_Value[3] = 1.0;
-    d.F_Value[5] = 0.5;
-    d.FDR_D_Sel[2] = 3;
-    d.FDR_C_Sel[2] = 1;
-    const double atteso =
-        (((0.0 + 0.5 + 0.0 + 0.0 + 1.0 + 0.0 + 0.5) + 1.0) * 0.14285714285714285) * 2.0 * 4.0;
-    EXPECT_EQ(RischioFonteReport(d, 2), atteso); // bit for bit
-    EXPECT_DOUBLE_EQ(RischioFonteReport(d, 2), 24.0 / 7.0);
-    EXPECT_EQ(S(Valori(d)["R_3"]), ""); // inactive: computed, not shown
+    const auto v = Valori(
+        d, {QStringLiteral("ValutazioneCompilata 5/3/2024-9:7"), QString::fromUtf8("Studio {Nord} – sede")});
+    EXPECT_EQ(S(v["NomeValutazione"]), "ValutazioneCompilata 5/3/2024-9:7");
+    EXPECT_EQ(S(v["Raccolta"]), "Studio \\{Nord\\} \\'96 sede");
+    EXPECT_EQ(S(v["DataValutazione"]), "05/03/2024");
+}
+
+TEST(DataValutazione, ComesFromTheGeneratedName)
+{
+    const struct
+    {
+        const char* nome;
+        const char* data;
+    } casi[] = {
+        {"ValutazioneCompilata 5/3/2024-9:7", "05/03/2024"},
+        {"ValutazioneCompilata 31/12/2023-23:59", "31/12/2023"},
+        {"ValutazioneCompilata 29/2/2024-0:0", "29/02/2024"},
+        {"ValutazioneCompilata 29/2/2023-0:0", ""}, // no such day
+        {"ValutazioneCompilata 5/3/2024-24:0", ""},
+        {"ValutazioneCompilata 5/3/2024", ""},
+        {"Valutazione del 5 marzo", ""},
+        {"", ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(DataValutazione(QString::fromUtf8(c.nome)).toStdString(), c.data) << c.nome;
 }
 
 } // namespace

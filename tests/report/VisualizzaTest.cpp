@@ -3,6 +3,7 @@
 #include "VisualizzaReport.h"
 
 #include "AppContext.h"
+#include "AvanzamentoReport.h"
 #include "EditorPane.h"
 #include "FileDialog.h"
 #include "GeneraReport.h"
@@ -11,8 +12,15 @@
 #include "ReportTestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QProcess>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +219,91 @@ TEST_F(Visualizza, OtherItemsGiveNothing)
     EXPECT_EQ(Testo(), QStringLiteral("resta"));
     EXPECT_FALSE(editor->modificato());
     EXPECT_TRUE(stato->isEmpty());
+}
+
+// Printed, each report of a collection begins on a page of its own, and after the action the
+// reader is at the start of the first.
+TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
+{
+    const int a = Valutazione("Medico di medicina generale");
+    const int b = Valutazione("Infermiere");
+    const int c = Valutazione("Addetto alle pulizie");
+    finestra->resize(900, 700);
+    finestra->show();
+    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, {0, a, b, c});
+
+    EXPECT_EQ(editor->textCursor().position(), 0);
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+    // The work is over: no busy cursor, no progress bar.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(finestra->findChild<QProgressBar*>(), nullptr);
+
+    const QString pdf = archivio.percorso(QStringLiteral("raccolta.pdf"));
+    QString errore;
+    ASSERT_TRUE(editor->EsportaPdf(pdf, QStringLiteral("Prova"), &errore)) << errore.toStdString();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        QFile::remove(pdf);
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    // Only what lies in the printed area of A4 (whole inches, one-inch margins: 6 x 9 inches
+    // from (1, 1), in points): printing draws each page's band with a clip, and the text
+    // outside the clip is in the file too.
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"),
+                        QStringLiteral("72"), QStringLiteral("-y"), QStringLiteral("72"),
+                        QStringLiteral("-W"), QStringLiteral("432"), QStringLiteral("-H"),
+                        QStringLiteral("648"), QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QFile::remove(pdf);
+    const QStringList pagine = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // No empty first page: the first report's page break before its title starts none.
+    ASSERT_FALSE(pagine.isEmpty());
+    EXPECT_TRUE(pagine.first().contains(Titolo));
+    int conTitolo = 0;
+    const QString firme = QStringLiteral("Rappresentante dei Lavoratori per la Sicurezza");
+    for (const QString& pagina : pagine) {
+        const qsizetype titolo = pagina.indexOf(Titolo);
+        if (titolo < 0)
+            continue;
+        ++conTitolo;
+        EXPECT_EQ(pagina.count(Titolo), 1);
+        // Nothing of the report before: its last lines are the signatures.
+        EXPECT_FALSE(pagina.left(titolo).contains(firme)) << pagina.left(titolo).toStdString();
+        EXPECT_FALSE(pagina.left(titolo).contains(QStringLiteral("Esito della valutazione")));
+    }
+    EXPECT_EQ(conTitolo, 3);
+}
+
+// While reports are made the cursor is the busy one and, for more than one, a bar in the
+// status bar counts them; both go when the work is over.
+TEST(AvanzamentoReport, BusyCursorAndProgressBarForTheTimeOfTheWork)
+{
+    QMainWindow finestra;
+    auto* stato = new QStatusBar(&finestra);
+    finestra.setStatusBar(stato);
+    auto* figlio = new QWidget(&finestra);
+    finestra.setCentralWidget(figlio);
+    {
+        AvanzamentoReport avanzamento(figlio, 3);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        auto* barra = stato->findChild<QProgressBar*>();
+        ASSERT_NE(barra, nullptr);
+        EXPECT_EQ(barra->maximum(), 3);
+        EXPECT_EQ(barra->value(), 0);
+        avanzamento.avanza(2);
+        EXPECT_EQ(barra->value(), 2);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(stato->findChild<QProgressBar*>(), nullptr);
+    {
+        // One report: only the cursor.
+        AvanzamentoReport avanzamento(figlio, 1);
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(stato->findChild<QProgressBar*>(), nullptr);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -215,6 +216,81 @@ TEST(ClassificaRischio, DamageOutsideOneToFourIsAcceptable)
             EXPECT_EQ(ClassificaRischio(P, D), 0) << "D " << D << " P " << P;
         }
     }
+}
+
+// The per-source values the report prints, worked out by hand: F = (F1 + ... + F6 + 1) / 7,
+// P = F x C, R = P x D, and the class from the matrix.
+TEST(CalcolaFonteReport, WorkedExamples)
+{
+    const struct
+    {
+        const char* nome;
+        double fattori[6];
+        int D, C;
+        double P, R;
+        int classe;
+    } casi[] = {
+        // Sum 2: F = 3/7, P = 6/7, R = 24/7 (prints 3.43); P in (0.5, 1] with D 4 is Medio.
+        {"sum 2", {0.5, 0.0, 0.0, 1.0, 0.0, 0.5}, 4, 2, 0.8571428571428571, 3.4285714285714284, 2},
+        // All factors 1: F = 1, P = C.
+        {"all factors 1", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, 4, 4, 4.0, 16.0, 4},
+        // Sum 2.5: F = 0.5 exactly, P = 0.5 on the lowest band's bound: Basso for D 3.
+        {"F one half", {0.5, 1.0, 0.5, 0.0, 0.0, 0.5}, 3, 1, 0.5, 1.5, 1},
+        // All factors 0: F = 1/7; D 2, C 2 gives P 2/7 and R 4/7, Accettabile.
+        {"all factors 0", {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 2, 2, 0.2857142857142857, 0.5714285714285714, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AssessmentData d;
+        std::copy(std::begin(c.fattori), std::end(c.fattori), d.F_Value);
+        d.FDR_D_Sel[7] = c.D - 1;
+        d.FDR_C_Sel[7] = c.C - 1; // not applicable: the report computes it all the same
+        const FonteReport f = CalcolaFonteReport(d, 7);
+        EXPECT_EQ(f.D, c.D);
+        EXPECT_EQ(f.C, c.C);
+        EXPECT_EQ(f.P, c.P);
+        EXPECT_EQ(f.R, c.R);
+        EXPECT_EQ(f.classe, c.classe);
+    }
+}
+
+TEST(CalcolaFonteReport, SumsFromF1WhereTheWizardSumsFromF6)
+{
+    // Factor values a damaged or hand-edited row may hold: the two summation orders round
+    // differently, and each caller keeps its own.
+    AssessmentData d;
+    const double fattori[6] = {0.7, 0.1, 0.7, 0.0, 0.66, 0.1};
+    std::copy(std::begin(fattori), std::end(fattori), d.F_Value);
+    d.FDR_Check[0] = 1;
+    d.FDR_D_Sel[0] = 3;
+    d.FDR_C_Sel[0] = 3;
+    EXPECT_EQ(CalcolaFonteReport(d, 0).R, 7.451428571428572);
+    EXPECT_EQ(CalcolaRischio(d).at(0).R, 7.45142857142857);
+}
+
+TEST(CalcolaFonteReport, DamageOrContaminationOutsideTheScaleHasNoClass)
+{
+    const struct
+    {
+        int dSel, cSel;
+    } casi[] = {{4, 0}, {-1, 0}, {0, 4}, {0, -1}, {99, 99}};
+    for (const auto& c : casi) {
+        AssessmentData d;
+        d.FDR_D_Sel[2] = c.dSel;
+        d.FDR_C_Sel[2] = c.cSel;
+        EXPECT_EQ(CalcolaFonteReport(d, 2).classe, -1) << c.dSel << " " << c.cSel;
+    }
+    AssessmentData limiti;
+    limiti.FDR_D_Sel[2] = 3;
+    limiti.FDR_C_Sel[2] = 3;
+    EXPECT_EQ(CalcolaFonteReport(limiti, 2).classe, 2); // D 4, C 4, F 1/7: P 4/7
+}
+
+TEST(FattoreCombinato, IsTheSumPlusOneOverSeven)
+{
+    EXPECT_EQ(FattoreCombinato(0.0), 0.14285714285714285);
+    EXPECT_EQ(FattoreCombinato(2.5), 0.5);
+    EXPECT_EQ(FattoreCombinato(6.0), 1.0);
 }
 
 } // namespace

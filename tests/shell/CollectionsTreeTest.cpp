@@ -1,7 +1,9 @@
 #include "CollectionsTree.h"
 #include "AppContext.h"
+#include "DialogoMisure.h"
 #include "DuplicateDialog.h"
 #include "HelpViewer.h"
+#include "IdMisure.h"
 #include "Ids.h"
 #include "MessageBox.h"
 #include "OpenAndExec.h"
@@ -12,6 +14,7 @@
 #include "TestSupport.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -257,8 +260,43 @@ TEST_F(CollectionsTreeTest, OnlyRealCollectionsAndAssessmentsHaveAMenu)
     const MenuVisto valutazione = clicDestro(alfa->child(1));
     ASSERT_TRUE(valutazione.mostrato);
     EXPECT_EQ(valutazione.voci,
-              (QList<std::pair<int, bool>>{{134, true}, {160, true}, {161, true}, {136, true}}));
+              (QList<std::pair<int, bool>>{{134, true}, {160, true}, {161, true}, {180, true}, {136, true}}));
     EXPECT_EQ(albero->currentItem(), albero->voceNuovaRaccolta());
+}
+
+TEST_F(CollectionsTreeTest, MisureOnAnAssessmentOpensItsProgrammeOrSaysItIsGone)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int q = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+
+    // The dialog comes up once the menu has gone: wait for it, read it, close it.
+    QString intestazione;
+    QTimer attesa;
+    attesa.setInterval(5);
+    QObject::connect(&attesa, &QTimer::timeout, &attesa, [&] {
+        auto* dialogo = qobject_cast<DialogoMisure*>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        attesa.stop();
+        if (auto* etichetta = dialogo->findChild<QLabel*>(QString::number(idmisure::Intestazione)))
+            intestazione = etichetta->text();
+        dialogo->reject();
+    });
+    attesa.start();
+    clicDestro(alfa->child(1), ids::MisureMiglioramento);
+    attesa.stop();
+    EXPECT_EQ(intestazione, QStringLiteral("Mansione: Infermiere   —   Ambulatorio: Ambulatorio Nord"));
+
+    // Deleted behind the tree's back: no dialog, a message, and the branch read again.
+    ASSERT_EQ(OpenAndExec(nessuno(), db(), "DELETE FROM QUESTIONARIO WHERE _id=" + QByteArray::number(q)), 0);
+    MessageBoxSeam::attiva();
+    clicDestro(alfa->child(1), ids::MisureMiglioramento);
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_TRUE(
+        MessageBoxSeam::mostrati()[0].testo.startsWith(QStringLiteral("La valutazione non è più presente")));
+    EXPECT_EQ(alfa->childCount(), 1) << "only Nuova Valutazione is left";
 }
 
 TEST_F(CollectionsTreeTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)

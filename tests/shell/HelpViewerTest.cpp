@@ -60,6 +60,7 @@ TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
         {100810, "backup.html", "Backup del database"},
         {100820, "ripristino.html", "Ripristino da backup"},
         {115860, "bibliografia.html", "Bibliografia e riferimenti normativi"},
+        {101400, "misure.html", "Misure di miglioramento"},
     };
     HelpViewer viewer(guida(), nullptr);
     ASSERT_TRUE(viewer.guidaDisponibile());

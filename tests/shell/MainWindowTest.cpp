@@ -401,7 +401,6 @@ TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
     EXPECT_EQ(parte0->width(), larghezza);
 }
 
-#ifdef ORVANE_CON_REPORT
 TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
 {
     CollegaSottosistemi();
@@ -448,4 +447,3 @@ TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
     EXPECT_TRUE(QDir(cartella.path()).entryList({QStringLiteral("_emplate*")}).isEmpty());
     ImpostaVisualizzaReport({});
 }
-#endif

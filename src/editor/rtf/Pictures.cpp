@@ -248,7 +248,7 @@ Picture sized(Picture&& pic, const PictureSource& s, bool metafile)
 
 } // namespace
 
-Picture makePicture(PictureSource&& s, PictureCache& cache)
+Picture makePicture(PictureSource&& s, PictureCache& cache, const KnownPicture& known)
 {
     Picture pic;
     pic.kind = s.kind;
@@ -259,7 +259,11 @@ Picture makePicture(PictureSource&& s, PictureCache& cache)
 
     const QByteArray& kind = pic.kind;
     const bool metafile = kind.startsWith("wmetafile") || kind == "emfblip";
-    const auto cached = cache.constFind(pic.key);
+    auto cached = cache.constFind(pic.key);
+    if (cached == cache.constEnd() && known) {
+        if (const std::optional<DecodedPicture> held = known(pic.key))
+            cached = cache.insert(pic.key, *held);
+    }
     if (cached != cache.constEnd()) {
         // The same picture again (a logo on every page): decoded once.
         pic.image = cached->image;

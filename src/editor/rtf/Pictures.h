@@ -3,6 +3,10 @@
 #include "Model.h"
 
 #include <QHash>
+#include <QImage>
+
+#include <functional>
+#include <optional>
 
 namespace orvane::rtf {
 
@@ -24,11 +28,16 @@ struct DecodedPicture
 };
 using PictureCache = QHash<QByteArray, DecodedPicture>;
 
+// A picture the target of the reading already holds, by Picture::key: when a document is
+// inserted into one that has its pictures (reports one after the other), they are not
+// decoded again. Empty when the target has none of that key.
+using KnownPicture = std::function<std::optional<DecodedPicture>(const QByteArray& key)>;
+
 // Decodes the picture and sizes it as a word processor shows it. A picture we
 // cannot draw (metafiles and other formats Qt has no reader for) gets a grey
 // placeholder of its size, so the reader sees where it stands; its bytes are kept
 // either way so that the writer can hand them on unchanged.
-Picture makePicture(PictureSource&& source, PictureCache& cache);
+Picture makePicture(PictureSource&& source, PictureCache& cache, const KnownPicture& known = {});
 
 // A Windows bitmap (DIB: info header, colours, bits) as a BMP file QImage can read.
 QByteArray bmpFromDib(QByteArrayView dib);

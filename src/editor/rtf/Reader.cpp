@@ -6,13 +6,14 @@
 
 namespace orvane::rtf {
 
-Model readModel(QByteArrayView rtf)
+Model readModel(QByteArrayView rtf, const KnownPicture& known)
 {
-    ReaderImpl reader(rtf);
+    ReaderImpl reader(rtf, known);
     return reader.run();
 }
 
-ReaderImpl::ReaderImpl(QByteArrayView input) : m_tokens(input)
+ReaderImpl::ReaderImpl(QByteArrayView input, const KnownPicture& known)
+    : m_tokens(input), m_knownPicture(known)
 {
     m_stack.reserve(64);
     m_stack.emplace_back();
@@ -159,7 +160,7 @@ void ReaderImpl::endDestination(const GroupState& closing)
     case Dest::Picture: {
         if (m_stack.back().dest == Dest::Skip)
             break;
-        Picture picture = makePicture(std::move(m_picture.source), m_pictureCache);
+        Picture picture = makePicture(std::move(m_picture.source), m_pictureCache, m_knownPicture);
         m_picture = PictureContext();
         insertPicture(std::move(picture));
         break;

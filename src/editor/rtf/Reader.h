@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model.h"
+#include "Pictures.h"
 
 #include <QByteArrayView>
 
@@ -9,7 +10,8 @@ namespace orvane::rtf {
 // Reads RTF into the model. Never fails: unknown words are ignored, broken
 // input yields what was read up to the break. Groups deeper than kMaxGroupDepth
 // are skipped whole.
-Model readModel(QByteArrayView rtf);
+// `known` names pictures the caller already has decoded (see KnownPicture).
+Model readModel(QByteArrayView rtf, const KnownPicture& known = {});
 
 constexpr int kMaxGroupDepth = 1000;
 

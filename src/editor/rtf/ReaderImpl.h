@@ -106,7 +106,7 @@ struct PictureContext
 class ReaderImpl
 {
 public:
-    explicit ReaderImpl(QByteArrayView input);
+    ReaderImpl(QByteArrayView input, const KnownPicture& known);
     Model run();
 
 private:
@@ -210,6 +210,7 @@ private:
 
     PictureContext m_picture;
     PictureCache m_pictureCache;
+    KnownPicture m_knownPicture;
     QString m_destText; // text of the destination being read (font name, level text...)
     QString m_shapeName;
     bool m_shapeHasPicture = false;

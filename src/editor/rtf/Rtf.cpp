@@ -5,6 +5,7 @@
 #include "Reader.h"
 #include "Writer.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVariant>
@@ -18,6 +19,20 @@ QString notRtfMessage(const QByteArray& bytes)
     if (bytes.isEmpty())
         return QStringLiteral("Il file è vuoto: non contiene un documento RTF.");
     return QStringLiteral("Il file non è un documento RTF: un documento RTF comincia con \"{\\rtf\".");
+}
+
+// Pictures the document already shows (the same picture in every report of a
+// collection) are taken from it rather than decoded again.
+KnownPicture pictureIn(const QTextDocument* documento)
+{
+    return [documento](const QByteArray& key) -> std::optional<DecodedPicture> {
+        const QString nome = QString(kPictureScheme) + u':' + QString::fromLatin1(key);
+        const QVariant immagine = documento->resource(QTextDocument::ImageResource, QUrl(nome));
+        if (immagine.typeId() != QMetaType::QImage)
+            return std::nullopt;
+        const bool byte = documento->resource(QTextDocument::UserResource, originalBytesUrl(nome)).isValid();
+        return DecodedPicture{immagine.value<QImage>(), byte};
+    };
 }
 
 // The page of the file, with RTF's own defaults for what it leaves out: Letter,
@@ -89,14 +104,58 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
             *errore = notRtfMessage(rtf);
         return false;
     }
-    Model model = readModel(rtf);
+    return LeggiRtfInSequenza({rtf}, documento) == 1;
+}
+
+int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
+                       const std::function<void(int)>& dopoOgni)
+{
+    if (!documento)
+        return 0;
+    qsizetype primo = 0;
+    while (primo < documenti.size() && !SembraRtf(documenti[primo]))
+        ++primo;
+    if (primo == documenti.size())
+        return 0;
+
+    Model model = readModel(documenti[primo]);
     const bool undo = documento->isUndoRedoEnabled();
     documento->setUndoRedoEnabled(false);
     documento->clear();
+    int letti = 0;
     {
+        // One edit block for all of them: the document changes once, from empty to whole,
+        // so a view lays it out as it would a file just opened, not document by document.
         QTextCursor cursor(documento);
         cursor.beginEditBlock();
         buildDocument(model, cursor, true);
+        ++letti;
+        if (dopoOgni)
+            dopoOgni(letti);
+        bool aCapo = model.endsWithParagraphMark;
+        for (qsizetype i = primo + 1; i < documenti.size(); ++i) {
+            if (!SembraRtf(documenti[i]))
+                continue;
+            cursor.movePosition(QTextCursor::End);
+            // The one before ended with a paragraph mark: this one starts a paragraph of its
+            // own, unless the mark already left an empty one at the end.
+            if (aCapo && cursor.block().length() > 1)
+                cursor.insertBlock();
+            Model seguente = readModel(documenti[i], pictureIn(documento));
+            aCapo = seguente.endsWithParagraphMark;
+            buildDocument(seguente, cursor, false);
+            ++letti;
+            if (dopoOgni)
+                dopoOgni(letti);
+        }
+        // A page break before the very first paragraph starts no empty page in a word
+        // processor; the layout would give it one.
+        QTextBlockFormat primoFormato = documento->begin().blockFormat();
+        if (primoFormato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            primoFormato.setPageBreakPolicy(primoFormato.pageBreakPolicy() &
+                                            ~QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(documento->begin()).setBlockFormat(primoFormato);
+        }
         cursor.endEditBlock();
     }
     documento->setUndoRedoEnabled(undo);
@@ -118,9 +177,10 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
     option.setTabStopDistance((model.defaultTab > 0 ? model.defaultTab : 720) / 15.0);
     documento->setDefaultTextOption(option);
     keepDocumentProperties(model, documento);
-    // After the defaults, which the headers and footers take on.
+    // After the defaults, which the headers and footers take on; those of the first document
+    // are the whole document's.
     buildHeadersFooters(model, documento);
-    return true;
+    return letti;
 }
 
 bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore)
@@ -132,7 +192,7 @@ bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore)
             *errore = notRtfMessage(rtf);
         return false;
     }
-    Model model = readModel(rtf);
+    Model model = readModel(rtf, pictureIn(cursore.document()));
     cursore.beginEditBlock();
     cursore.removeSelectedText();
     buildDocument(model, cursore, false);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QTextCursor;
 class QTextDocument;
@@ -17,6 +20,14 @@ bool SembraRtf(const QByteArray& bytes);
 // input loads as much as is sound; input that is not RTF at all returns false
 // with a message in `errore` and leaves the document untouched.
 bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore = nullptr);
+
+// Replaces the whole content of `documento` with the RTF documents one after the
+// other, as if each were inserted at the end of the one before (InserisciRtf), in one
+// change of the document; the page, tab width and default font are the first one's.
+// Entries that are not RTF are left out. `dopoOgni`, when given, hears how many are in
+// after each one. Returns how many went in; with none the document is untouched.
+int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
+                       const std::function<void(int)>& dopoOgni = {});
 
 // Inserts the RTF at the cursor, replacing its selection, as one undo step. The
 // cursor ends after the inserted text; text that ended with a paragraph mark

@@ -1,6 +1,6 @@
 #include "ImmaginiReport.h"
 
-#include "RiskComputation.h"
+#include "MatriceRischio.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -8,9 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <array>
 #include <cmath>
-#include <string_view>
 
 namespace orvane::report {
 
@@ -19,17 +17,6 @@ namespace {
 // Colours of the document: headings, frames and the fill of table headings.
 const QColor Blu(31, 56, 100);
 const QColor Azzurrino(238, 243, 250);
-const QColor Grigio(90, 90, 90);
-
-// One colour per RiskClass, 0 Accettabile to 4 Inaccettabile.
-const std::array<QColor, RiskClass::Numero> ColoriClassi{
-    QColor(156, 205, 236), // light blue
-    QColor(126, 193, 96),  // green
-    QColor(255, 222, 89),  // yellow
-    QColor(245, 158, 66),  // orange
-    QColor(222, 64, 52),   // red
-};
-const std::array<const char*, RiskClass::Numero> LettereClassi{"A", "B", "C", "D", "E"};
 
 constexpr double PuntiPerMetro = 72.0 / 0.0254;
 
@@ -80,11 +67,6 @@ QFont Carattere(const QString& famiglia, double punti, bool grassetto = false, b
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
-}
-
-QString Testo(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 QFont Sans(double punti, bool grassetto = false)
@@ -157,29 +139,6 @@ Pezzo D(const char* s)
     return {QString::fromUtf8(s), Pezzo::Diritto};
 }
 
-// --- matrix ---------------------------------------------------------------------------------
-
-struct LivelloP
-{
-    double p;
-    const char* nome;
-};
-// Top to bottom, as the matrix shows them.
-constexpr std::array<LivelloP, 5> LivelliP{{{4.0, "Alta  4"},
-                                            {3.0, "Media  3"},
-                                            {2.0, "Bassa  2"},
-                                            {1.0, "Molto bassa  1"},
-                                            {0.5, "Estremamente bassa  0.5"}}};
-constexpr std::array<const char*, 4> NomiD{"Basso", "Medio/basso", "Medio/alto", "Alto"};
-
-// Geometry of the matrix, in points.
-constexpr double LarghezzaMatrice = 420;
-constexpr double AltezzaMatrice = 292;
-constexpr double GrigliaX = 150;
-constexpr double GrigliaY = 14;
-constexpr double Cella = 64;
-constexpr double RigaCella = 30;
-
 } // namespace
 
 QSizeF DimensioneFormula()
@@ -189,7 +148,8 @@ QSizeF DimensioneFormula()
 
 QSizeF DimensioneMatrice()
 {
-    return {LarghezzaMatrice, AltezzaMatrice};
+    // One design unit of the painter to the point: its 10-unit labels print at 10 points.
+    return DimensioneMatriceRischio();
 }
 
 QImage DisegnaFormula(double dpi)
@@ -246,80 +206,11 @@ QImage DisegnaFormula(double dpi)
 
 QImage DisegnaMatrice(double dpi)
 {
-    Tela tela(DimensioneMatrice(), dpi);
+    const QSizeF dim = DimensioneMatrice();
+    Tela tela(dim, dpi);
     QPainter& p = tela.painter();
-    const QFont etichette = Sans(9);
-    const QFont lettere = Sans(13, true);
-    const QFont titoli = Sans(9.5, true);
-
-    // Cells: the class of the risk model at each level of P and each D.
-    for (int r = 0; r < int(LivelliP.size()); ++r) {
-        const double y = GrigliaY + r * RigaCella;
-        for (int d = 1; d <= 4; ++d) {
-            const int classe = ClassificaRischio(LivelliP[std::size_t(r)].p, d);
-            const QRectF cella(GrigliaX + (d - 1) * Cella, y, Cella, RigaCella);
-            p.fillRect(cella, ColoriClassi[std::size_t(classe)]);
-            p.setPen(QPen(Grigio, 0.6));
-            p.drawRect(cella);
-            p.setPen(Qt::black);
-            p.setFont(lettere);
-            p.drawText(cella, Qt::AlignCenter, QString::fromLatin1(LettereClassi[std::size_t(classe)]));
-        }
-        p.setFont(etichette);
-        p.drawText(QRectF(GrigliaX - 140, y, 132, RigaCella), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromUtf8(LivelliP[std::size_t(r)].nome));
-    }
-    const double fondo = GrigliaY + LivelliP.size() * RigaCella;
-    p.setPen(QPen(Qt::black, 1.0));
-    p.drawLine(QPointF(GrigliaX, GrigliaY - 4), QPointF(GrigliaX, fondo + 4));
-    p.drawLine(QPointF(GrigliaX - 4, fondo), QPointF(GrigliaX + 4 * Cella + 4, fondo));
-
-    // The axes.
-    p.save();
-    p.setFont(titoli);
-    p.translate(26, GrigliaY + (fondo - GrigliaY) / 2);
-    p.rotate(-90);
-    p.drawText(QRectF(-80, -8, 160, 16), Qt::AlignCenter, QStringLiteral("Probabilit\u00e0 (P)"));
-    p.restore();
-    for (int d = 1; d <= 4; ++d) {
-        const QRectF colonna(GrigliaX + (d - 1) * Cella, fondo + 4, Cella, 14);
-        p.setFont(Sans(9, true));
-        p.drawText(colonna, Qt::AlignCenter, QString::number(d));
-        p.setFont(Sans(8.5));
-        p.drawText(colonna.translated(0, 13), Qt::AlignCenter,
-                   QString::fromLatin1(NomiD[std::size_t(d - 1)]));
-    }
-    p.setFont(titoli);
-    p.drawText(QRectF(GrigliaX, fondo + 34, 4 * Cella, 16), Qt::AlignCenter, QStringLiteral("Danno (D)"));
-
-    // The legend, in one row under the whole picture.
-    const double yLegenda = fondo + 66;
-    p.setFont(titoli);
-    p.drawText(QRectF(0, yLegenda, LarghezzaMatrice, 16), Qt::AlignCenter,
-               QStringLiteral("Livello di rischio"));
-    double larghezzaVoci = 0;
-    QList<double> larghezze;
-    const QFontMetricsF misura(etichette, tela.dispositivo());
-    for (int c = 0; c < RiskClass::Numero; ++c) {
-        const double w = 18 + 4 + misura.horizontalAdvance(Testo(NomeClasseRischio(c))) + 16;
-        larghezze.append(w);
-        larghezzaVoci += w;
-    }
-    double x = (LarghezzaMatrice - larghezzaVoci + 16) / 2;
-    const double yVoci = yLegenda + 22;
-    for (int c = 0; c < RiskClass::Numero; ++c) {
-        const QRectF campione(x, yVoci, 18, 16);
-        p.fillRect(campione, ColoriClassi[std::size_t(c)]);
-        p.setPen(QPen(Grigio, 0.6));
-        p.drawRect(campione);
-        p.setPen(Qt::black);
-        p.setFont(Sans(9, true));
-        p.drawText(campione, Qt::AlignCenter, QString::fromLatin1(LettereClassi[std::size_t(c)]));
-        p.setFont(etichette);
-        p.drawText(QRectF(x + 22, yVoci, 100, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   Testo(NomeClasseRischio(c)));
-        x += larghezze[c];
-    }
+    p.setFont(Sans(10));
+    DisegnaMatriceRischio(p, QRectF(QPointF(0, 0), dim));
     return tela.fine();
 }
 

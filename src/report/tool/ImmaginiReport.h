@@ -15,8 +15,7 @@ QSizeF DimensioneMatrice();
 // R = D x C x F, P = C x F and F = (F1 + ... + F6 + 1) / 7.
 QImage DisegnaFormula(double dpi);
 
-// The classes of the risk model at the five levels of P and the four of D, coloured by class,
-// with the legend "Livello di rischio" below.
+// The risk matrix with its legend, from the same painter as the wizard's result page.
 QImage DisegnaMatrice(double dpi);
 
 } // namespace orvane::report

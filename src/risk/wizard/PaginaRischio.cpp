@@ -1,16 +1,21 @@
 #include "PaginaRischio.h"
 
+#include "DialogoMisure.h"
 #include "Figure.h"
 #include "IdWizard.h"
 #include "ListaReport.h"
 #include "MessageBox.h"
+#include "Misure.h"
+#include "ProgrammaMisure.h"
 #include "Questionari.h"
 #include "RiskComputation.h"
 #include "RiskLabels.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -55,21 +60,44 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
     colonna->addWidget(new QLabel(QStringLiteral("Livelli di rischio:"), this));
     colonna->addWidget(m_livelli);
 
+    m_pulsanteMisure = new QPushButton(QStringLiteral("Misure di miglioramento..."), this);
+    m_pulsanteMisure->setObjectName(QString::number(idwizard::PulsanteMisure));
+    m_pulsanteMisure->setAutoDefault(false);
+    m_pulsanteMisure->setEnabled(m_idValutazione != 0);
+    m_avvisoMisure = new QLabel(this);
+    m_avvisoMisure->setObjectName(QString::number(idwizard::AvvisoMisure));
+    m_avvisoMisure->setWordWrap(true);
+    m_avvisoMisure->setTextFormat(Qt::PlainText);
+    m_avvisoMisure->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+    m_avvisoMisure->setVisible(false);
+
     auto* riga = new QGridLayout;
     riga->addWidget(new QLabel(QStringLiteral("Rischio:"), this), 0, 0);
     riga->addWidget(m_risultato, 1, 0);
-    riga->setRowStretch(2, 1);
-    riga->addWidget(matrice, 0, 1, 3, 1);
+    riga->addWidget(m_avvisoMisure, 2, 0);
+    auto* misure = new QHBoxLayout;
+    misure->addWidget(m_pulsanteMisure);
+    misure->addStretch(1);
+    riga->addLayout(misure, 3, 0);
+    riga->setRowStretch(4, 1);
+    riga->addWidget(matrice, 0, 1, 5, 1);
     // The matrix takes the larger share: it must stay readable beside the one-line result.
     riga->setColumnStretch(0, 2);
     riga->setColumnStretch(1, 3);
     colonna->addLayout(riga, 1);
 
     impostaTooltip(
-        {idwizard::ListaFattori, idwizard::ListaLivelli, idwizard::Risultato},
+        {idwizard::ListaFattori, idwizard::ListaLivelli, idwizard::Risultato, idwizard::PulsanteMisure,
+         idwizard::AvvisoMisure},
         {QStringLiteral("Visualizza il valore calcolato per i Fattori di rischio"),
          QStringLiteral("Visualizza il riepilogo dei livelli di rischio per ciascuna fonte di rischio"),
-         QStringLiteral("Visualizza il valore da assegnare al Rischio biologico e la sua classificazione")});
+         QStringLiteral("Visualizza il valore da assegnare al Rischio biologico e la sua classificazione"),
+         QStringLiteral("Cliccare per programmare le misure di miglioramento della valutazione (disponibile "
+                        "per una valutazione già salvata)"),
+         QStringLiteral("Fonti di rischio di classe Alto o Inaccettabile per le quali non è programmata "
+                        "alcuna misura di miglioramento")});
+
+    connect(m_pulsanteMisure, &QPushButton::clicked, this, &PaginaRischio::apriMisure);
 }
 
 void PaginaRischio::carica()
@@ -91,6 +119,35 @@ void PaginaRischio::carica()
                                  QString::fromStdString(FormattaProbabilitaRischio(r.R))});
     }
     m_risultato->setText(QString::fromStdString(FormattaRisultato(record().MaxRisk, record().RiskRange)));
+    aggiornaAvviso();
+}
+
+void PaginaRischio::aggiornaAvviso()
+{
+    // A new assessment has no measures yet; a stored one has those of its id.
+    ElencoMisure misure;
+    if (m_idValutazione != 0)
+        misure = ElencaMisure(segnalatoreFinestra(wizard() ? static_cast<QWidget*>(wizard()) : window()),
+                              m_db, m_idValutazione);
+    QString avviso = misure.esito != 0
+                         ? QStringLiteral("Impossibile leggere le misure di miglioramento dal database.")
+                         : QString::fromStdString(AvvisoFontiSenzaMisure(record(), misure.misure));
+    if (m_idValutazione == 0 && !avviso.isEmpty())
+        avviso += QStringLiteral(" Le misure si programmano dopo il salvataggio, con la voce \"Misure di "
+                                 "miglioramento...\" del menu della valutazione nell'elenco delle raccolte.");
+    m_avvisoMisure->setText(avviso);
+    m_avvisoMisure->setVisible(!avviso.isEmpty());
+}
+
+void PaginaRischio::apriMisure()
+{
+    if (m_idValutazione == 0)
+        return;
+    QWidget* proprietario = wizard() ? static_cast<QWidget*>(wizard()) : window();
+    // The risk beside each source is that of the answers on the pages now, not the stored one.
+    DialogoMisureMiglioramento(proprietario, m_db, m_idValutazione, record());
+    registraTooltip();
+    aggiornaAvviso();
 }
 
 bool PaginaRischio::validatePage()

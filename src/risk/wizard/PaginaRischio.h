@@ -2,7 +2,9 @@
 
 #include "PaginaWizard.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace orvane {
 
@@ -12,6 +14,11 @@ class ListaReport;
 // computed afresh each time the page is entered. Finish saves the assessment; when saving
 // fails the store has said why and the wizard stays open on this page, so nothing entered is
 // lost.
+//
+// Below the result, sources of class Alto or Inaccettabile without an improvement measure are
+// named, and for an assessment already stored "Misure di miglioramento..." opens its programme
+// of measures against the answers as they are now. A new assessment has no measures until it
+// is saved; they move with an edited one to its new id when it is saved again.
 class PaginaRischio : public PaginaWizard
 {
     Q_OBJECT
@@ -25,17 +32,24 @@ public:
     ListaReport* listaFattori() const { return m_fattori; }
     ListaReport* listaLivelli() const { return m_livelli; }
     QLineEdit* risultato() const { return m_risultato; }
+    QPushButton* pulsanteMisure() const { return m_pulsanteMisure; }
+    QLabel* avvisoMisure() const { return m_avvisoMisure; }
 
 protected:
     void carica() override;
 
 private:
+    void apriMisure();
+    void aggiornaAvviso();
+
     QString m_db;
     int m_idValutazione;
     int m_idRaccolta;
     ListaReport* m_fattori;
     ListaReport* m_livelli;
     QLineEdit* m_risultato;
+    QPushButton* m_pulsanteMisure;
+    QLabel* m_avvisoMisure;
 };
 
 } // namespace orvane

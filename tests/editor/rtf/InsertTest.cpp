@@ -3,6 +3,8 @@
 
 #include "RtfTestSupport.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,69 @@ TEST(Insert, RefusesWhatIsNotRtf)
     EXPECT_FALSE(InserisciRtf("Rapporto", c, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("testo"));
+}
+
+// The same reports read in one go replace the document with what inserting them one after
+// the other gives; entries that are not RTF are left out.
+TEST(Insert, InSequenceGivesWhatInsertingOneAfterTheOtherGives)
+{
+    QTextDocument uno;
+    QTextCursor c(&uno);
+    for (const char* n : {"uno", "due", "tre"})
+        ASSERT_TRUE(InserisciRtf(report(n), c));
+
+    QTextDocument insieme;
+    insieme.setPlainText(QStringLiteral("testo di prima"));
+    QList<int> sentiti;
+    const int letti =
+        LeggiRtfInSequenza({"non RTF", report("uno"), report("due"), QByteArray(), report("tre")}, &insieme,
+                           [&sentiti](int n) { sentiti.append(n); });
+    EXPECT_EQ(letti, 3);
+    EXPECT_EQ(sentiti, QList<int>({1, 2, 3}));
+    EXPECT_EQ(lines(&insieme), lines(&uno));
+    EXPECT_EQ(tables(insieme), 3);
+
+    QTextDocument intatto;
+    intatto.setPlainText(QStringLiteral("resta"));
+    EXPECT_EQ(LeggiRtfInSequenza({"niente", QByteArray()}, &intatto), 0);
+    EXPECT_EQ(intatto.toPlainText(), QStringLiteral("resta"));
+}
+
+// A picture the document already holds is taken from it, not decoded again: a collection's
+// reports carry the same pictures.
+TEST(Insert, APictureTheDocumentHoldsIsNotDecodedAgain)
+{
+    QImage blu(4, 3, QImage::Format_RGB32);
+    blu.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(blu.save(&buffer, "PNG"));
+    const QByteArray rtf = "{\\rtf1\\ansi Logo {\\pict\\pngblip\\picw4\\pich3 " + png.toHex() + "}\\par}";
+
+    // The name the reader gives the picture, from a document that has never seen it.
+    QTextDocument primo;
+    ASSERT_TRUE(LeggiRtf(rtf, &primo));
+    QString nome;
+    for (QTextBlock b = primo.begin(); b.isValid() && nome.isEmpty(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                nome = it.fragment().charFormat().toImageFormat().name();
+        }
+    }
+    ASSERT_FALSE(nome.isEmpty());
+    EXPECT_EQ(primo.resource(QTextDocument::ImageResource, QUrl(nome)).value<QImage>().pixelColor(0, 0),
+              QColor(Qt::blue));
+
+    // A document that already shows a picture by that name keeps showing its own.
+    QTextDocument secondo;
+    QImage rosso(4, 3, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    secondo.addResource(QTextDocument::ImageResource, QUrl(nome), rosso);
+    QTextCursor c(&secondo);
+    ASSERT_TRUE(InserisciRtf(rtf, c));
+    EXPECT_EQ(secondo.resource(QTextDocument::ImageResource, QUrl(nome)).value<QImage>().pixelColor(0, 0),
+              QColor(Qt::red));
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
 #include "DialogoAgentiBiologici.h"
+#include "DialogoMisura.h"
+#include "DialogoMisure.h"
 #include "ErroriDatabase.h"
+#include "IdMisure.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
+#include "Misure.h"
 #include "PaginaFonti.h"
 #include "Questionari.h"
 #include "RiskComputation.h"
@@ -14,12 +18,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace orvane {
 namespace {
@@ -219,6 +225,94 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     LeggiCopiaLavoro(ini(), copia);
     EXPECT_EQ(copia.F1_Sel, 2);
     EXPECT_EQ(copia.Mansione, vecchia.Mansione);
+}
+
+// Every answer at its worst: each factor 1.0, so F is 1 and source 0 (D 4, C 4) has R 16.
+AssessmentData RecordAlRischioMassimo()
+{
+    AssessmentData d;
+    d.Mansione = "Infermiere";
+    d.F1_Sel = d.F2_Sel = d.F6_Sel = 2;
+    d.F3_Check[0] = d.F4_Check[0] = d.F5_Check[0] = 1;
+    d.F3_Sel[0] = 1;
+    d.F4_Sel[0] = 2;
+    d.F5_Sel[0] = 1;
+    d.FDR_Check[0] = 1;
+    d.FDR_D_Sel[0] = d.FDR_C_Sel[0] = 3;
+    for (int f = 1; f <= 6; ++f)
+        AggiornaFattore(d, f);
+    CalcolaRischio(d);
+    return d;
+}
+
+TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment)
+{
+    const int modificata = salvaValutazione(RecordAlRischioMassimo());
+    const int ultima = salvaValutazione(RecordAlRischioMassimo());
+    Misura guanti{0, modificata, 0, "Guanti", TipoMisura::Dpi, StatoMisura::Attuata, "", ""};
+    ASSERT_EQ(CreaMisura({}, db(), guanti), 0);
+
+    compila(modificata, [&](WizardValutazione* w) {
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        ASSERT_EQ(Su<QLineEdit>(w, id::PaginaRischio, id::Risultato)->text(),
+                  QStringLiteral("16.00  - Inaccettabile"));
+        EXPECT_TRUE(Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure)->isHidden())
+            << "source 0 has a measure";
+        auto* pulsante = Su<QPushButton>(w, id::PaginaRischio, id::PulsanteMisure);
+        ASSERT_TRUE(pulsante->isEnabled());
+
+        bool visto = false;
+        AlProssimoModale<DialogoMisure>([&](DialogoMisure* dialogo) {
+            visto = true;
+            EXPECT_EQ(dialogo->elenco()->topLevelItem(1)->text(0),
+                      QStringLiteral("Pazienti - Sangue (R 16.00 - Inaccettabile)"));
+            // The one measure goes, after the question: the page then warns of source 0.
+            MessageBoxSeam::impostaRisposte({Risposta::Si});
+            dialogo->elenco()->setCurrentItem(dialogo->elenco()->topLevelItem(1)->child(0));
+            dialogo->elimina();
+            AlProssimoModale<DialogoMisura>([&](DialogoMisura* modulo) {
+                ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)
+                    ->setPlainText(QStringLiteral("Formazione"));
+                QTest::mouseClick(ControlloId<QPushButton>(modulo, idmisure::Ok), Qt::LeftButton);
+            });
+            dialogo->elenco()->setCurrentItem(dialogo->elenco()->topLevelItem(0));
+            dialogo->nuova();
+        });
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        ASSERT_TRUE(visto);
+        EXPECT_FALSE(Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure)->isHidden());
+        EXPECT_EQ(pulsante->toolTip(),
+                  QStringLiteral("Cliccare per programmare le misure di miglioramento della "
+                                 "valutazione (disponibile per una valutazione già salvata)"))
+            << "the page's tooltips are its own again";
+        ASSERT_TRUE(Premi(w, QWizard::FinishButton));
+    });
+
+    const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
+    ASSERT_EQ(nuovo, ultima + 1);
+    EXPECT_TRUE(ElencaMisure({}, db(), modificata).misure.empty());
+    const std::vector<Misura> spostate = ElencaMisure({}, db(), nuovo).misure;
+    ASSERT_EQ(spostate.size(), 1u);
+    EXPECT_EQ(spostate[0].Descrizione, "Formazione");
+    EXPECT_EQ(spostate[0].fdr, FdrMansione);
+}
+
+TEST_F(WizardFlowTest, ANewAssessmentWarnsOfHighRiskAndPlansMeasuresOnlyOnceSaved)
+{
+    AssessmentData d = RecordAlRischioMassimo();
+    ASSERT_TRUE(ScriviCopiaLavoro(ini(), d));
+    compila(0, [&](WizardValutazione* w) {
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        EXPECT_FALSE(Su<QPushButton>(w, id::PaginaRischio, id::PulsanteMisure)->isEnabled());
+        auto* avviso = Su<QLabel>(w, id::PaginaRischio, id::AvvisoMisure);
+        EXPECT_FALSE(avviso->isHidden());
+        EXPECT_EQ(avviso->text(),
+                  QStringLiteral(
+                      "Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio "
+                      "di classe Alto o Inaccettabile: Pazienti - Sangue (Inaccettabile). Le misure si "
+                      "programmano dopo il salvataggio, con la voce \"Misure di miglioramento...\" del "
+                      "menu della valutazione nell'elenco delle raccolte."));
+    });
 }
 
 TEST_F(WizardFlowTest, CancelKeepsTheAnswersOfEveryPageLeftAndStoresNothing)

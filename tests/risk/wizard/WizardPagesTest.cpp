@@ -456,6 +456,14 @@ TEST_F(WizardPagesTest, EveryPageShowsItsTextsControlsAndTooltipsExactly)
          id::Risultato,
          {},
          u"Visualizza il valore da assegnare al Rischio biologico e la sua classificazione"_s},
+        {id::PaginaRischio, id::PulsanteMisure, u"Misure di miglioramento..."_s,
+         u"Cliccare per programmare le misure di miglioramento della valutazione (disponibile per una "
+         u"valutazione già salvata)"_s},
+        {id::PaginaRischio,
+         id::AvvisoMisure,
+         {},
+         u"Fonti di rischio di classe Alto o Inaccettabile per le quali non è programmata alcuna misura di "
+         u"miglioramento"_s},
     };
     const QStringList fonti{u"Pazienti - Sangue"_s,
                             u"Strumenti - Sangue"_s,

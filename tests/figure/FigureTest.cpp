@@ -1,5 +1,6 @@
 // The risk matrix as drawn: every cell in the colour of its class, at any size.
-#include "Figure.h"
+#include "MatriceRischio.h"
+#include "ScalaContaminazione.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,0 +1,162 @@
+// orvane-report: reports of stored assessments from the command line, as RTF and as PDF, and
+// the failures that must leave no file and say why.
+
+#include "ReportTestSupport.h"
+#include "Rtf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+const QString Titolo = QStringLiteral("VALUTAZIONE DEL RISCHIO BIOLOGICO");
+
+struct Esito
+{
+    int codice = -1;
+    QString errori;
+};
+
+// The program is built beside the tests; its folder comes from CTest, or from the build tree
+// when a test binary is run by hand.
+QString Programma()
+{
+    const QString cartella = qEnvironmentVariableIsEmpty("ORVANE_BIN_DIR")
+                                 ? QStringLiteral(ORVANE_BIN_DIR_DEFAULT)
+                                 : qEnvironmentVariable("ORVANE_BIN_DIR");
+    return cartella + QStringLiteral("/orvane-report");
+}
+
+Esito Esegui(const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(Programma(), argomenti);
+    Esito e;
+    if (!p.waitForFinished(120000))
+        return e;
+    e.codice = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    e.errori = QString::fromLocal8Bit(p.readAllStandardError());
+    return e;
+}
+
+class Batch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(Programma()).isExecutable()) << Programma().toStdString();
+        ASSERT_TRUE(archivio.valido());
+        raccolta = archivio.raccolta(QStringLiteral("Ambulatorio Nord"));
+        AssessmentData d = test::ValutazioneTipica();
+        d.Mansione = "Infermiere";
+        primo = archivio.valutazione(d, raccolta);
+        d.Mansione = "Medico";
+        secondo = archivio.valutazione(d, raccolta);
+        vuota = archivio.raccolta(QStringLiteral("Vuota"));
+    }
+
+    // The text of an RTF file as the editor reads it.
+    static QString Testo(const QString& file)
+    {
+        QTextDocument documento;
+        return rtf::LeggiRtf(test::readFile(file), &documento) ? documento.toPlainText() : QString();
+    }
+
+    test::ArchivioReport archivio;
+    int raccolta = 0, primo = 0, secondo = 0, vuota = 0;
+};
+
+TEST_F(Batch, WritesTheReportOfAnAssessmentOrOfACollectionAsRtf)
+{
+    const QString uno = archivio.percorso(QStringLiteral("uno.rtf"));
+    Esito e = Esegui({archivio.db(), QString::number(secondo), uno});
+    ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
+    QString testo = Testo(uno);
+    EXPECT_EQ(testo.count(Titolo), 1);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Medico")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Ambulatorio Nord")));
+
+    const QString tutti = archivio.percorso(QStringLiteral("raccolta.doc"));
+    e = Esegui({archivio.db(), QStringLiteral("--collection"), QString::number(raccolta), tutti});
+    ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
+    EXPECT_TRUE(test::readFile(tutti).startsWith("{\\rtf1"));
+    testo = Testo(tutti);
+    EXPECT_EQ(testo.count(Titolo), 2);
+    EXPECT_LT(testo.indexOf(QStringLiteral("Infermiere")), testo.indexOf(QStringLiteral("Medico")));
+}
+
+TEST_F(Batch, WritesPdfForANameEndingInPdf)
+{
+    const QString pdf = archivio.percorso(QStringLiteral("Raccolta.PDF"));
+    const Esito e = Esegui({archivio.db(), QStringLiteral("--collection"), QString::number(raccolta), pdf});
+    ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
+    EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_GE(testo.count(Titolo), 2);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Infermiere")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Medico")));
+}
+
+TEST_F(Batch, FailuresAreSaidAndLeaveNoFile)
+{
+    ASSERT_TRUE(QDir(archivio.cartella()).mkdir(QStringLiteral("cartella.rtf")));
+    const QString out = archivio.percorso(QStringLiteral("out.rtf"));
+    const struct
+    {
+        const char* caso;
+        QStringList argomenti;
+        const char* messaggio;
+        int codice;
+    } casi[] = {
+        {"missing database",
+         {archivio.percorso(QStringLiteral("manca.db")), QStringLiteral("1"), out},
+         "database non trovato",
+         1},
+        {"missing assessment", {archivio.db(), QString::number(secondo + 50), out}, "nessuna valutazione", 1},
+        {"id that is no number", {archivio.db(), QStringLiteral("uno"), out}, "non valido", 1},
+        {"missing collection",
+         {archivio.db(), QStringLiteral("--collection"), QString::number(vuota + 50), out},
+         "nessuna raccolta",
+         1},
+        {"empty collection",
+         {archivio.db(), QStringLiteral("--collection"), QString::number(vuota), out},
+         "non contiene valutazioni",
+         1},
+        {"folder where the file should be",
+         {archivio.db(), QString::number(primo), archivio.percorso(QStringLiteral("cartella.rtf"))},
+         "impossibile scrivere",
+         1},
+        {"folder that does not exist",
+         {archivio.db(), QString::number(primo), archivio.percorso(QStringLiteral("manca/out.pdf"))},
+         "impossibile scrivere",
+         1},
+        {"wrong arguments",
+         {archivio.db(), QStringLiteral("--raccolta"), QStringLiteral("1"), out},
+         "uso:",
+         2},
+        {"no arguments", {}, "uso:", 2},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const Esito e = Esegui(c.argomenti);
+        EXPECT_EQ(e.codice, c.codice) << e.errori.toStdString();
+        EXPECT_TRUE(e.errori.contains(QString::fromUtf8(c.messaggio))) << e.errori.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    EXPECT_FALSE(QFileInfo::exists(archivio.percorso(QStringLiteral("manca"))));
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+// Each header compiles as the first and only include of a file.
+#include "Misura.h"
