@@ -523,7 +523,11 @@ void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument)
         first = DocumentBuilder::First::Keep;
     else if (!wholeDocument && !cursor.atBlockEnd())
         first = DocumentBuilder::First::Fresh;
-    // Footnotes follow the body as its last paragraphs.
+    // Footnotes follow the body as its last paragraphs. The paragraphs of a
+    // note without a mark of their own come first: they are body text, and the
+    // writer gives them back in the body, before the notes.
+    std::stable_partition(model.notes.begin(), model.notes.end(),
+                          [](const Block& b) { return b.footnote <= 0; });
     std::move(model.notes.begin(), model.notes.end(), std::back_inserter(model.body));
     model.notes.clear();
     first = builder.blocks(model.body, cursor, first);

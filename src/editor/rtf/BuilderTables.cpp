@@ -169,7 +169,11 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         before.movePosition(QTextCursor::PreviousBlock);
         if (before.block().length() <= 1 && before.block() != table->firstCursorPosition().block()) {
             before.setBlockFormat(QTextBlockFormat());
-            before.setBlockCharFormat(QTextCharFormat());
+            // The first block of a cell holds the cell's format, its spans
+            // among them: cleared, the merged cells would lose their spans
+            // while the cells they cover stay gone.
+            if (!before.blockCharFormat().isTableCellFormat())
+                before.setBlockCharFormat(QTextCharFormat());
         }
     }
     for (const GridCell& g : grid.cells) {

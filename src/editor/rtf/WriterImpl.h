@@ -162,7 +162,8 @@ private:
     QVariantMap m_fontProps;                     // the fonts' families and charsets as read
     QHash<int, std::vector<QTextBlock>> m_notes; // footnote paragraphs by number, of marked notes
     QSet<int> m_notesWritten;
-    int m_inNote = 0; // the number of the footnote being written, 0 in the body
+    QSet<int> m_markPositions; // the marks in the body that go out as marks of their notes
+    int m_inNote = 0;          // the number of the footnote being written, 0 in the body
 };
 
 } // namespace orvane::rtf

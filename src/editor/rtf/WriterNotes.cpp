@@ -28,17 +28,20 @@ void WriterImpl::collectFootnotes()
         if (number > 0)
             notes[number].push_back(b);
     }
-    if (notes.isEmpty())
-        return;
     // A note goes out as one only where the body still holds its mark; one
     // whose mark was deleted stays a paragraph, and nothing of it is lost.
+    // Readers number the marks by their order: a mark whose note is gone still
+    // goes out as a mark, so that the marks after it keep their numbers.
     for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
         if (b.blockFormat().intProperty(prop::Footnote) > 0)
             continue;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const int number = frag.charFormat().intProperty(prop::FootnoteMark);
-            if (number > 0 && isNoteMark(frag, number) && notes.contains(number))
+            if (number <= 0 || !isNoteMark(frag, number))
+                continue;
+            m_markPositions.insert(frag.position());
+            if (notes.contains(number) && !m_notes.contains(number))
                 m_notes.insert(number, notes.value(number));
         }
     }
@@ -58,13 +61,13 @@ bool WriterImpl::footnote(const QTextFragment& mark, const RunInfo& info)
     if (!isNoteMark(mark, number))
         return false;
     const bool inNote = m_inNote == number;
-    if (!inNote && (m_inNote > 0 || !m_notes.contains(number) || m_notesWritten.contains(number)))
+    if (!inNote && (m_inNote > 0 || !m_markPositions.contains(mark.position())))
         return false;
     m_out.open();
     m_out.words(info.words);
     m_out.word("chftn");
     m_out.close();
-    if (inNote)
+    if (inNote || !m_notes.contains(number) || m_notesWritten.contains(number))
         return true;
     m_notesWritten.insert(number);
     m_out.raw("{\\footnote");

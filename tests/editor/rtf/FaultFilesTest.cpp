@@ -90,6 +90,18 @@ const TextCase kTextCases[] = {
     {"list-text-with-control-characters.rtf", {QStringLiteral("ab\tc")}},
     // An EBCDIC code page maps printable bytes to line feeds and other controls.
     {"code-page-mapping-bytes-to-control-characters.rtf", {QStringLiteral("AB")}},
+    // A second note that no mark calls (it runs to the end of the file) is body
+    // text: it stands before the notes, where the writer puts it back.
+    {"note-without-mark-after-a-marked-one.rtf",
+     {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral(";")}},
+    // Two marks, the note belonging to the second: the first, without a note,
+    // once went out as text, and the second read back as mark "1".
+    {"second-mark-of-two-with-the-note.rtf", {QStringLiteral("12"), QStringLiteral("i")}},
+    // The first row's cell spans both columns and starts with a nested table.
+    // Making room for that table once cleared the cell's format, spans and
+    // all: the writer then wrote the nested table a second time for the column
+    // the cell covers.
+    {"nested-table-in-merged-cell.rtf", {QStringLiteral("x")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));
