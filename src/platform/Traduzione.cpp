@@ -6,18 +6,29 @@
 
 namespace orvane {
 
-void CaricaTraduzioneItaliana(QCoreApplication& app)
+namespace {
+
+// One of Qt's own catalogues, once: the translator is a child of the application, named
+// after its catalogue, so it lives exactly as long and a second call finds it.
+void CaricaCatalogo(QCoreApplication& app, const QString& catalogo)
 {
-    // The translator is a child of the application, so it lives exactly as long.
-    if (app.findChild<QTranslator*>(QStringLiteral("qtbase_it"), Qt::FindDirectChildrenOnly))
+    if (app.findChild<QTranslator*>(catalogo, Qt::FindDirectChildrenOnly))
         return;
     auto* traduttore = new QTranslator(&app);
-    traduttore->setObjectName(QStringLiteral("qtbase_it"));
-    if (!traduttore->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    traduttore->setObjectName(catalogo);
+    if (!traduttore->load(catalogo, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traduttore;
         return;
     }
     app.installTranslator(traduttore);
+}
+
+} // namespace
+
+void CaricaTraduzioneItaliana(QCoreApplication& app)
+{
+    CaricaCatalogo(app, QStringLiteral("qtbase_it"));
+    CaricaCatalogo(app, QStringLiteral("qt_help_it"));
 }
 
 } // namespace orvane

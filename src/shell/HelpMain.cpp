@@ -2,7 +2,7 @@
 // that lead straight into the help ("-mapid 115860 orvane.qhc").
 #include "HelpViewer.h"
 #include "Ids.h"
-#include "Translations.h"
+#include "Traduzione.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    orvane::CaricaTraduzioni(app);
+    orvane::CaricaTraduzioneItaliana(app);
 
     int argomento = orvane::ids::ArgomentoGuida;
     QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/orvane.qhc");

@@ -5,7 +5,7 @@
 #include "SingleInstance.h"
 #include "Splash.h"
 #include "Subsystems.h"
-#include "Translations.h"
+#include "Traduzione.h"
 #include "TreeImages.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
 
     QApplication::setApplicationName(context.windowTitle);
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
-    CaricaTraduzioni(app);
+    CaricaTraduzioneItaliana(app);
     CaricaPercorsi(context, fileProgramma);
     CollegaSottosistemi();
 

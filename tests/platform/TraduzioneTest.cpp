@@ -24,6 +24,8 @@ TEST(Traduzione, StandardButtonsReadInItalian)
         GTEST_SKIP() << "no " << qm.toStdString() << " (Debian package qt6-translations-l10n)";
 
     CaricaTraduzioneItaliana(*qApp);
+    const qsizetype installati = qApp->findChildren<QTranslator*>().size();
+    EXPECT_GE(installati, 1);
     CaricaTraduzioneItaliana(*qApp); // a second call changes nothing
 
     QMessageBox box;
@@ -32,7 +34,7 @@ TEST(Traduzione, StandardButtonsReadInItalian)
     EXPECT_EQ(senzaAcceleratore(box.button(QMessageBox::No)->text()), QStringLiteral("No"));
     EXPECT_EQ(senzaAcceleratore(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Annulla"));
     EXPECT_EQ(senzaAcceleratore(box.button(QMessageBox::Ok)->text()), QStringLiteral("OK"));
-    EXPECT_EQ(qApp->findChildren<QTranslator*>().size(), 1);
+    EXPECT_EQ(qApp->findChildren<QTranslator*>().size(), installati);
 }
 
 } // namespace
