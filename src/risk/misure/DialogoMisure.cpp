@@ -245,13 +245,7 @@ void DialogoMisure::nuova()
     // A new measure starts at the source chosen in the list, the role otherwise.
     const QList<QTreeWidgetItem*> scelte = m_elenco->selectedItems();
     m.fdr = scelte.isEmpty() ? FdrMansione : scelte.constFirst()->data(0, RuoloFdr).toInt();
-    DialogoMisura modulo(this, m_db, m_record, m);
-    const bool registrata = modulo.exec() == QDialog::Accepted;
-    registraTooltip();
-    if (!registrata)
-        return;
-    leggi();
-    seleziona(modulo.misura().fdr, modulo.idRegistrato());
+    apriModulo(m);
 }
 
 void DialogoMisure::modifica()
@@ -259,7 +253,13 @@ void DialogoMisure::modifica()
     const Misura* scelta = misuraSelezionata();
     if (!scelta)
         return;
-    const Misura m = *scelta;
+    apriModulo(*scelta);
+}
+
+void DialogoMisure::apriModulo(const Misura& misura)
+{
+    // A copy: the list the measure came from is read again below.
+    const Misura m = misura;
     DialogoMisura modulo(this, m_db, m_record, m);
     const bool registrata = modulo.exec() == QDialog::Accepted;
     registraTooltip();

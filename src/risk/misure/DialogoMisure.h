@@ -44,6 +44,9 @@ public:
     void elimina();
 
 private:
+    // The form of one measure; once it is stored, the list is read again and shows it.
+    void apriModulo(const Misura& misura);
+
     void leggi();
     void aggiornaPulsanti();
     void seleziona(int fdr, int idMisura);
