@@ -1,5 +1,6 @@
 // The report of a stored assessment, written to a file: record, agent list, failures.
 
+#include "AlTermine.h"
 #include "GeneraReport.h"
 #include "ReportTestSupport.h"
 #include "TestoRtf.h"
@@ -135,9 +136,12 @@ TEST_F(Genera, TheLinksReadAtOnceGiveTheListOfTheCountsAndNames)
 
 TEST_F(Genera, TheTitlePageNamesTheAssessmentItsCollectionAndDate)
 {
-    OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
-    const int id = archivio.valutazione(AssessmentData{}, raccolta);
-    OrologioSeam::libera();
+    int id = 0;
+    {
+        OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
+        const test::AlTermine orologio(&OrologioSeam::libera);
+        id = archivio.valutazione(AssessmentData{}, raccolta);
+    }
     // A collection without a typed name is known by its generated one.
     ASSERT_EQ(OpenAndExec(archivio.segnalatore(), archivio.db(),
                           "INSERT INTO LIBRETTO (Nome, DataCompilazione, Note) "
