@@ -1,6 +1,6 @@
 #include "WizardValutazione.h"
 
-#include "DialogoAgentiBiologici.h"
+#include "DialogoAgenti.h"
 #include "HelpViewer.h"
 #include "IdWizard.h"
 #include "PaginaChecklist.h"

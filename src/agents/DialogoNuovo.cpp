@@ -1,4 +1,4 @@
-#include "DialogoNuovoAgente.h"
+#include "DialogoNuovo.h"
 
 #include "Agenti.h"
 #include "HelpViewer.h"

@@ -1,4 +1,4 @@
-#include "DuplicateDialog.h"
+#include "DialogoSceltaRaccolta.h"
 
 #include "HelpViewer.h"
 #include "Ids.h"

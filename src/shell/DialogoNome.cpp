@@ -1,4 +1,4 @@
-#include "NameDialog.h"
+#include "DialogoNome.h"
 
 #include "HelpViewer.h"
 #include "Ids.h"

@@ -1,4 +1,4 @@
-#include "SettingsDialog.h"
+#include "DialogoImpostazioniProgramma.h"
 
 #include "AppContext.h"
 #include "HelpViewer.h"

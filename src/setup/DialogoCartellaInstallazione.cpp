@@ -1,4 +1,4 @@
-#include "DialogoCartella.h"
+#include "DialogoCartellaInstallazione.h"
 
 #include "CartellaInstallazione.h"
 #include "IdSetup.h"

@@ -1,8 +1,8 @@
-#include "DialogoAgentiBiologici.h"
+#include "DialogoAgenti.h"
 
 #include "Agenti.h"
 #include "AppContext.h"
-#include "DialogoNuovoAgente.h"
+#include "DialogoNuovo.h"
 #include "HelpViewer.h"
 #include "IconeTipoAgente.h"
 #include "IdAgenti.h"

@@ -1,4 +1,4 @@
-#include "RestoreDialog.h"
+#include "DialogoConfermaRipristino.h"
 
 #include "HelpViewer.h"
 #include "Ids.h"
