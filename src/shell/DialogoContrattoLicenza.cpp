@@ -14,7 +14,7 @@
 
 namespace orvane {
 
-DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialog(proprietario)
+DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EULA"));
     setWindowTitle(QStringLiteral("Contratto di licenza per l'Utente Finale"));
@@ -53,7 +53,7 @@ DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialo
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
         // The viewer is not on the screen yet: the box is centred on its owner.
-        MostraMessaggio(proprietario ? proprietario : this,
+        MostraMessaggio(parent ? parent : this,
                         QStringLiteral("Impossibile trovare il file con il contratto di licenza"), percorso,
                         Pulsanti::Ok, Icona::Errore);
         return;
@@ -62,9 +62,9 @@ DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialo
     ok->setFocus();
 }
 
-int DialogoContratto(QWidget* proprietario)
+int DialogoContratto(QWidget* finestra)
 {
-    DialogoContrattoLicenza dialogo(proprietario);
+    DialogoContrattoLicenza dialogo(finestra);
     return dialogo.exec();
 }
 
