@@ -28,8 +28,7 @@ public:
 
 } // namespace
 
-ListaAgenti::ListaAgenti(QWidget* genitore)
-    : QTreeWidget(genitore), m_delegato(new SuggerimentoTroncato(this))
+ListaAgenti::ListaAgenti(QWidget* parent) : QTreeWidget(parent), m_delegato(new SuggerimentoTroncato(this))
 {
     setItemDelegate(m_delegato);
     ImpostaElencoARighe(this, {QStringLiteral("Agente biologico"), QStringLiteral("Note")});

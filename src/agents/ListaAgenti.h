@@ -17,7 +17,7 @@ class ListaAgenti : public QTreeWidget
     Q_OBJECT
 
 public:
-    explicit ListaAgenti(QWidget* genitore = nullptr);
+    explicit ListaAgenti(QWidget* parent = nullptr);
 
     // Replaces the rows with these, sorted.
     void mostra(const QList<AgentRow>& righe);

@@ -18,7 +18,7 @@ template <class Pulsante, QStyle::ControlElement Elemento, QStyle::SubElement Co
 class PulsanteACapo : public Pulsante
 {
 public:
-    explicit PulsanteACapo(const QString& testo, QWidget* genitore = nullptr) : Pulsante(testo, genitore)
+    explicit PulsanteACapo(const QString& testo, QWidget* parent = nullptr) : Pulsante(testo, parent)
     {
         QSizePolicy criterio(QSizePolicy::Preferred, QSizePolicy::Preferred);
         criterio.setHeightForWidth(true);

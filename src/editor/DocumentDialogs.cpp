@@ -13,20 +13,21 @@ QString FiltroRtf()
     return QStringLiteral("Rich Text Format (*.rtf)");
 }
 
-QString ScegliRtfDaAprire(QWidget* owner, const QString& cartella)
+QString ScegliRtfDaAprire(QWidget* finestra, const QString& cartella)
 {
-    return ScegliFileDaAprire(owner, QStringLiteral("Apri"), cartella, FiltroRtf());
+    return ScegliFileDaAprire(finestra, QStringLiteral("Apri"), cartella, FiltroRtf());
 }
 
-QString ScegliRtfDaSalvare(QWidget* owner, const QString& cartella)
+QString ScegliRtfDaSalvare(QWidget* finestra, const QString& cartella)
 {
     for (;;) {
-        const QString scelto =
-            ScegliFileDaSalvare(owner, QStringLiteral("Salva"), cartella, FiltroRtf(), QStringLiteral("rtf"));
+        const QString scelto = ScegliFileDaSalvare(finestra, QStringLiteral("Salva"), cartella, FiltroRtf(),
+                                                   QStringLiteral("rtf"));
         if (scelto.isEmpty() || QFileInfo::exists(scelto))
             return scelto;
         const Risposta risposta = MostraMessaggio(
-            owner, QStringLiteral("%1\nIl file non esiste.\nCrearlo?").arg(QDir::toNativeSeparators(scelto)),
+            finestra,
+            QStringLiteral("%1\nIl file non esiste.\nCrearlo?").arg(QDir::toNativeSeparators(scelto)),
             QStringLiteral("Salva"), Pulsanti::SiNo, Icona::Avviso);
         if (risposta == Risposta::Si)
             return scelto;

@@ -11,11 +11,11 @@ QString FiltroRtf();
 
 // The Open dialog ("Apri"): an existing .rtf file, starting in `cartella`. Empty when
 // the user cancels.
-QString ScegliRtfDaAprire(QWidget* owner, const QString& cartella);
+QString ScegliRtfDaAprire(QWidget* finestra, const QString& cartella);
 
 // The Save dialog ("Salva"): asks before overwriting an existing file and before
 // creating one that does not exist yet; answering No to the creation question shows
 // the dialog again. Empty when the user cancels.
-QString ScegliRtfDaSalvare(QWidget* owner, const QString& cartella);
+QString ScegliRtfDaSalvare(QWidget* finestra, const QString& cartella);
 
 } // namespace orvane::editor

@@ -28,11 +28,11 @@ QList<QPageSize> formatiDisponibili(const QPrinter& stampante)
 
 } // namespace
 
-std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* owner, const QPrinter& stampante)
+std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* finestra, const QPrinter& stampante)
 {
     const QPageLayout attuale = stampante.pageLayout();
 
-    QDialog dialogo(owner);
+    QDialog dialogo(finestra);
     dialogo.setObjectName(QStringLiteral("ImpostaStampante"));
     dialogo.setWindowTitle(QStringLiteral("Imposta pagina"));
 

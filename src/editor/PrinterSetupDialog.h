@@ -13,6 +13,6 @@ namespace orvane::editor {
 // The printer's settings that the program's printing depends on: paper and
 // orientation. The margins are fixed at one inch, so none are offered. Starts from
 // the printer's current page layout; empty when the user cancels.
-std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* owner, const QPrinter& stampante);
+std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* finestra, const QPrinter& stampante);
 
 } // namespace orvane::editor

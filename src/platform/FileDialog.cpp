@@ -40,24 +40,24 @@ QString esegui(QFileDialog& dialogo)
 
 } // namespace
 
-QString ScegliFileDaAprire(QWidget* owner, const QString& titolo, const QString& cartella,
+QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QString& cartella,
                            const QString& filtro)
 {
     if (seam().attivo)
         return rispostaSeam(titolo);
-    QFileDialog dialogo(owner, titolo, cartella, filtro);
+    QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaAprire"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     return esegui(dialogo);
 }
 
-QString ScegliFileDaSalvare(QWidget* owner, const QString& titolo, const QString& cartella,
+QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QString& cartella,
                             const QString& filtro, const QString& estensionePredefinita)
 {
     if (seam().attivo)
         return rispostaSeam(titolo);
-    QFileDialog dialogo(owner, titolo, cartella, filtro);
+    QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaSalvare"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);

@@ -9,10 +9,10 @@ namespace orvane {
 
 // Every file dialog of the program goes through here (QFileDialog). An empty result
 // means the user cancelled.
-QString ScegliFileDaAprire(QWidget* owner, const QString& titolo, const QString& cartella,
+QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QString& cartella,
                            const QString& filtro);
 // Asks before overwriting an existing file.
-QString ScegliFileDaSalvare(QWidget* owner, const QString& titolo, const QString& cartella,
+QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QString& cartella,
                             const QString& filtro, const QString& estensionePredefinita);
 
 // Test seam: while active no dialog is shown; each call takes the next scripted

@@ -92,7 +92,7 @@ QMessageBox::StandardButton pulsantePredefinito(Pulsanti pulsanti)
 
 } // namespace
 
-Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& titolo, Pulsanti pulsanti,
+Risposta MostraMessaggio(QWidget* finestra, const QString& testo, const QString& titolo, Pulsanti pulsanti,
                          Icona icona)
 {
     StatoSeam& s = seam();
@@ -101,7 +101,7 @@ Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& ti
         return s.risposte.isEmpty() ? rispostaEscape(pulsanti) : s.risposte.takeFirst();
     }
 
-    QMessageBox box(iconaQt(icona), titolo, testo, pulsantiQt(pulsanti), owner);
+    QMessageBox box(iconaQt(icona), titolo, testo, pulsantiQt(pulsanti), finestra);
     box.setDefaultButton(pulsantePredefinito(pulsanti));
     // Escape and the close box give the same answer as on Windows.
     box.setEscapeButton(qtDaRisposta(rispostaEscape(pulsanti)));
@@ -122,12 +122,12 @@ Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& ti
     return rispostaEscape(pulsanti);
 }
 
-Segnalatore segnalatoreFinestra(QWidget* owner)
+Segnalatore segnalatoreFinestra(QWidget* finestra)
 {
-    // The owner may go away before the store reports: then the box has no owner.
-    QPointer<QWidget> finestra(owner);
-    return [finestra](const Segnalazione& s) {
-        MostraMessaggio(finestra.data(), s.testo, s.titolo, Pulsanti::Ok,
+    // The window may go away before the store reports: then the box has no owner.
+    QPointer<QWidget> custodita(finestra);
+    return [custodita](const Segnalazione& s) {
+        MostraMessaggio(custodita.data(), s.testo, s.titolo, Pulsanti::Ok,
                         s.gravita == Gravita::Errore ? Icona::Errore : Icona::Avviso);
     };
 }

@@ -33,13 +33,13 @@ enum class Risposta
 };
 
 // Every message box of the program goes through here: a modal QMessageBox owned by
-// `owner`, with Qt's Italian button texts ("Sì", "No", "Annulla").
-Risposta MostraMessaggio(QWidget* owner, const QString& testo, const QString& titolo, Pulsanti pulsanti,
+// `finestra`, with Qt's Italian button texts ("Sì", "No", "Annulla").
+Risposta MostraMessaggio(QWidget* finestra, const QString& testo, const QString& titolo, Pulsanti pulsanti,
                          Icona icona);
 
-// A Segnalatore whose messages appear as boxes owned by `owner`, with the error or
+// A Segnalatore whose messages appear as boxes owned by `finestra`, with the error or
 // warning icon and an OK button.
-Segnalatore segnalatoreFinestra(QWidget* owner);
+Segnalatore segnalatoreFinestra(QWidget* finestra);
 
 // Test seam. While it is active no box is shown: each call takes the next scripted
 // answer (or, when none is left, the answer Escape would give: Annulla, else No, else

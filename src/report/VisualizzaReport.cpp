@@ -50,10 +50,10 @@ QByteArray Report(const Segnalatore& segnala, const AppContext& ctx, int id, con
 
 } // namespace
 
-void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
+void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni)
 {
-    VisualizzaReport(owner, editor, ctx, tipo, id, idValutazioni, CaricaModelloReport());
+    VisualizzaReport(finestra, editor, ctx, tipo, id, idValutazioni, CaricaModelloReport());
 }
 
 int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
@@ -83,7 +83,7 @@ int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContex
     return caricati;
 }
 
-void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
+void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni, const QByteArray& modello)
 {
     if (!editor.ChiediSalvataggio())
@@ -105,8 +105,8 @@ void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx,
     }
 
     {
-        AvanzamentoReport avanzamento(owner, int(ids.size()));
-        CaricaReport(segnalatoreFinestra(owner), editor, ctx, percorso, ids, modello, &avanzamento);
+        AvanzamentoReport avanzamento(finestra, int(ids.size()));
+        CaricaReport(segnalatoreFinestra(finestra), editor, ctx, percorso, ids, modello, &avanzamento);
     }
 
     editor.impostaModificato(true);

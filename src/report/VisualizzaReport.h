@@ -34,16 +34,16 @@ inline constexpr int Valutazione = 2;
 // `ctx.reportStem` + "_" + tick + ".rtf", read into the editor (the first one replaces the
 // document, each later one goes at its end; every report starts on a page of its own) and
 // deleted at once; no temporary file stays behind, whatever fails. Meanwhile the cursor is
-// the busy one and, for a collection, a progress bar in the status bar of `owner`'s window
+// the busy one and, for a collection, a progress bar in the status bar of `finestra`'s window
 // counts the reports. Once the last one is in, the cursor and the view are at the start of
 // the first. Finally the document is marked modified and the status text reads "Nessun file
-// selezionato", also when no report could be made. Messages are owned by `owner` (the main
+// selezionato", also when no report could be made. Messages are owned by `finestra` (the main
 // window).
-void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
+void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni);
 
 // The same with the template given; a null `modello` stands for a missing resource.
-void VisualizzaReport(QWidget* owner, EditorPane& editor, const AppContext& ctx, int tipo, int id,
+void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni, const QByteArray& modello);
 
 // The temporary report file of one action: `ctx.reportStem` + "_" + tick + ".rtf".

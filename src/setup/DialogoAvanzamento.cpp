@@ -13,7 +13,7 @@ namespace orvane {
 
 using namespace ids::setup;
 
-DialogoAvanzamento::DialogoAvanzamento(QWidget* proprietario) : QDialog(proprietario)
+DialogoAvanzamento::DialogoAvanzamento(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(ids::setup::DialogoAvanzamento));
     setWindowTitle(QStringLiteral("Installazione di Orvane in corso"));

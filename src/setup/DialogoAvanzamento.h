@@ -15,7 +15,7 @@ class DialogoAvanzamento : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogoAvanzamento(QWidget* proprietario);
+    explicit DialogoAvanzamento(QWidget* parent);
 
     // The text line shows `testo` and the bar moves one step.
     void avanza(const QString& testo);

@@ -1,7 +1,7 @@
 #include "FinestraSetup.h"
 
 #include "DialogoAvanzamento.h"
-#include "DialogoCartella.h"
+#include "DialogoCartellaInstallazione.h"
 #include "InstallaProgramma.h"
 #include "MessageBox.h"
 

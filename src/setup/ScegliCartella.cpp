@@ -33,14 +33,14 @@ QString cartellaEsistente(const QString& percorso)
 
 } // namespace
 
-bool ScegliCartella(QWidget* proprietario, QString& risultato)
+bool ScegliCartella(QWidget* finestra, QString& risultato)
 {
     QString scelta;
     if (seam().attivo)
         scelta = seam().prossime.isEmpty() ? QString() : seam().prossime.takeFirst();
     else
         scelta = QFileDialog::getExistingDirectory(
-            proprietario, QStringLiteral("Scegli la directory dove installare il software"),
+            finestra, QStringLiteral("Scegli la directory dove installare il software"),
             cartellaEsistente(risultato), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (scelta.isEmpty())
         return false;

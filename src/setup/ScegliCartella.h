@@ -9,7 +9,7 @@ namespace orvane {
 // The folder chooser (Qt's own), opened at the nearest existing folder of
 // `risultato` (the home folder when there is none): true with the chosen folder's
 // path in `risultato`, false when the user cancelled.
-bool ScegliCartella(QWidget* proprietario, QString& risultato);
+bool ScegliCartella(QWidget* finestra, QString& risultato);
 
 // Test seam: while active no chooser opens; each call takes the next scripted path
 // (empty, or none left, means Cancel).

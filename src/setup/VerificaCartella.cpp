@@ -8,21 +8,20 @@
 
 namespace orvane {
 
-bool VerificaCartella(QWidget* proprietario, const QString& percorso)
+bool VerificaCartella(QWidget* finestra, const QString& percorso)
 {
     const QString motivo = MotivoCartellaNonAdatta(percorso);
     if (!motivo.isEmpty()) {
-        MostraMessaggio(proprietario, motivo, percorso, Pulsanti::Ok, Icona::Errore);
+        MostraMessaggio(finestra, motivo, percorso, Pulsanti::Ok, Icona::Errore);
         return false;
     }
     if (QFileInfo(percorso).isDir())
         return true;
-    if (MostraMessaggio(proprietario,
-                        QStringLiteral("La directory specificata non esiste. Creare la directory?"), percorso,
-                        Pulsanti::SiNoAnnulla, Icona::Nessuna) != Risposta::Si)
+    if (MostraMessaggio(finestra, QStringLiteral("La directory specificata non esiste. Creare la directory?"),
+                        percorso, Pulsanti::SiNoAnnulla, Icona::Nessuna) != Risposta::Si)
         return false;
     if (const auto fallito = CreaLivelliMancanti(percorso)) {
-        MostraMessaggio(proprietario, QStringLiteral("Errore. Impossibile creare la directory!"), *fallito,
+        MostraMessaggio(finestra, QStringLiteral("Errore. Impossibile creare la directory!"), *fallito,
                         Pulsanti::Ok, Icona::Errore);
         return false;
     }

@@ -3,8 +3,8 @@
 #include "FinestraSetup.h"
 #include "InstallaProgramma.h"
 #include "InstallazioneNonPresidiata.h"
+#include "IstanzaUnica.h"
 #include "MessageBox.h"
-#include "SingleInstance.h"
 #include "Traduzione.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "AppContext.h"
 #include "DialogoMisure.h"
+#include "DialogoNome.h"
+#include "DialogoSceltaRaccolta.h"
 #include "DuplicaValutazione.h"
-#include "DuplicateDialog.h"
 #include "Ids.h"
 #include "MessageBox.h"
-#include "NameDialog.h"
 #include "Orologio.h"
 #include "Questionari.h"
 #include "Raccolte.h"

@@ -1,13 +1,13 @@
 #include "Commands.h"
 
-#include "AboutBox.h"
 #include "DatabaseCommands.h"
+#include "DialogoImpostazioniProgramma.h"
 #include "EditorPane.h"
 #include "HelpViewer.h"
 #include "Ids.h"
+#include "Informazioni.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
-#include "SettingsDialog.h"
 
 namespace orvane {
 

@@ -3,11 +3,11 @@
 #include "AppContext.h"
 #include "BackupDatabase.h"
 #include "CollectionsTree.h"
+#include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "Orologio.h"
-#include "RestoreDialog.h"
 #include "StessoFile.h"
 
 #include <QDir>

@@ -51,7 +51,7 @@ StatoSeam& seam()
 class PaginaGuida : public QTextBrowser
 {
 public:
-    PaginaGuida(QHelpEngine* motore, QWidget* genitore) : QTextBrowser(genitore), m_motore(motore) {}
+    PaginaGuida(QHelpEngine* motore, QWidget* parent) : QTextBrowser(parent), m_motore(motore) {}
 
     QVariant loadResource(int tipo, const QUrl& nome) override
     {
@@ -66,8 +66,8 @@ private:
 
 } // namespace
 
-HelpViewer::HelpViewer(const QString& fileGuida, QWidget* proprietario)
-    : QWidget(proprietario, Qt::Window), m_file(fileGuida)
+HelpViewer::HelpViewer(const QString& fileGuida, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_file(fileGuida)
 {
     setObjectName(QStringLiteral("VisualizzatoreGuida"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -226,24 +226,24 @@ HelpViewer* HelpViewer::corrente()
     return viewerAperto();
 }
 
-void ApriGuida(QWidget* proprietario, int argomento)
+void ApriGuida(QWidget* finestra, int argomento)
 {
-    ApriGuida(proprietario, appContext().helpPath, argomento);
+    ApriGuida(finestra, appContext().helpPath, argomento);
 }
 
-void ApriGuida(QWidget* proprietario, const QString& fileGuida, int argomento)
+void ApriGuida(QWidget* finestra, const QString& fileGuida, int argomento)
 {
     seam().richieste.append(argomento);
     if (seam().attivo)
         return;
 
     QPointer<HelpViewer>& aperto = viewerAperto();
-    if (aperto && (aperto->parentWidget() != proprietario || aperto->fileGuida() != fileGuida))
+    if (aperto && (aperto->parentWidget() != finestra || aperto->fileGuida() != fileGuida))
         delete aperto.data();
     if (!aperto) {
-        aperto = new HelpViewer(fileGuida, proprietario);
+        aperto = new HelpViewer(fileGuida, finestra);
         // Centred on the screen of its owner.
-        const QScreen* schermo = proprietario ? proprietario->screen() : QGuiApplication::primaryScreen();
+        const QScreen* schermo = finestra ? finestra->screen() : QGuiApplication::primaryScreen();
         if (schermo) {
             QRect area = aperto->frameGeometry();
             area.moveCenter(schermo->availableGeometry().center());

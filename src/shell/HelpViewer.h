@@ -20,9 +20,9 @@ class HelpViewer : public QWidget
     Q_OBJECT
 
 public:
-    // `proprietario` owns the viewer window, so it stays usable above a modal dialog
+    // `parent` owns the viewer window, so it stays usable above a modal dialog
     // that opened it and goes away with that dialog.
-    HelpViewer(const QString& fileGuida, QWidget* proprietario);
+    HelpViewer(const QString& fileGuida, QWidget* parent);
     ~HelpViewer() override;
 
     // Shows the page of topic number `argomento`; false, leaving the page as it was,
@@ -52,10 +52,10 @@ private:
 };
 
 // Opens the help file `AppContext.helpPath` at a topic number, in a viewer owned by
-// `proprietario`; an open viewer of the same owner is reused. The program adds no
+// `finestra`; an open viewer of the same owner is reused. The program adds no
 // message of its own when the help cannot be opened: the viewer says so.
-void ApriGuida(QWidget* proprietario, int argomento);
-void ApriGuida(QWidget* proprietario, const QString& fileGuida, int argomento);
+void ApriGuida(QWidget* finestra, int argomento);
+void ApriGuida(QWidget* finestra, const QString& fileGuida, int argomento);
 
 // True for the links of a help page that leave the help: web pages and mail
 // (http, https, mailto) open on the desktop, every other link in the viewer.

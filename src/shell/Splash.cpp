@@ -47,9 +47,8 @@ bool animazioneInCorso = false;
 class FinestraSplash : public QWidget
 {
 public:
-    FinestraSplash(QWidget* proprietario, int ritardo)
-        : QWidget(proprietario, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-          m_proprietario(proprietario)
+    FinestraSplash(QWidget* parent, int ritardo)
+        : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_finestra(parent)
     {
         setObjectName(QStringLiteral("Orvane_Splash"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -87,8 +86,8 @@ protected:
 private:
     void ridisegnaProprietario()
     {
-        if (m_proprietario)
-            m_proprietario->update();
+        if (m_finestra)
+            m_finestra->update();
     }
 
     void anima()
@@ -118,7 +117,7 @@ private:
             close();
     }
 
-    QPointer<QWidget> m_proprietario;
+    QPointer<QWidget> m_finestra;
     std::unique_ptr<QSvgRenderer> m_immagine;
     QTimer m_timer;
     bool m_animata = false;
@@ -143,11 +142,11 @@ QList<QRect> PassiSplash(const QRect& inizio)
     return passi;
 }
 
-void MostraSplash(QWidget* proprietario, int ritardo)
+void MostraSplash(QWidget* finestra, int ritardo)
 {
     if (qEnvironmentVariableIsSet("ORVANE_SENZA_SPLASH"))
         return;
-    auto* splash = new FinestraSplash(proprietario, ritardo);
+    auto* splash = new FinestraSplash(finestra, ritardo);
     splash->show();
     splash->repaint();
 }

@@ -17,7 +17,7 @@ namespace orvane {
 //
 // With the environment variable ORVANE_SENZA_SPLASH set (to anything) no splash is
 // shown at all; tests and scripted runs use it.
-void MostraSplash(QWidget* proprietario, int ritardo);
+void MostraSplash(QWidget* finestra, int ritardo);
 
 inline constexpr int LarghezzaSplash = 208;
 inline constexpr int AltezzaSplash = 292;

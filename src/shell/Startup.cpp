@@ -1,8 +1,8 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "IstanzaUnica.h"
 #include "MainWindow.h"
-#include "SingleInstance.h"
 #include "Splash.h"
 #include "Subsystems.h"
 #include "Traduzione.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 // Loading a stored assessment into a record, and saving a record as a stored assessment.
+// No Questionari.cpp: loading is defined in CaricaValutazione.cpp, saving and the agent-link
+// operations in SalvaValutazione.cpp.
 // Results as for every store operation: 0 on success, 1 when the library could not be bound,
 // otherwise the SQLite status of the failure, which has been reported through `segnala`.
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Reading a QUESTIONARIO row, for the store operations that load an assessment.
+// Reading a QUESTIONARIO row, for the store operations that load an assessment. No
+// RigaQuestionario.cpp: RigaInRecord is defined in CaricaValutazione.cpp, beside its first user.
 
 #include "AssessmentData.h"
 #include "OperazioneStore.h"

@@ -1,7 +1,7 @@
 // The agent selection dialog, driven as a user drives it, on a copy of the generated database.
+#include "DialogoAgenti.h"
 #include "Agenti.h"
-#include "DialogoAgentiBiologici.h"
-#include "DialogoNuovoAgente.h"
+#include "DialogoNuovo.h"
 #include "HelpViewer.h"
 #include "IdAgenti.h"
 #include "ListaAgenti.h"

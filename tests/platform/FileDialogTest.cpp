@@ -90,11 +90,11 @@ TEST(FileDialogReal, OpenReturnsTheChosenFile)
     QWidget finestra;
     QString titolo;
     bool nonNativo = false;
-    QWidget* padre = nullptr;
+    QWidget* finestraVista = nullptr;
     quandoAppare<QFileDialog>([&](QFileDialog* d) {
         titolo = d->windowTitle();
         nonNativo = d->testOption(QFileDialog::DontUseNativeDialog);
-        padre = d->parentWidget();
+        finestraVista = d->parentWidget();
         scegli(d, QStringLiteral("rapporto.rtf"));
     });
     const QString scelto = ScegliFileDaAprire(&finestra, QStringLiteral("Apri documento"), dir.path(),
@@ -102,7 +102,7 @@ TEST(FileDialogReal, OpenReturnsTheChosenFile)
     EXPECT_EQ(scelto, dir.filePath(QStringLiteral("rapporto.rtf")));
     EXPECT_EQ(titolo, QStringLiteral("Apri documento"));
     EXPECT_TRUE(nonNativo);
-    EXPECT_EQ(padre, &finestra);
+    EXPECT_EQ(finestraVista, &finestra);
 }
 
 TEST(FileDialogReal, CancelGivesAnEmptyPath)

@@ -243,12 +243,12 @@ TEST(MessageBoxReal, SegnalatoreShowsARealBoxOwnedByTheWindow)
     QString titolo;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     QMessageBox::StandardButtons pulsanti;
-    QWidget* padre = nullptr;
+    QWidget* finestraVista = nullptr;
     quandoAppare([&](QMessageBox* box) {
         titolo = box->windowTitle();
         icona = box->icon();
         pulsanti = box->standardButtons();
-        padre = box->parentWidget();
+        finestraVista = box->parentWidget();
         box->close();
     });
     segnalatoreFinestra (&finestra)(
@@ -256,7 +256,7 @@ TEST(MessageBoxReal, SegnalatoreShowsARealBoxOwnedByTheWindow)
     EXPECT_EQ(titolo, QStringLiteral("LoadLibrary"));
     EXPECT_EQ(icona, QMessageBox::Critical);
     EXPECT_EQ(pulsanti, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(padre, &finestra);
+    EXPECT_EQ(finestraVista, &finestra);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "CaricoSetup.h"
 #include "ChiaviUtente.h"
 #include "DialogoAvanzamento.h"
-#include "DialogoCartella.h"
+#include "DialogoCartellaInstallazione.h"
 #include "FinestraSetup.h"
 #include "IdSetup.h"
 #include "MessageBox.h"

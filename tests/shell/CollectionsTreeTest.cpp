@@ -1,7 +1,7 @@
 #include "CollectionsTree.h"
 #include "AppContext.h"
 #include "DialogoMisure.h"
-#include "DuplicateDialog.h"
+#include "DialogoSceltaRaccolta.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
 #include "Ids.h"

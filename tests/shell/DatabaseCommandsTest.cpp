@@ -5,6 +5,7 @@
 #include "AppContext.h"
 #include "BackupDatabase.h"
 #include "CollectionsTree.h"
+#include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"
 #include "Ids.h"
@@ -12,7 +13,6 @@
 #include "MessageBox.h"
 #include "Questionari.h"
 #include "Raccolte.h"
-#include "RestoreDialog.h"
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "Disposizione.h"
 
 #include <gtest/gtest.h>
 

@@ -29,9 +29,9 @@ protected:
         qputenv("ORVANE_SENZA_SPLASH", "1");
     }
 
-    QWidget* trova(QWidget& proprietario)
+    QWidget* trova(QWidget& finestra)
     {
-        return proprietario.findChild<QWidget*>(QStringLiteral("Orvane_Splash"));
+        return finestra.findChild<QWidget*>(QStringLiteral("Orvane_Splash"));
     }
 
     QList<int> attese;
@@ -58,9 +58,9 @@ TEST(SplashSteps, TheSquareRouteThenTheDoubledWindow)
 
 TEST_F(SplashTest, CentredOnThePrimaryScreenAndDrawn)
 {
-    QWidget proprietario;
-    MostraSplash(&proprietario, 60000);
-    splash = trova(proprietario);
+    QWidget finestra;
+    MostraSplash(&finestra, 60000);
+    splash = trova(finestra);
     ASSERT_NE(splash, nullptr);
     const QRect schermo = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(splash->geometry(), QRect((schermo.width() - 208) / 2, (schermo.height() - 292) / 2,
@@ -75,9 +75,9 @@ TEST_F(SplashTest, CentredOnThePrimaryScreenAndDrawn)
 
 TEST_F(SplashTest, AClickStartsTheAnimationBeforeTheDelay)
 {
-    QWidget proprietario;
-    MostraSplash(&proprietario, 60000);
-    splash = trova(proprietario);
+    QWidget finestra;
+    MostraSplash(&finestra, 60000);
+    splash = trova(finestra);
     ASSERT_NE(splash, nullptr);
     const QRect inizio = splash->geometry();
 
@@ -93,9 +93,9 @@ TEST_F(SplashTest, AClickStartsTheAnimationBeforeTheDelay)
 
 TEST_F(SplashTest, TheTimerStartsTheAnimation)
 {
-    QWidget proprietario;
-    MostraSplash(&proprietario, 10);
-    splash = trova(proprietario);
+    QWidget finestra;
+    MostraSplash(&finestra, 10);
+    splash = trova(finestra);
     ASSERT_NE(splash, nullptr);
     QTRY_COMPARE(attese.size(), 81);
     QTRY_VERIFY(splash.isNull());
@@ -104,7 +104,7 @@ TEST_F(SplashTest, TheTimerStartsTheAnimation)
 TEST_F(SplashTest, SwitchedOffByTheEnvironment)
 {
     qputenv("ORVANE_SENZA_SPLASH", "1");
-    QWidget proprietario;
-    MostraSplash(&proprietario, 10);
-    EXPECT_EQ(trova(proprietario), nullptr);
+    QWidget finestra;
+    MostraSplash(&finestra, 10);
+    EXPECT_EQ(trova(finestra), nullptr);
 }

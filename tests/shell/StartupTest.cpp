@@ -1,7 +1,7 @@
 #include "Startup.h"
 #include "AppContext.h"
+#include "IstanzaUnica.h"
 #include "MainWindow.h"
-#include "SingleInstance.h"
 #include "TestSupport.h"
 
 #include <QApplication>

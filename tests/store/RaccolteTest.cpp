@@ -78,9 +78,9 @@ TEST_F(Raccolte, EmptyDatabaseListsNothingAndNewCollectionOnlyNuovaValutazione)
     EXPECT_TRUE(raccolte.voci.isEmpty());
 
     const int id = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 5/3/2024-9:7"), QStringLiteral("Studio"));
-    const ElencoVoci questionari = ElencaQuestionari(segnala, db(), id);
-    EXPECT_EQ(questionari.esito, 0);
-    EXPECT_EQ(questionari.voci, (QList<VoceAlbero>{{QStringLiteral("Nuova Valutazione"),
+    const ElencoVoci valutazioni = ElencaQuestionari(segnala, db(), id);
+    EXPECT_EQ(valutazioni.esito, 0);
+    EXPECT_EQ(valutazioni.voci, (QList<VoceAlbero>{{QStringLiteral("Nuova Valutazione"),
                                                     TipoVoce::Questionario, 0, 0, 0, false}}));
     // Also for an id that has no collection.
     EXPECT_EQ(ElencaQuestionari(segnala, db(), 999).voci.size(), 1);

@@ -73,9 +73,9 @@ void RiempiScelte(QComboBox* lista, const std::array<std::string_view, N>& etich
 
 } // namespace
 
-DialogoMisura::DialogoMisura(QWidget* proprietario, const QString& databasePath, const AssessmentData& record,
+DialogoMisura::DialogoMisura(QWidget* parent, const QString& databasePath, const AssessmentData& record,
                              const Misura& misura)
-    : QDialog(proprietario), m_db(databasePath), m_originale(misura)
+    : QDialog(parent), m_db(databasePath), m_originale(misura)
 {
     setObjectName(QString::number(idmisure::DialogoMisura));
     setWindowTitle(misura.id == 0 ? QStringLiteral("Nuova misura di miglioramento")

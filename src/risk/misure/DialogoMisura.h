@@ -28,7 +28,7 @@ class DialogoMisura : public QDialog
     Q_OBJECT
 
 public:
-    DialogoMisura(QWidget* proprietario, const QString& databasePath, const AssessmentData& record,
+    DialogoMisura(QWidget* parent, const QString& databasePath, const AssessmentData& record,
                   const Misura& misura);
 
     // The measure as the form holds it now.

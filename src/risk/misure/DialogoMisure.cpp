@@ -48,9 +48,9 @@ const QStringList& TestiTooltip()
     return testi;
 }
 
-QPushButton* Pulsante(const QString& testo, int id, QWidget* genitore)
+QPushButton* Pulsante(const QString& testo, int id, QWidget* parent)
 {
-    auto* p = new QPushButton(testo, genitore);
+    auto* p = new QPushButton(testo, parent);
     p->setObjectName(QString::number(id));
     p->setAutoDefault(false);
     p->setDefault(false);
@@ -74,9 +74,9 @@ QString TestoIntestazione(const AssessmentData& record)
 
 } // namespace
 
-DialogoMisure::DialogoMisure(QWidget* proprietario, const QString& databasePath, int idQuestionario,
+DialogoMisure::DialogoMisure(QWidget* parent, const QString& databasePath, int idQuestionario,
                              const AssessmentData& record)
-    : QDialog(proprietario), m_db(databasePath), m_idQuestionario(idQuestionario), m_record(record)
+    : QDialog(parent), m_db(databasePath), m_idValutazione(idQuestionario), m_record(record)
 {
     setObjectName(QString::number(idmisure::DialogoMisure));
     setWindowTitle(QStringLiteral("Misure di miglioramento"));
@@ -152,7 +152,7 @@ void DialogoMisure::registraTooltip()
 
 void DialogoMisure::leggi()
 {
-    const ElencoMisure letto = ElencaMisure(segnalatoreFinestra(this), m_db, m_idQuestionario);
+    const ElencoMisure letto = ElencaMisure(segnalatoreFinestra(this), m_db, m_idValutazione);
     m_letto = letto.esito == 0;
     m_misure = letto.misure;
     m_elenco->clear();
@@ -241,7 +241,7 @@ void DialogoMisure::nuova()
     if (!m_letto)
         return;
     Misura m;
-    m.idQuestionario = m_idQuestionario;
+    m.idQuestionario = m_idValutazione;
     // A new measure starts at the source chosen in the list, the role otherwise.
     const QList<QTreeWidgetItem*> scelte = m_elenco->selectedItems();
     m.fdr = scelte.isEmpty() ? FdrMansione : scelte.constFirst()->data(0, RuoloFdr).toInt();
@@ -290,10 +290,10 @@ void DialogoMisure::elimina()
     seleziona(m.fdr, 0);
 }
 
-void DialogoMisureMiglioramento(QWidget* proprietario, const QString& databasePath, int idQuestionario,
+void DialogoMisureMiglioramento(QWidget* finestra, const QString& databasePath, int idQuestionario,
                                 const AssessmentData& record)
 {
-    DialogoMisure dialogo(proprietario, databasePath, idQuestionario, record);
+    DialogoMisure dialogo(finestra, databasePath, idQuestionario, record);
     dialogo.exec();
 }
 

@@ -29,7 +29,7 @@ class DialogoMisure : public QDialog
     Q_OBJECT
 
 public:
-    DialogoMisure(QWidget* proprietario, const QString& databasePath, int idQuestionario,
+    DialogoMisure(QWidget* parent, const QString& databasePath, int idQuestionario,
                   const AssessmentData& record);
 
     QTreeWidget* elenco() const { return m_elenco; }
@@ -53,7 +53,7 @@ private:
     void registraTooltip();
 
     QString m_db;
-    int m_idQuestionario;
+    int m_idValutazione;
     AssessmentData m_record;
     std::vector<Misura> m_misure;
     bool m_letto = false;
@@ -64,8 +64,8 @@ private:
     QPushButton* m_elimina = nullptr;
 };
 
-// Runs the dialog over `proprietario` and returns when it is closed.
-void DialogoMisureMiglioramento(QWidget* proprietario, const QString& databasePath, int idQuestionario,
+// Runs the dialog over `finestra` and returns when it is closed.
+void DialogoMisureMiglioramento(QWidget* finestra, const QString& databasePath, int idQuestionario,
                                 const AssessmentData& record);
 
 } // namespace orvane

@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-CampoNote::CampoNote(int massimoCaratteri, QWidget* genitore)
-    : QPlainTextEdit(genitore), m_massimo(massimoCaratteri)
+CampoNote::CampoNote(int massimoCaratteri, QWidget* parent)
+    : QPlainTextEdit(parent), m_massimo(massimoCaratteri)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -13,7 +13,7 @@ class CampoNote : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    explicit CampoNote(int massimoCaratteri, QWidget* genitore = nullptr);
+    explicit CampoNote(int massimoCaratteri, QWidget* parent = nullptr);
 
     int massimoCaratteri() const { return m_massimo; }
     void impostaMassimoCaratteri(int massimo) { m_massimo = massimo; }

@@ -30,10 +30,10 @@ int CurrentCollectionId()
     return RaccoltaCorrente();
 }
 
-int CompilaValutazione(QWidget* proprietario, int idRaccolta, int idValutazione)
+int CompilaValutazione(QWidget* finestra, int idRaccolta, int idValutazione)
 {
     const AppContext& contesto = appContext();
-    const Segnalatore segnala = segnalatoreFinestra(proprietario);
+    const Segnalatore segnala = segnalatoreFinestra(finestra);
     AssessmentData& record = RecordDiLavoro();
 
     RaccoltaCorrente() = idRaccolta;
@@ -66,7 +66,7 @@ int CompilaValutazione(QWidget* proprietario, int idRaccolta, int idValutazione)
     }
 
     {
-        WizardValutazione wizard(proprietario, record,
+        WizardValutazione wizard(finestra, record,
                                  {contesto.databasePath, contesto.programFolder, idValutazione, idRaccolta});
         wizard.exec();
     }

@@ -14,7 +14,7 @@ AssessmentData& RecordDiLavoro();
 int CurrentCollectionId();
 
 // Enters a new assessment (idValutazione 0) or changes a stored one, of the collection
-// idRaccolta, in the modal wizard over `proprietario`, on the program's files (AppContext):
+// idRaccolta, in the modal wizard over `finestra`, on the program's files (AppContext):
 // 1. the working agent links (assessment id 0) are removed;
 // 2. the working record is prepared: for a stored assessment loaded from the database and its
 //    agent links copied to the working id; for a new one cleared when the option Azzera is set,
@@ -24,6 +24,6 @@ int CurrentCollectionId();
 // When a preparation step fails the store has reported why and the wizard does not open:
 // saving over stale answers or without the assessment's agents would replace the stored one.
 // Always returns 0; the caller refreshes the collection's branch afterwards.
-int CompilaValutazione(QWidget* proprietario, int idRaccolta, int idValutazione);
+int CompilaValutazione(QWidget* finestra, int idRaccolta, int idValutazione);
 
 } // namespace orvane

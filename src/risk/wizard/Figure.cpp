@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-Figura::Figura(Tipo tipo, QWidget* genitore) : QWidget(genitore), m_tipo(tipo)
+Figura::Figura(Tipo tipo, QWidget* parent) : QWidget(parent), m_tipo(tipo)
 {
     // The picture keeps its proportions inside whatever room it gets, so it may grow with the
     // window but never claims room from the texts beside it.

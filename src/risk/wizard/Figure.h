@@ -19,7 +19,7 @@ public:
         ScalaContaminazione
     };
 
-    Figura(Tipo tipo, QWidget* genitore = nullptr);
+    Figura(Tipo tipo, QWidget* parent = nullptr);
 
     Tipo tipo() const { return m_tipo; }
     QSize sizeHint() const override;

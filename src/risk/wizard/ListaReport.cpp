@@ -9,8 +9,8 @@
 
 namespace orvane {
 
-ListaReport::ListaReport(const QStringList& colonne, const QList<double>& quote, int righe, QWidget* genitore)
-    : QTreeWidget(genitore), m_quote(quote), m_righe(std::max(1, righe))
+ListaReport::ListaReport(const QStringList& colonne, const QList<double>& quote, int righe, QWidget* parent)
+    : QTreeWidget(parent), m_quote(quote), m_righe(std::max(1, righe))
 {
     ImpostaElencoARighe(this, colonne);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

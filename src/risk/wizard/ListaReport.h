@@ -13,8 +13,7 @@ class ListaReport : public QTreeWidget
     Q_OBJECT
 
 public:
-    ListaReport(const QStringList& colonne, const QList<double>& quote, int righe,
-                QWidget* genitore = nullptr);
+    ListaReport(const QStringList& colonne, const QList<double>& quote, int righe, QWidget* parent = nullptr);
 
     // Height of one row, as the list lays its rows out.
     int altezzaRiga() const;

@@ -14,8 +14,8 @@
 namespace orvane {
 
 PaginaChecklist::PaginaChecklist(const Descrizione& descrizione, const Contenuto& contenuto,
-                                 AssessmentData& record, QWidget* genitore)
-    : PaginaWizard(descrizione, record, genitore), m_fattore(contenuto.fattore)
+                                 AssessmentData& record, QWidget* parent)
+    : PaginaWizard(descrizione, record, parent), m_fattore(contenuto.fattore)
 {
     auto* colonna = new QVBoxLayout(this);
     AggiungiIntestazioneFattore(this, colonna, contenuto.titolo, contenuto.descrizione);
@@ -80,7 +80,7 @@ void PaginaChecklist::salva()
     AggiornaFattore(record(), m_fattore);
 }
 
-PaginaF3::PaginaF3(AssessmentData& record, QWidget* genitore)
+PaginaF3::PaginaF3(AssessmentData& record, QWidget* parent)
     : PaginaChecklist(
           {idwizard::PaginaF3, QStringLiteral("F3"), idwizard::GuidaF3, idwizard::PaginaF4},
           {QStringLiteral("F3 - Caratteristiche strutturali"),
@@ -93,10 +93,10 @@ PaginaF3::PaginaF3(AssessmentData& record, QWidget* genitore)
            QStringLiteral(
                "Selezionare dalla lista SI o NO a seconda che il requisito selezionato sia soddisfatto"),
            3},
-          record, genitore)
+          record, parent)
 {}
 
-PaginaF4::PaginaF4(AssessmentData& record, QWidget* genitore)
+PaginaF4::PaginaF4(AssessmentData& record, QWidget* parent)
     : PaginaChecklist(
           {idwizard::PaginaF4, QStringLiteral("F4"), idwizard::GuidaF4, idwizard::PaginaF5},
           {QStringLiteral("F4 - Procedure operative"),
@@ -112,10 +112,10 @@ PaginaF4::PaginaF4(AssessmentData& record, QWidget* genitore)
            QStringLiteral("Selezionare dalla lista FORMALIZZATE, NON FORMALIZZATE o ASSENTI per la procedura "
                           "selezionata"),
            4},
-          record, genitore)
+          record, parent)
 {}
 
-PaginaF5::PaginaF5(AssessmentData& record, QWidget* genitore)
+PaginaF5::PaginaF5(AssessmentData& record, QWidget* parent)
     : PaginaChecklist(
           {idwizard::PaginaF5, QStringLiteral("F5"), idwizard::GuidaF5, idwizard::PaginaF6},
           {QStringLiteral("F5 - DPI"),
@@ -128,7 +128,7 @@ PaginaF5::PaginaF5(AssessmentData& record, QWidget* genitore)
                "Selezionare dalla lista PRESENTI E CORRETTAMENTE UTILIZZATI o ASSENTI per la tipologia "
                "di DPI selezionata"),
            5},
-          record, genitore)
+          record, parent)
 {}
 
 } // namespace orvane

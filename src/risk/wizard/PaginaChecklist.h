@@ -36,7 +36,7 @@ public:
     };
 
     PaginaChecklist(const Descrizione& descrizione, const Contenuto& contenuto, AssessmentData& record,
-                    QWidget* genitore = nullptr);
+                    QWidget* parent = nullptr);
 
     QCheckBox* casella(int voce) const { return m_caselle.at(voce); }
     QComboBox* lista(int voce) const { return m_liste.at(voce); }
@@ -60,7 +60,7 @@ class PaginaF3 : public PaginaChecklist
     Q_OBJECT
 
 public:
-    explicit PaginaF3(AssessmentData& record, QWidget* genitore = nullptr);
+    explicit PaginaF3(AssessmentData& record, QWidget* parent = nullptr);
 
 protected:
     std::span<int> spunte() const override { return record().F3_Check; }
@@ -72,7 +72,7 @@ class PaginaF4 : public PaginaChecklist
     Q_OBJECT
 
 public:
-    explicit PaginaF4(AssessmentData& record, QWidget* genitore = nullptr);
+    explicit PaginaF4(AssessmentData& record, QWidget* parent = nullptr);
 
 protected:
     std::span<int> spunte() const override { return record().F4_Check; }
@@ -84,7 +84,7 @@ class PaginaF5 : public PaginaChecklist
     Q_OBJECT
 
 public:
-    explicit PaginaF5(AssessmentData& record, QWidget* genitore = nullptr);
+    explicit PaginaF5(AssessmentData& record, QWidget* parent = nullptr);
 
 protected:
     std::span<int> spunte() const override { return record().F5_Check; }

@@ -16,9 +16,9 @@ namespace orvane {
 
 namespace {
 
-QPlainTextEdit* TestoSolaLettura(int id, const QString& testo, QWidget* genitore)
+QPlainTextEdit* TestoSolaLettura(int id, const QString& testo, QWidget* parent)
 {
-    auto* campo = new QPlainTextEdit(genitore);
+    auto* campo = new QPlainTextEdit(parent);
     campo->setObjectName(QString::number(id));
     campo->setReadOnly(true);
     campo->setPlainText(testo);
@@ -55,10 +55,10 @@ QString PaginaDanno::testoContaminazione()
         "nella tabella sottostante.");
 }
 
-PaginaDanno::PaginaDanno(AssessmentData& record, const QString& cartellaProgramma, QWidget* genitore)
+PaginaDanno::PaginaDanno(AssessmentData& record, const QString& cartellaProgramma, QWidget* parent)
     : PaginaWizard(
           {idwizard::PaginaDanno, QStringLiteral("Danno"), idwizard::GuidaDanno, idwizard::PaginaFonti},
-          record, genitore),
+          record, parent),
       m_cartella(cartellaProgramma)
 {
     auto* colonna = new QVBoxLayout(this);

@@ -11,7 +11,7 @@ class PaginaDanno : public PaginaWizard
     Q_OBJECT
 
 public:
-    PaginaDanno(AssessmentData& record, const QString& cartellaProgramma, QWidget* genitore = nullptr);
+    PaginaDanno(AssessmentData& record, const QString& cartellaProgramma, QWidget* parent = nullptr);
 
     static QString testoDanno();
     static QString testoContaminazione();

@@ -15,10 +15,10 @@
 
 namespace orvane {
 
-PaginaFonti::PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, QWidget* genitore)
+PaginaFonti::PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, QWidget* parent)
     : PaginaWizard({idwizard::PaginaFonti, QStringLiteral("Fonti di rischio biologico"), idwizard::GuidaFonti,
                     idwizard::PaginaF1},
-                   record, genitore),
+                   record, parent),
       m_dialogoAgenti(std::move(dialogoAgenti))
 {
     auto* colonna = new QVBoxLayout(this);
@@ -131,8 +131,8 @@ void PaginaFonti::scegliAgenti(int fonte)
 {
     if (!m_dialogoAgenti)
         return;
-    QWidget* proprietario = wizard() ? static_cast<QWidget*>(wizard()) : window();
-    const int danno = m_dialogoAgenti(proprietario, FdrCodeDi(fonte));
+    QWidget* finestra = wizard() ? static_cast<QWidget*>(wizard()) : window();
+    const int danno = m_dialogoAgenti(finestra, FdrCodeDi(fonte));
     // The dialog registered its own tooltips.
     registraTooltip();
     if (danno > 0 && danno <= m_listeD[fonte]->count())

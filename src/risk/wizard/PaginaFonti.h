@@ -24,9 +24,9 @@ class PaginaFonti : public PaginaWizard
 public:
     // Runs the agent dialog of a source over the wizard: the highest damage of its agents on
     // OK, 0 otherwise.
-    using DialogoAgentiFn = std::function<int(QWidget* proprietario, int fdrCode)>;
+    using DialogoAgentiFn = std::function<int(QWidget* finestra, int fdrCode)>;
 
-    PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, QWidget* genitore = nullptr);
+    PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, QWidget* parent = nullptr);
 
     QCheckBox* casella(int fonte) const { return m_caselle.at(fonte); }
     QComboBox* listaD(int fonte) const { return m_listeD.at(fonte); }

@@ -23,10 +23,10 @@
 namespace orvane {
 
 PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath, int idValutazione,
-                             int idRaccolta, QWidget* genitore)
+                             int idRaccolta, QWidget* parent)
     : PaginaWizard({idwizard::PaginaRischio, QStringLiteral("Rischio"), idwizard::GuidaRischio,
                     idwizard::NessunaPagina},
-                   record, genitore),
+                   record, parent),
       m_db(databasePath), m_idValutazione(idValutazione), m_idRaccolta(idRaccolta)
 {
     const double settimo = 1.0 / 7;
@@ -143,28 +143,28 @@ void PaginaRischio::apriMisure()
 {
     if (m_idValutazione == 0)
         return;
-    QWidget* proprietario = wizard() ? static_cast<QWidget*>(wizard()) : window();
+    QWidget* finestra = wizard() ? static_cast<QWidget*>(wizard()) : window();
     // The risk beside each source is that of the answers on the pages now, not the stored one.
-    DialogoMisureMiglioramento(proprietario, m_db, m_idValutazione, record());
+    DialogoMisureMiglioramento(finestra, m_db, m_idValutazione, record());
     registraTooltip();
     aggiornaAvviso();
 }
 
 bool PaginaRischio::validatePage()
 {
-    QWidget* proprietario = wizard() ? static_cast<QWidget*>(wizard()) : window();
+    QWidget* finestra = wizard() ? static_cast<QWidget*>(wizard()) : window();
     bool segnalato = false;
-    const Segnalatore finestra = segnalatoreFinestra(proprietario);
-    const Segnalatore segnala = [&segnalato, &finestra](const Segnalazione& s) {
+    const Segnalatore mostra = segnalatoreFinestra(finestra);
+    const Segnalatore segnala = [&segnalato, &mostra](const Segnalazione& s) {
         segnalato = true;
-        finestra(s);
+        mostra(s);
     };
     const int esito = SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta);
     if (esito == 0)
         return true;
     if (!segnalato) {
         MostraMessaggio(
-            proprietario,
+            finestra,
             QStringLiteral("Impossibile salvare la Valutazione. I dati inseriti sono ancora nella "
                            "procedura guidata: riprovare o annullare."),
             QStringLiteral("Attenzione"), Pulsanti::Ok, Icona::Errore);

@@ -25,7 +25,7 @@ class PaginaRischio : public PaginaWizard
 
 public:
     PaginaRischio(AssessmentData& record, const QString& databasePath, int idValutazione, int idRaccolta,
-                  QWidget* genitore = nullptr);
+                  QWidget* parent = nullptr);
 
     bool validatePage() override;
 

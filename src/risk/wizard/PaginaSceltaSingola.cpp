@@ -27,8 +27,8 @@ void AggiungiIntestazioneFattore(QWidget* pagina, QVBoxLayout* colonna, const QS
 }
 
 PaginaSceltaSingola::PaginaSceltaSingola(const Descrizione& descrizione, const Contenuto& contenuto,
-                                         AssessmentData& record, QWidget* genitore)
-    : PaginaWizard(descrizione, record, genitore), m_fattore(contenuto.fattore),
+                                         AssessmentData& record, QWidget* parent)
+    : PaginaWizard(descrizione, record, parent), m_fattore(contenuto.fattore),
       m_gruppo(new QButtonGroup(this))
 {
     auto* colonna = new QVBoxLayout(this);
@@ -78,7 +78,7 @@ void PaginaSceltaSingola::salva()
     AggiornaFattore(record(), m_fattore);
 }
 
-PaginaF1::PaginaF1(AssessmentData& record, QWidget* genitore)
+PaginaF1::PaginaF1(AssessmentData& record, QWidget* parent)
     : PaginaSceltaSingola(
           {idwizard::PaginaF1, QStringLiteral("F1"), idwizard::GuidaF1, idwizard::PaginaF2},
           {QStringLiteral("F1 - Affluenza"),
@@ -86,10 +86,10 @@ PaginaF1::PaginaF1(AssessmentData& record, QWidget* genitore)
                           "in esame"),
            QStringLiteral("Numero di pazienti a settimana"), EtichetteF1, idwizard::PrimaFasciaF1,
            QStringLiteral("Selezionare il numero di pazienti a settimana"), 1},
-          record, genitore)
+          record, parent)
 {}
 
-PaginaF2::PaginaF2(AssessmentData& record, QWidget* genitore)
+PaginaF2::PaginaF2(AssessmentData& record, QWidget* parent)
     : PaginaSceltaSingola(
           {idwizard::PaginaF2, QStringLiteral("F2"), idwizard::GuidaF2, idwizard::PaginaF3},
           {QStringLiteral("F2 - Frequenza"),
@@ -99,10 +99,10 @@ PaginaF2::PaginaF2(AssessmentData& record, QWidget* genitore)
            QStringLiteral("Frequenza"), EtichetteF2, idwizard::PrimaFasciaF2,
            QStringLiteral("Selezionare la frequenza dei possibili contatti con agenti biologici pericolosi"),
            2},
-          record, genitore)
+          record, parent)
 {}
 
-PaginaF6::PaginaF6(AssessmentData& record, QWidget* genitore)
+PaginaF6::PaginaF6(AssessmentData& record, QWidget* parent)
     : PaginaSceltaSingola(
           {idwizard::PaginaF6, QStringLiteral("F6"), idwizard::GuidaF6, idwizard::PaginaRischio},
           {QStringLiteral("F6 - Formazione"),
@@ -110,7 +110,7 @@ PaginaF6::PaginaF6(AssessmentData& record, QWidget* genitore)
                           "adeguatamente formato sul rischio biologico"),
            QStringLiteral("Formazione"), EtichetteF6, idwizard::PrimaFasciaF6,
            QStringLiteral("Selezionare la percentuale del personale adeguatamente formato"), 6},
-          record, genitore)
+          record, parent)
 {}
 
 } // namespace orvane

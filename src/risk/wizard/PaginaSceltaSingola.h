@@ -31,7 +31,7 @@ public:
     };
 
     PaginaSceltaSingola(const Descrizione& descrizione, const Contenuto& contenuto, AssessmentData& record,
-                        QWidget* genitore = nullptr);
+                        QWidget* parent = nullptr);
 
     QRadioButton* pulsante(int fascia) const;
 
@@ -52,7 +52,7 @@ class PaginaF1 : public PaginaSceltaSingola
     Q_OBJECT
 
 public:
-    explicit PaginaF1(AssessmentData& record, QWidget* genitore = nullptr);
+    explicit PaginaF1(AssessmentData& record, QWidget* parent = nullptr);
 
 protected:
     int& fascia() const override { return record().F1_Sel; }
@@ -63,7 +63,7 @@ class PaginaF2 : public PaginaSceltaSingola
     Q_OBJECT
 
 public:
-    explicit PaginaF2(AssessmentData& record, QWidget* genitore = nullptr);
+    explicit PaginaF2(AssessmentData& record, QWidget* parent = nullptr);
 
 protected:
     int& fascia() const override { return record().F2_Sel; }
@@ -74,7 +74,7 @@ class PaginaF6 : public PaginaSceltaSingola
     Q_OBJECT
 
 public:
-    explicit PaginaF6(AssessmentData& record, QWidget* genitore = nullptr);
+    explicit PaginaF6(AssessmentData& record, QWidget* parent = nullptr);
 
 protected:
     int& fascia() const override { return record().F6_Sel; }

@@ -27,10 +27,10 @@ int Limite(int digitabili, const QString& caricato)
 
 } // namespace
 
-PaginaValutazione::PaginaValutazione(AssessmentData& record, QWidget* genitore)
+PaginaValutazione::PaginaValutazione(AssessmentData& record, QWidget* parent)
     : PaginaWizard({idwizard::PaginaValutazione, QStringLiteral("Valutazione"), idwizard::GuidaValutazione,
                     idwizard::PaginaDanno},
-                   record, genitore)
+                   record, parent)
 {
     m_ambulatorio = new QLineEdit(this);
     m_ambulatorio->setObjectName(QString::number(idwizard::Ambulatorio));

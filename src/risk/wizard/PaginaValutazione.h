@@ -15,7 +15,7 @@ class PaginaValutazione : public PaginaWizard
     Q_OBJECT
 
 public:
-    PaginaValutazione(AssessmentData& record, QWidget* genitore = nullptr);
+    PaginaValutazione(AssessmentData& record, QWidget* parent = nullptr);
 
     bool isComplete() const override;
 

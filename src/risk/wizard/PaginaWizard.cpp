@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-PaginaWizard::PaginaWizard(const Descrizione& descrizione, AssessmentData& record, QWidget* genitore)
-    : QWizardPage(genitore), m_descrizione(descrizione), m_record(record)
+PaginaWizard::PaginaWizard(const Descrizione& descrizione, AssessmentData& record, QWidget* parent)
+    : QWizardPage(parent), m_descrizione(descrizione), m_record(record)
 {
     setObjectName(QString::number(descrizione.id));
     // Pages offer no context menu of their own.

@@ -25,7 +25,7 @@ public:
         int successiva; // page of Next, or -1 on the last page
     };
 
-    PaginaWizard(const Descrizione& descrizione, AssessmentData& record, QWidget* genitore = nullptr);
+    PaginaWizard(const Descrizione& descrizione, AssessmentData& record, QWidget* parent = nullptr);
 
     int id() const { return m_descrizione.id; }
     QString titolo() const { return m_descrizione.titolo; }

@@ -1,6 +1,6 @@
 #include "WizardValutazione.h"
 
-#include "DialogoAgentiBiologici.h"
+#include "DialogoAgenti.h"
 #include "HelpViewer.h"
 #include "IdWizard.h"
 #include "PaginaChecklist.h"
@@ -17,9 +17,9 @@
 
 namespace orvane {
 
-WizardValutazione::WizardValutazione(QWidget* proprietario, AssessmentData& record,
+WizardValutazione::WizardValutazione(QWidget* parent, AssessmentData& record,
                                      const Impostazioni& impostazioni)
-    : QWizard(proprietario)
+    : QWizard(parent)
 {
     setObjectName(QStringLiteral("WizardValutazione"));
     setWizardStyle(QWizard::ClassicStyle);
@@ -32,8 +32,8 @@ WizardValutazione::WizardValutazione(QWidget* proprietario, AssessmentData& reco
     setButtonText(QWizard::HelpButton, QStringLiteral("?"));
 
     const QString db = impostazioni.databasePath;
-    PaginaFonti::DialogoAgentiFn agenti = [db](QWidget* proprietarioDialogo, int fdr) {
-        return DialogoAgentiBiologici(proprietarioDialogo, db, fdr);
+    PaginaFonti::DialogoAgentiFn agenti = [db](QWidget* finestra, int fdr) {
+        return DialogoAgentiBiologici(finestra, db, fdr);
     };
 
     // Page ids are the pages' dialog numbers; each page names the page Next leads to.

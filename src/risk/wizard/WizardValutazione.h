@@ -26,7 +26,7 @@ public:
         int idRaccolta = 0;
     };
 
-    WizardValutazione(QWidget* proprietario, AssessmentData& record, const Impostazioni& impostazioni);
+    WizardValutazione(QWidget* parent, AssessmentData& record, const Impostazioni& impostazioni);
 
     PaginaWizard* pagina(int id) const;
     PaginaWizard* paginaCorrente() const;

@@ -2,7 +2,7 @@
 // the working copy left in the settings file.
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
-#include "DialogoAgentiBiologici.h"
+#include "DialogoAgenti.h"
 #include "DialogoMisura.h"
 #include "DialogoMisure.h"
 #include "ErroriDatabase.h"

@@ -1,7 +1,7 @@
 // The behaviour of each page: order, captions, help and buttons, the rule of page 1, the
 // enabling rules of the checklists and sources, and what leaving a page computes.
 #include "CompilaValutazione.h"
-#include "DialogoAgentiBiologici.h"
+#include "DialogoAgenti.h"
 #include "HelpViewer.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"

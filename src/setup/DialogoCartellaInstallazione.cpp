@@ -1,4 +1,4 @@
-#include "DialogoCartella.h"
+#include "DialogoCartellaInstallazione.h"
 
 #include "CartellaInstallazione.h"
 #include "IdSetup.h"
@@ -16,7 +16,7 @@ namespace orvane {
 
 using namespace ids::setup;
 
-DialogoCartellaInstallazione::DialogoCartellaInstallazione(QWidget* proprietario) : QDialog(proprietario)
+DialogoCartellaInstallazione::DialogoCartellaInstallazione(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(ids::setup::DialogoCartella));
     setWindowTitle(QStringLiteral("Installazione di Orvane"));
@@ -89,9 +89,9 @@ void DialogoCartellaInstallazione::cambia()
         m_campo->setText(scelta);
 }
 
-int DialogoCartella(QWidget* proprietario, QString& risultato)
+int DialogoCartella(QWidget* finestra, QString& risultato)
 {
-    DialogoCartellaInstallazione dialogo(proprietario);
+    DialogoCartellaInstallazione dialogo(finestra);
     if (dialogo.exec() != 1)
         return 0;
     risultato = dialogo.cartella();

@@ -1,4 +1,4 @@
-#include "DuplicateDialog.h"
+#include "DialogoSceltaRaccolta.h"
 
 #include "HelpViewer.h"
 #include "Ids.h"
@@ -13,9 +13,9 @@
 
 namespace orvane {
 
-DialogoSceltaRaccolta::DialogoSceltaRaccolta(QWidget* proprietario,
-                                             const QList<RaccoltaDaScegliere>& raccolte, int idProposta)
-    : QDialog(proprietario)
+DialogoSceltaRaccolta::DialogoSceltaRaccolta(QWidget* parent, const QList<RaccoltaDaScegliere>& raccolte,
+                                             int idProposta)
+    : QDialog(parent)
 {
     setObjectName(QString::number(ids::DialogoDuplicaIn));
     setWindowTitle(QStringLiteral("Duplica in..."));
@@ -70,10 +70,10 @@ void DialogoSceltaRaccolta::aggiornaOk()
     m_ok->setEnabled(scelta() != 0);
 }
 
-int DialogoDuplicaIn(QWidget* proprietario, const QList<RaccoltaDaScegliere>& raccolte, int idProposta,
+int DialogoDuplicaIn(QWidget* finestra, const QList<RaccoltaDaScegliere>& raccolte, int idProposta,
                      int* scelta)
 {
-    DialogoSceltaRaccolta dialogo(proprietario, raccolte, idProposta);
+    DialogoSceltaRaccolta dialogo(finestra, raccolte, idProposta);
     if (dialogo.exec() != QDialog::Accepted || dialogo.scelta() == 0)
         return 0;
     *scelta = dialogo.scelta();

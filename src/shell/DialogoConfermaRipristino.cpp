@@ -1,4 +1,4 @@
-#include "RestoreDialog.h"
+#include "DialogoConfermaRipristino.h"
 
 #include "HelpViewer.h"
 #include "Ids.h"
@@ -35,8 +35,7 @@ QString TestoDomandaRipristino(const QString& fileBackup, int raccolte, int valu
              QDir::toNativeSeparators(copiaDatabase));
 }
 
-DialogoConfermaRipristino::DialogoConfermaRipristino(QWidget* proprietario, const QString& testo)
-    : QDialog(proprietario)
+DialogoConfermaRipristino::DialogoConfermaRipristino(QWidget* parent, const QString& testo) : QDialog(parent)
 {
     setObjectName(QString::number(ids::DialogoRipristino));
     setWindowTitle(QStringLiteral("Ripristina da backup"));
@@ -78,11 +77,11 @@ DialogoConfermaRipristino::DialogoConfermaRipristino(QWidget* proprietario, cons
     pulsanti.annulla->setFocus();
 }
 
-int DialogoRipristino(QWidget* proprietario, const QString& fileBackup, int raccolte, int valutazioni,
+int DialogoRipristino(QWidget* finestra, const QString& fileBackup, int raccolte, int valutazioni,
                       const QString& copiaDatabase)
 {
     DialogoConfermaRipristino dialogo(
-        proprietario, TestoDomandaRipristino(fileBackup, raccolte, valutazioni, copiaDatabase));
+        finestra, TestoDomandaRipristino(fileBackup, raccolte, valutazioni, copiaDatabase));
     return dialogo.exec() == QDialog::Accepted ? 1 : 0;
 }
 

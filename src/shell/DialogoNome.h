@@ -10,7 +10,7 @@ namespace orvane {
 // The collection name dialog (133), used to create and to rename a collection. The
 // field starts empty and takes at most 127 characters. Returns 1 with the typed name
 // in `nome` when the user confirmed a non-empty name, 0 when cancelled.
-int DialogoNomeRaccolta(QWidget* proprietario, QString& nome);
+int DialogoNomeRaccolta(QWidget* finestra, QString& nome);
 
 inline constexpr int LunghezzaNomeRaccolta = 127;
 
@@ -19,7 +19,7 @@ class DialogoNome : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogoNome(QWidget* proprietario);
+    explicit DialogoNome(QWidget* parent);
 
     QString nome() const { return m_nome; }
 

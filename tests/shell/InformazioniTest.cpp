@@ -1,5 +1,6 @@
-#include "AboutBox.h"
+#include "Informazioni.h"
 #include "AppContext.h"
+#include "DialogoContrattoLicenza.h"
 #include "Ids.h"
 #include "MessageBox.h"
 #include "ShellTestSupport.h"
@@ -16,7 +17,7 @@ using namespace orvane::test;
 
 namespace {
 
-class AboutBoxTest : public ::testing::Test
+class InformazioniTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -60,7 +61,7 @@ TEST(VersionInfo, ValuesMustFitTheCallersBuffer)
     }
 }
 
-TEST(AboutBox, TextHasTheVersionLinesCreditsVersionAndQuestion)
+TEST(Informazioni, TextHasTheVersionLinesCreditsVersionAndQuestion)
 {
     QString descrizione, societa, copyright;
     LeggiInfoVersione(voceversione::FileDescription, descrizione, 128);
@@ -84,7 +85,7 @@ TEST(AboutBox, TextHasTheVersionLinesCreditsVersionAndQuestion)
     EXPECT_GE(crediti, 1);
 }
 
-TEST_F(AboutBoxTest, NoClosesTheBoxWithoutTheLicence)
+TEST_F(InformazioniTest, NoClosesTheBoxWithoutTheLicence)
 {
     QWidget finestra;
     MessageBoxSeam::impostaRisposte({Risposta::No});
@@ -97,7 +98,7 @@ TEST_F(AboutBoxTest, NoClosesTheBoxWithoutTheLicence)
     EXPECT_EQ(m[0].icona, Icona::Nessuna);
 }
 
-TEST_F(AboutBoxTest, YesOpensTheLicenceFromTheProgramFolder)
+TEST_F(InformazioniTest, YesOpensTheLicenceFromTheProgramFolder)
 {
     const QByteArray licenza = "CONTRATTO DI LICENZA\nRiga con accento: responsabilit\xc3\xa0.\n";
     ASSERT_TRUE(writeFile(cartella.file(QStringLiteral("eula.txt")), licenza));
@@ -128,7 +129,7 @@ TEST_F(AboutBoxTest, YesOpensTheLicenceFromTheProgramFolder)
     EXPECT_TRUE(visto);
 }
 
-TEST_F(AboutBoxTest, LicenceViewerResults)
+TEST_F(InformazioniTest, LicenceViewerResults)
 {
     ASSERT_TRUE(writeFile(cartella.file(QStringLiteral("eula.txt")), "testo"));
     AlProssimoModale([](QWidget* dialogo) { ControlloId<QPushButton>(dialogo, ids::Ok)->click(); });
@@ -139,7 +140,7 @@ TEST_F(AboutBoxTest, LicenceViewerResults)
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
-TEST_F(AboutBoxTest, MissingLicenceFileIsReportedAndTheViewerStillOpens)
+TEST_F(InformazioniTest, MissingLicenceFileIsReportedAndTheViewerStillOpens)
 {
     const QString percorso = cartella.file(QStringLiteral("eula.txt"));
     DialogoContrattoLicenza dialogo(nullptr);

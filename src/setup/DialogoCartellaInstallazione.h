@@ -14,7 +14,7 @@ class DialogoCartellaInstallazione : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogoCartellaInstallazione(QWidget* proprietario);
+    explicit DialogoCartellaInstallazione(QWidget* parent);
 
     QString cartella() const { return m_scelta; }
 
@@ -30,6 +30,6 @@ private:
 
 // 1 with the chosen folder (at most 259 characters) in `risultato`, 0 when the user
 // gave up.
-int DialogoCartella(QWidget* proprietario, QString& risultato);
+int DialogoCartella(QWidget* finestra, QString& risultato);
 
 } // namespace orvane

@@ -1,4 +1,4 @@
-#include "NameDialog.h"
+#include "DialogoNome.h"
 
 #include "HelpViewer.h"
 #include "Ids.h"
@@ -14,7 +14,7 @@
 
 namespace orvane {
 
-DialogoNome::DialogoNome(QWidget* proprietario) : QDialog(proprietario)
+DialogoNome::DialogoNome(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(ids::DialogoNomeRaccolta));
     setWindowTitle(QStringLiteral("Nome della Raccolta"));
@@ -60,9 +60,9 @@ void DialogoNome::conferma()
     done(1);
 }
 
-int DialogoNomeRaccolta(QWidget* proprietario, QString& nome)
+int DialogoNomeRaccolta(QWidget* finestra, QString& nome)
 {
-    DialogoNome dialogo(proprietario);
+    DialogoNome dialogo(finestra);
     if (dialogo.exec() != 1)
         return 0;
     nome = dialogo.nome();

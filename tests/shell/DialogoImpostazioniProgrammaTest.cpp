@@ -1,4 +1,4 @@
-#include "SettingsDialog.h"
+#include "DialogoImpostazioniProgramma.h"
 #include "AppContext.h"
 #include "HelpViewer.h"
 #include "Ids.h"
@@ -16,7 +16,7 @@ using namespace orvane::test;
 
 namespace {
 
-class SettingsDialogTest : public ::testing::Test
+class DialogoImpostazioniProgrammaTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -58,7 +58,7 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsDialogTest, TheBoxShowsTheStoredOption)
+TEST_F(DialogoImpostazioniProgrammaTest, TheBoxShowsTheStoredOption)
 {
     const struct
     {
@@ -75,7 +75,7 @@ TEST_F(SettingsDialogTest, TheBoxShowsTheStoredOption)
     }
 }
 
-TEST_F(SettingsDialogTest, OkWritesOneOrZero)
+TEST_F(DialogoImpostazioniProgrammaTest, OkWritesOneOrZero)
 {
     ASSERT_TRUE(writeFile(ini(), "[GENERALI]\r\nMansione=Infermiere\r\n[OPZIONI]\r\nAzzera=7\r\n"));
     int risultato = -1;
@@ -88,7 +88,7 @@ TEST_F(SettingsDialogTest, OkWritesOneOrZero)
     EXPECT_EQ(readFile(ini()), QByteArray("[GENERALI]\r\nMansione=Infermiere\r\n[OPZIONI]\r\nAzzera=0\r\n"));
 }
 
-TEST_F(SettingsDialogTest, OkCreatesTheFileWhenMissing)
+TEST_F(DialogoImpostazioniProgrammaTest, OkCreatesTheFileWhenMissing)
 {
     ASSERT_FALSE(QFile::exists(ini()));
     apriEChiudi(ids::Ok, true, true);
@@ -97,7 +97,7 @@ TEST_F(SettingsDialogTest, OkCreatesTheFileWhenMissing)
     EXPECT_TRUE(scritto.contains("Azzera=1")) << scritto.constData();
 }
 
-TEST_F(SettingsDialogTest, CancelAndEscapeLeaveTheFileByteIdentical)
+TEST_F(DialogoImpostazioniProgrammaTest, CancelAndEscapeLeaveTheFileByteIdentical)
 {
     const QByteArray prima = "; note\r\n[OPZIONI]\r\nAzzera = 7 \r\n\r\n";
     ASSERT_TRUE(writeFile(ini(), prima));
@@ -119,7 +119,7 @@ TEST_F(SettingsDialogTest, CancelAndEscapeLeaveTheFileByteIdentical)
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
-TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
+TEST_F(DialogoImpostazioniProgrammaTest, AFileThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
 {
     const QByteArray prima = "[OPZIONI]\r\nAzzera=0\r\n";
     ASSERT_TRUE(writeFile(ini(), prima));
@@ -140,7 +140,7 @@ TEST_F(SettingsDialogTest, AFileThatCannotBeWrittenIsSaidAndTheDialogStaysOpen)
     EXPECT_EQ(readFile(ini()), prima);
 }
 
-TEST_F(SettingsDialogTest, TooltipsAndHelp)
+TEST_F(DialogoImpostazioniProgrammaTest, TooltipsAndHelp)
 {
     DialogoImpostazioniProgramma dialogo(nullptr);
     EXPECT_EQ(ControlloId(&dialogo, ids::CasellaAzzera)->toolTip(),

@@ -1,4 +1,4 @@
-#include "SettingsDialog.h"
+#include "DialogoImpostazioniProgramma.h"
 
 #include "AppContext.h"
 #include "HelpViewer.h"
@@ -22,7 +22,7 @@ const QString Chiave = QStringLiteral("Azzera");
 
 } // namespace
 
-DialogoImpostazioniProgramma::DialogoImpostazioniProgramma(QWidget* proprietario) : QDialog(proprietario)
+DialogoImpostazioniProgramma::DialogoImpostazioniProgramma(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(ids::DialogoImpostazioni));
     setWindowTitle(QStringLiteral("Impostazioni"));
@@ -73,9 +73,9 @@ void DialogoImpostazioniProgramma::conferma()
     done(1);
 }
 
-int DialogoImpostazioni(QWidget* proprietario)
+int DialogoImpostazioni(QWidget* finestra)
 {
-    DialogoImpostazioniProgramma dialogo(proprietario);
+    DialogoImpostazioniProgramma dialogo(finestra);
     return dialogo.exec() == 1 ? 1 : 0;
 }
 

@@ -23,7 +23,7 @@ class DialogoAgenti : public QDialog
     Q_OBJECT
 
 public:
-    DialogoAgenti(QWidget* proprietario, const QString& databasePath, int fdrCode);
+    DialogoAgenti(QWidget* parent, const QString& databasePath, int fdrCode);
 
     int fdrCode() const { return m_fdr; }
     // AgentType of the selected tab, 0 when none is selected.
@@ -57,12 +57,12 @@ private:
     QLabel* m_fonte = nullptr;
 };
 
-// Runs the dialog for the risk source `fdrCode` (101 to 109) over `proprietario`, on the
+// Runs the dialog for the risk source `fdrCode` (101 to 109) over `finestra`, on the
 // program's database: on OK the highest Danno of the agents attached to the source (0 when
 // none), otherwise 0.
-int DialogoAgentiBiologici(QWidget* proprietario, int fdrCode);
+int DialogoAgentiBiologici(QWidget* finestra, int fdrCode);
 
 // The same on a given database file.
-int DialogoAgentiBiologici(QWidget* proprietario, const QString& databasePath, int fdrCode);
+int DialogoAgentiBiologici(QWidget* finestra, const QString& databasePath, int fdrCode);
 
 } // namespace orvane

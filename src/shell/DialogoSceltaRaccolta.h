@@ -19,7 +19,7 @@ struct RaccoltaDaScegliere
 // "Duplica in...": the collections in the order given, `idProposta` selected when it is among
 // them. Returns 1 with the chosen collection's id in `scelta` when the user confirmed one, 0 when
 // cancelled (or when there is no collection to choose).
-int DialogoDuplicaIn(QWidget* proprietario, const QList<RaccoltaDaScegliere>& raccolte, int idProposta,
+int DialogoDuplicaIn(QWidget* finestra, const QList<RaccoltaDaScegliere>& raccolte, int idProposta,
                      int* scelta);
 
 class DialogoSceltaRaccolta : public QDialog
@@ -27,7 +27,7 @@ class DialogoSceltaRaccolta : public QDialog
     Q_OBJECT
 
 public:
-    DialogoSceltaRaccolta(QWidget* proprietario, const QList<RaccoltaDaScegliere>& raccolte, int idProposta);
+    DialogoSceltaRaccolta(QWidget* parent, const QList<RaccoltaDaScegliere>& raccolte, int idProposta);
 
     // The id of the selected collection, 0 when none is selected.
     int scelta() const;

@@ -1,8 +1,8 @@
-#include "DialogoAgentiBiologici.h"
+#include "DialogoAgenti.h"
 
 #include "Agenti.h"
 #include "AppContext.h"
-#include "DialogoNuovoAgente.h"
+#include "DialogoNuovo.h"
 #include "HelpViewer.h"
 #include "IconeTipoAgente.h"
 #include "IdAgenti.h"
@@ -47,8 +47,8 @@ const QStringList& TestiTooltip()
 
 } // namespace
 
-DialogoAgenti::DialogoAgenti(QWidget* proprietario, const QString& databasePath, int fdrCode)
-    : QDialog(proprietario), m_db(databasePath), m_fdr(fdrCode)
+DialogoAgenti::DialogoAgenti(QWidget* parent, const QString& databasePath, int fdrCode)
+    : QDialog(parent), m_db(databasePath), m_fdr(fdrCode)
 {
     setObjectName(QString::number(idagenti::DialogoAgenti));
     setWindowTitle(QStringLiteral("Agenti biologici"));
@@ -258,15 +258,15 @@ void DialogoAgenti::keyPressEvent(QKeyEvent* evento)
     QDialog::keyPressEvent(evento);
 }
 
-int DialogoAgentiBiologici(QWidget* proprietario, const QString& databasePath, int fdrCode)
+int DialogoAgentiBiologici(QWidget* finestra, const QString& databasePath, int fdrCode)
 {
-    DialogoAgenti dialogo(proprietario, databasePath, fdrCode);
+    DialogoAgenti dialogo(finestra, databasePath, fdrCode);
     return dialogo.exec();
 }
 
-int DialogoAgentiBiologici(QWidget* proprietario, int fdrCode)
+int DialogoAgentiBiologici(QWidget* finestra, int fdrCode)
 {
-    return DialogoAgentiBiologici(proprietario, appContext().databasePath, fdrCode);
+    return DialogoAgentiBiologici(finestra, appContext().databasePath, fdrCode);
 }
 
 } // namespace orvane

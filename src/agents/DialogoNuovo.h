@@ -19,7 +19,7 @@ class DialogoNuovo : public QDialog
     Q_OBJECT
 
 public:
-    DialogoNuovo(QWidget* proprietario, const QString& databasePath);
+    DialogoNuovo(QWidget* parent, const QString& databasePath);
 
     // The note the ticked boxes make: "PROP", then ",A", ",D", ",T", ",V", ",(**)" as ticked.
     QString nota() const;
@@ -37,8 +37,8 @@ private:
     QCheckBox* m_note[5] = {};
 };
 
-// Runs the dialog over `proprietario` on that database: the new agent's AgentType (1 to 4), or
+// Runs the dialog over `finestra` on that database: the new agent's AgentType (1 to 4), or
 // 0 when the user cancelled.
-int DialogoNuovoAgente(QWidget* proprietario, const QString& databasePath);
+int DialogoNuovoAgente(QWidget* finestra, const QString& databasePath);
 
 } // namespace orvane

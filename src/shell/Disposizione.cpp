@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "Disposizione.h"
 
 namespace orvane {
 

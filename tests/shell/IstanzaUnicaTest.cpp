@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "IstanzaUnica.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -18,7 +18,7 @@ namespace {
 
 // Every test gets a runtime folder of its own, so no running copy of the program and
 // no other test can answer.
-class SingleInstanceTest : public ::testing::Test
+class IstanzaUnicaTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -38,7 +38,7 @@ const QString Titolo = QStringLiteral("Orvane");
 
 } // namespace
 
-TEST_F(SingleInstanceTest, TheFirstCopyListensAndTheSecondFindsIt)
+TEST_F(IstanzaUnicaTest, TheFirstCopyListensAndTheSecondFindsIt)
 {
     IstanzaUnica prima(Classe, Titolo);
     EXPECT_FALSE(prima.CercaCopiaInEsecuzione());
@@ -52,7 +52,7 @@ TEST_F(SingleInstanceTest, TheFirstCopyListensAndTheSecondFindsIt)
     EXPECT_EQ(richieste.count(), 1);
 }
 
-TEST_F(SingleInstanceTest, AnotherClassOrAnotherTitleDoesNotCount)
+TEST_F(IstanzaUnicaTest, AnotherClassOrAnotherTitleDoesNotCount)
 {
     IstanzaUnica altraClasse(QStringLiteral("ALTRO"), Titolo);
     IstanzaUnica altroTitolo(Classe, QStringLiteral("Orvane - bozza"));
@@ -66,7 +66,7 @@ TEST_F(SingleInstanceTest, AnotherClassOrAnotherTitleDoesNotCount)
     EXPECT_TRUE(nostra.inAscolto());
 }
 
-TEST_F(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver)
+TEST_F(IstanzaUnicaTest, ASocketLeftByACrashedCopyIsTakenOver)
 {
     const QString nome = IstanzaUnica::NomeServer(Classe, Titolo);
     {
@@ -78,7 +78,7 @@ TEST_F(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver)
     EXPECT_TRUE(copia.inAscolto());
 }
 
-TEST_F(SingleInstanceTest, TheCopyThatEndedFreesTheName)
+TEST_F(IstanzaUnicaTest, TheCopyThatEndedFreesTheName)
 {
     {
         IstanzaUnica prima(Classe, Titolo);
@@ -173,7 +173,7 @@ TEST_F(SenzaRuntime, ARuntimeFolderOthersCanEnterIsNotUsed)
 
 // Whatever connects to the first copy and does not make a real request in time is dropped
 // without an answer, and the copy goes on answering real requests.
-TEST_F(SingleInstanceTest, ARequestTooLongMalformedOrNeverMadeIsDropped)
+TEST_F(IstanzaUnicaTest, ARequestTooLongMalformedOrNeverMadeIsDropped)
 {
     QByteArray troppoLunga;
     {

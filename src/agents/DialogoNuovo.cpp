@@ -1,4 +1,4 @@
-#include "DialogoNuovoAgente.h"
+#include "DialogoNuovo.h"
 
 #include "Agenti.h"
 #include "HelpViewer.h"
@@ -69,8 +69,7 @@ const QStringList& TestiTooltip()
 
 } // namespace
 
-DialogoNuovo::DialogoNuovo(QWidget* proprietario, const QString& databasePath)
-    : QDialog(proprietario), m_db(databasePath)
+DialogoNuovo::DialogoNuovo(QWidget* parent, const QString& databasePath) : QDialog(parent), m_db(databasePath)
 {
     setObjectName(QString::number(idagenti::DialogoNuovoAgente));
     setWindowTitle(QStringLiteral("Nuovo agente biologico"));
@@ -168,9 +167,9 @@ void DialogoNuovo::keyPressEvent(QKeyEvent* evento)
     QDialog::keyPressEvent(evento);
 }
 
-int DialogoNuovoAgente(QWidget* proprietario, const QString& databasePath)
+int DialogoNuovoAgente(QWidget* finestra, const QString& databasePath)
 {
-    DialogoNuovo dialogo(proprietario, databasePath);
+    DialogoNuovo dialogo(finestra, databasePath);
     return dialogo.exec();
 }
 

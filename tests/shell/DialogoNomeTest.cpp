@@ -1,4 +1,4 @@
-#include "NameDialog.h"
+#include "DialogoNome.h"
 #include "HelpViewer.h"
 #include "Ids.h"
 #include "MessageBox.h"
@@ -14,7 +14,7 @@ using namespace orvane::test;
 
 namespace {
 
-class NameDialogTest : public ::testing::Test
+class DialogoNomeTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(NameDialogTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
+TEST_F(DialogoNomeTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
 {
     QString nome = QStringLiteral("invariato");
     bool apertoDopoOk = false;
@@ -53,7 +53,7 @@ TEST_F(NameDialogTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(m[0].icona, Icona::Errore);
 }
 
-TEST_F(NameDialogTest, TheFieldTakesOneHundredTwentySevenCharacters)
+TEST_F(DialogoNomeTest, TheFieldTakesOneHundredTwentySevenCharacters)
 {
     QString nome;
     AlProssimoModale([](QWidget* dialogo) {
@@ -66,7 +66,7 @@ TEST_F(NameDialogTest, TheFieldTakesOneHundredTwentySevenCharacters)
     EXPECT_EQ(nome, QString(127, QLatin1Char('x')));
 }
 
-TEST_F(NameDialogTest, CancelAndEscapeGiveZeroAndLeaveTheName)
+TEST_F(DialogoNomeTest, CancelAndEscapeGiveZeroAndLeaveTheName)
 {
     for (bool escape : {false, true}) {
         QString nome = QStringLiteral("prima");
@@ -83,7 +83,7 @@ TEST_F(NameDialogTest, CancelAndEscapeGiveZeroAndLeaveTheName)
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
-TEST_F(NameDialogTest, TooltipsTitleAndHelp)
+TEST_F(DialogoNomeTest, TooltipsTitleAndHelp)
 {
     DialogoNome dialogo(nullptr);
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Nome della Raccolta"));

@@ -1,11 +1,9 @@
-#include "AboutBox.h"
+#include "DialogoContrattoLicenza.h"
 
 #include "AppContext.h"
 #include "Codepage.h"
 #include "Ids.h"
 #include "MessageBox.h"
-#include "Splash.h"
-#include "VersionInfo.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -16,50 +14,7 @@
 
 namespace orvane {
 
-namespace {
-
-QString leggi(int numero, int dimensione)
-{
-    QString valore;
-    LeggiInfoVersione(numero, valore, dimensione);
-    return valore;
-}
-
-// Who hands the program out and what the method rests on.
-QString righeRiconoscimenti()
-{
-    return QStringLiteral("\n\nDistribuito gratuitamente ai professionisti della sicurezza sul lavoro.\n"
-                          "Metodo di stima del rischio biologico R = D \u00d7 C \u00d7 F per le mansioni "
-                          "degli ambulatori di cure primarie; riferimenti nella Bibliografia della guida.");
-}
-
-} // namespace
-
-QString TestoInformazioni()
-{
-    const QString descrizione = leggi(voceversione::FileDescription, 128);
-    const QString versione = leggi(voceversione::FileVersion, 64);
-    const QString societa = leggi(voceversione::CompanyName, 128);
-    const QString copyright = leggi(voceversione::LegalCopyright, 64);
-
-    QString testo = QStringLiteral("%1\nRealizzato da %2\n%3").arg(descrizione, societa, copyright);
-    testo += righeRiconoscimenti();
-    testo += QStringLiteral("\n\nVersione ") + versione;
-    testo += QStringLiteral("\n\nVisualizzare il contratto di licenza?");
-    return testo;
-}
-
-void MostraInformazioni(QWidget* finestraPrincipale)
-{
-    MostraSplash(finestraPrincipale, 400);
-    const Risposta risposta =
-        MostraMessaggio(finestraPrincipale, TestoInformazioni(), QStringLiteral("Informazioni su Orvane"),
-                        Pulsanti::SiNo, Icona::Nessuna);
-    if (risposta == Risposta::Si)
-        DialogoContratto(finestraPrincipale);
-}
-
-DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialog(proprietario)
+DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EULA"));
     setWindowTitle(QStringLiteral("Contratto di licenza per l'Utente Finale"));
@@ -98,7 +53,7 @@ DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialo
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
         // The viewer is not on the screen yet: the box is centred on its owner.
-        MostraMessaggio(proprietario ? proprietario : this,
+        MostraMessaggio(parent ? parent : this,
                         QStringLiteral("Impossibile trovare il file con il contratto di licenza"), percorso,
                         Pulsanti::Ok, Icona::Errore);
         return;
@@ -107,9 +62,9 @@ DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* proprietario) : QDialo
     ok->setFocus();
 }
 
-int DialogoContratto(QWidget* proprietario)
+int DialogoContratto(QWidget* finestra)
 {
-    DialogoContrattoLicenza dialogo(proprietario);
+    DialogoContrattoLicenza dialogo(finestra);
     return dialogo.exec();
 }
 

@@ -9,7 +9,7 @@ namespace orvane {
 // assessments it holds, and where the database in use will be kept. "Ripristina" (1), "?"
 // (1095), "Annulla" (2, the default, so Enter alone replaces nothing). Returns 1 when the user
 // chose to restore, 0 otherwise.
-int DialogoRipristino(QWidget* proprietario, const QString& fileBackup, int raccolte, int valutazioni,
+int DialogoRipristino(QWidget* finestra, const QString& fileBackup, int raccolte, int valutazioni,
                       const QString& copiaDatabase);
 
 // "1 raccolta e 2 valutazioni".
@@ -24,7 +24,7 @@ class DialogoConfermaRipristino : public QDialog
     Q_OBJECT
 
 public:
-    DialogoConfermaRipristino(QWidget* proprietario, const QString& testo);
+    DialogoConfermaRipristino(QWidget* parent, const QString& testo);
 };
 
 } // namespace orvane

@@ -1,5 +1,5 @@
 // The new agent dialog: what it stores for each choice, and when it refuses.
-#include "DialogoNuovoAgente.h"
+#include "DialogoNuovo.h"
 #include "HelpViewer.h"
 #include "IdAgenti.h"
 #include "MessageBox.h"

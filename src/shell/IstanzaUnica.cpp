@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "IstanzaUnica.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
