@@ -55,8 +55,8 @@ DatiVoce DatiDellaVoce(const QTreeWidgetItem* voce)
     return {voce->data(0, RuoloTipo).toInt(), voce->data(0, RuoloId).toInt()};
 }
 
-CollectionsTree::CollectionsTree(AppContext& context, QWidget* genitore)
-    : QTreeWidget(genitore), m_context(context)
+CollectionsTree::CollectionsTree(AppContext& context, AzioniAlbero azioni, QWidget* genitore)
+    : QTreeWidget(genitore), m_context(context), m_azioni(std::move(azioni))
 {
     setObjectName(QString::number(ids::Albero));
     setAccessibleName(QStringLiteral("Tree View"));
@@ -178,8 +178,8 @@ void CollectionsTree::ApriVoce(bool doppioClic, const QPoint& posizione)
         QTreeWidgetItem* raccolta = voce->parent();
         if (!raccolta)
             return;
-        if (const CompilaValutazioneHook& compila = CompilaValutazione())
-            compila(window(), DatiDellaVoce(raccolta), dati);
+        if (m_azioni.compilaValutazione)
+            m_azioni.compilaValutazione(window(), DatiDellaVoce(raccolta), dati);
         AggiornaRamo(raccolta);
         return;
     }
@@ -239,8 +239,7 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
         return;
     switch (scelta->objectName().toInt()) {
     case ids::Visualizza:
-        if (const VisualizzaReportHook& visualizza = VisualizzaReport())
-            visualizza(window(), voce);
+        VisualizzaVoce(voce);
         break;
     case ids::MisureMiglioramento:
         ApriMisure(voce);
@@ -260,6 +259,12 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
     default:
         break;
     }
+}
+
+void CollectionsTree::VisualizzaVoce(QTreeWidgetItem* voce)
+{
+    if (voce && m_azioni.visualizzaReport)
+        m_azioni.visualizzaReport(window(), voce);
 }
 
 void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)

@@ -43,13 +43,15 @@ protected:
         CaricaPercorsi(appContext(), cartella.file(QStringLiteral("orvane")));
         MessageBoxSeam::attiva();
         OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 4711);
-        ImpostaCompilaValutazione([this](QWidget*, const DatiVoce& raccolta, const DatiVoce& voce) {
+        AzioniAlbero azioni;
+        azioni.compilaValutazione = [this](QWidget*, const DatiVoce& raccolta, const DatiVoce& voce) {
             valutazioni.append({raccolta, voce});
-        });
-        ImpostaVisualizzaReport(
-            [this](QWidget*, QTreeWidgetItem* voce) { report.append(DatiDellaVoce(voce)); });
+        };
+        azioni.visualizzaReport = [this](QWidget*, QTreeWidgetItem* voce) {
+            report.append(DatiDellaVoce(voce));
+        };
 
-        albero = std::make_unique<CollectionsTree>(appContext(), nullptr);
+        albero = std::make_unique<CollectionsTree>(appContext(), std::move(azioni), nullptr);
         albero->resize(500, 700);
         albero->InserisciRadici();
         albero->show();
@@ -58,8 +60,6 @@ protected:
     void TearDown() override
     {
         albero.reset();
-        ImpostaCompilaValutazione({});
-        ImpostaVisualizzaReport({});
         OrologioSeam::libera();
         MessageBoxSeam::disattiva();
         appContext() = salvato;
