@@ -6,7 +6,6 @@
 #include "FileDialog.h"
 #include "HelpViewer.h"
 #include "Ids.h"
-#include "Layout.h"
 #include "MessageBox.h"
 #include "Printing.h"
 #include "Questionari.h"
@@ -153,20 +152,40 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 
 TEST_F(MainWindowTest, TheLayoutFollowsEverySizeChange)
 {
+    // Across, the client area is as wide as the window, so every x and width is worked out
+    // by hand: the tree W / 3 wide, the editor from W / 3 + 1 to one pixel short of the right
+    // edge. Down, the bars' heights come from the style and the font, so they are measured
+    // and the rest follows: toolbar Th + 1 high, content from Th + 1 to 4 pixels short of
+    // the status bar, status bar on the bottom edge.
+    const struct
+    {
+        QSize finestra;
+        int larghezzaAlbero;
+        int xEditor;
+        int larghezzaEditor;
+    } casi[] = {
+        {QSize(900, 600), 300, 301, 598},
+        {QSize(1001, 701), 333, 334, 666},
+        {QSize(1100, 720), 366, 367, 732},
+        {QSize(640, 480), 213, 214, 425},
+    };
     MainWindow& f = apri();
-    for (const QSize dimensione : {QSize(900, 600), QSize(1001, 701)}) {
-        f.resize(dimensione);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra.width());
+        f.resize(caso.finestra);
         QApplication::processEvents();
         const QRect area = f.centralWidget()->rect();
-        const int barra = f.barraStrumenti()->sizeHint().height();
-        const Disposizione d =
-            CalcolaDisposizione(area, barra, barra + 1, f.barraStato()->sizeHint().height());
-        EXPECT_EQ(f.barraStrumenti()->geometry(), d.barraStrumenti);
-        EXPECT_EQ(f.albero()->geometry(), d.albero);
-        EXPECT_EQ(f.editor()->geometry(), d.editor);
-        EXPECT_EQ(f.barraStato()->geometry(), d.barraStato);
-        EXPECT_EQ(f.albero()->width(), area.width() / 3);
-        EXPECT_EQ(f.editor()->x(), area.width() / 3 + 1);
+        ASSERT_EQ(area.width(), caso.finestra.width());
+        const int th = f.barraStrumenti()->sizeHint().height();
+        const int sbh = f.barraStato()->sizeHint().height();
+        const int w = caso.finestra.width();
+        const int h = area.height();
+        const int altezzaContenuto = h - th - sbh - 4;
+        EXPECT_EQ(f.barraStrumenti()->geometry(), QRect(0, 0, w, th + 1));
+        EXPECT_EQ(f.albero()->geometry(), QRect(0, th + 1, caso.larghezzaAlbero, altezzaContenuto));
+        EXPECT_EQ(f.editor()->geometry(),
+                  QRect(caso.xEditor, th + 1, caso.larghezzaEditor, altezzaContenuto));
+        EXPECT_EQ(f.barraStato()->geometry(), QRect(0, h - sbh, w, sbh));
     }
 }
 
