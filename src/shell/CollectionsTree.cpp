@@ -55,8 +55,8 @@ DatiVoce DatiDellaVoce(const QTreeWidgetItem* voce)
     return {voce->data(0, RuoloTipo).toInt(), voce->data(0, RuoloId).toInt()};
 }
 
-CollectionsTree::CollectionsTree(AppContext& context, QWidget* genitore)
-    : QTreeWidget(genitore), m_context(context)
+CollectionsTree::CollectionsTree(AppContext& context, AzioniAlbero azioni, QWidget* parent)
+    : QTreeWidget(parent), m_context(context), m_azioni(std::move(azioni))
 {
     setObjectName(QString::number(ids::Albero));
     setAccessibleName(QStringLiteral("Tree View"));
@@ -90,13 +90,13 @@ void CollectionsTree::InserisciRadici()
         creaVoce(QStringLiteral("Raccolte"), 0, 1, immagine::FiguraVerde, immagine::FiguraVerde, true));
 }
 
-void CollectionsTree::aggiungi(QTreeWidgetItem* genitore, const QList<VoceAlbero>& voci)
+void CollectionsTree::aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& voci)
 {
     QList<QTreeWidgetItem*> nuove;
     nuove.reserve(voci.size());
     for (const VoceAlbero& v : voci)
         nuove.append(creaVoce(v.etichetta, v.tipo, v.id, v.icona, v.iconaSelezionata, v.haFigli));
-    genitore->addChildren(nuove);
+    ramo->addChildren(nuove);
 }
 
 void CollectionsTree::espandi(QTreeWidgetItem* voce)
@@ -178,8 +178,8 @@ void CollectionsTree::ApriVoce(bool doppioClic, const QPoint& posizione)
         QTreeWidgetItem* raccolta = voce->parent();
         if (!raccolta)
             return;
-        if (const CompilaValutazioneHook& compila = CompilaValutazione())
-            compila(window(), DatiDellaVoce(raccolta), dati);
+        if (m_azioni.compilaValutazione)
+            m_azioni.compilaValutazione(window(), DatiDellaVoce(raccolta), dati);
         AggiornaRamo(raccolta);
         return;
     }
@@ -201,9 +201,9 @@ void CollectionsTree::creaRaccolta(bool doppioClic)
         AggiornaRamo(voceRaccolte());
 }
 
-std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore)
+std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* finestra)
 {
-    auto menu = std::make_unique<QMenu>(genitore);
+    auto menu = std::make_unique<QMenu>(finestra);
     menu->setObjectName(QStringLiteral("FLOATPOPUP"));
     QAction* visualizza = menu->addAction(QStringLiteral("Visualizza"));
     visualizza->setObjectName(QString::number(ids::Visualizza));
@@ -239,8 +239,7 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
         return;
     switch (scelta->objectName().toInt()) {
     case ids::Visualizza:
-        if (const VisualizzaReportHook& visualizza = VisualizzaReport())
-            visualizza(window(), voce);
+        VisualizzaVoce(voce);
         break;
     case ids::MisureMiglioramento:
         ApriMisure(voce);
@@ -262,6 +261,12 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
     }
 }
 
+void CollectionsTree::VisualizzaVoce(QTreeWidgetItem* voce)
+{
+    if (voce && m_azioni.visualizzaReport)
+        m_azioni.visualizzaReport(window(), voce);
+}
+
 void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
 {
     if (!voce)
@@ -270,7 +275,7 @@ void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
     if (MostraMessaggio(window(), voce->text(0), QStringLiteral("Confermi la cancellazione?"),
                         Pulsanti::SiNoAnnulla, Icona::Nessuna) != Risposta::Si)
         return;
-    QTreeWidgetItem* genitore = voce->parent();
+    QTreeWidgetItem* ramo = voce->parent();
     const Segnalatore segnala = segnalatoreFinestra(window());
     if (dati.tipo == 2)
         EliminaQuestionario(segnala, m_context.databasePath, dati.id);
@@ -278,7 +283,7 @@ void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
         EliminaRaccolta(segnala, m_context.databasePath, dati.id);
     else
         return;
-    AggiornaRamo(genitore);
+    AggiornaRamo(ramo);
 }
 
 void CollectionsTree::ApriMisure(QTreeWidgetItem* voce)
@@ -311,9 +316,9 @@ void CollectionsTree::RinominaVoce(QTreeWidgetItem* voce)
     QString nome;
     if (DialogoNomeRaccolta(window(), nome) != 1)
         return;
-    QTreeWidgetItem* genitore = voce->parent();
+    QTreeWidgetItem* ramo = voce->parent();
     RinominaRaccolta(segnalatoreFinestra(window()), m_context.databasePath, DatiDellaVoce(voce).id, nome);
-    AggiornaRamo(genitore);
+    AggiornaRamo(ramo);
 }
 
 QTreeWidgetItem* CollectionsTree::voceRaccolta(int idRaccolta) const

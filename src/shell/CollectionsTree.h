@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ShellHooks.h"
-
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -12,6 +11,33 @@ namespace orvane {
 
 struct AppContext;
 struct VoceAlbero;
+
+// What a tree item stands for: its kind (0 the two top items, 1 a collection, 2 an
+// assessment or "Nuova Valutazione", 3, 4, 5 and 86 the detail lines) and the record
+// id, whole: ids are never cut to 16 bits, so no id can stand for another row.
+struct DatiVoce
+{
+    int tipo = 0;
+    int id = 0;
+
+    bool operator==(const DatiVoce&) const = default;
+};
+
+// The two things the tree starts but that live in other subsystems, given to the tree
+// when it is made. The program always gives both (AzioniDelProgramma); a tree made
+// without one, as a test may make it, does nothing for that action.
+struct AzioniAlbero
+{
+    // The assessment wizard, for a new assessment (valutazione.id 0, the "Nuova
+    // Valutazione" item) or an existing one, in the collection `raccolta`. It returns
+    // when the wizard has closed; the tree then reads the collection afresh.
+    std::function<void(QWidget* finestraPrincipale, const DatiVoce& raccolta, const DatiVoce& valutazione)>
+        compilaValutazione;
+    // "Visualizza": the reports of an assessment item, or of every assessment under an
+    // expanded collection item (its children after the first, in tree order), shown in
+    // the editor pane. DatiDellaVoce() reads an item's data.
+    std::function<void(QWidget* finestraPrincipale, QTreeWidgetItem* voce)> visualizzaReport;
+};
 
 // The collections tree (child 14 of the main window): "Nuova Raccolta", then
 // "Raccolte" with the collections, their assessments and each assessment's detail
@@ -22,7 +48,7 @@ class CollectionsTree : public QTreeWidget
     Q_OBJECT
 
 public:
-    CollectionsTree(AppContext& context, QWidget* genitore);
+    CollectionsTree(AppContext& context, AzioniAlbero azioni, QWidget* parent);
     ~CollectionsTree() override;
 
     // The two top-level items: "Nuova Raccolta" first, "Raccolte" last.
@@ -42,6 +68,7 @@ public:
     void MenuVoce(const QPoint& posizione);
 
     // The actions of the menu.
+    void VisualizzaVoce(QTreeWidgetItem* voce);
     void EliminaVoce(QTreeWidgetItem* voce);
     void RinominaVoce(QTreeWidgetItem* voce);
     // "Duplica" (into the assessment's own collection) and "Duplica in..." (into the collection
@@ -59,7 +86,7 @@ public:
     // greyed for a collection unless it is open with at least one assessment under
     // its "Nuova Valutazione" item; an assessment has no "Rinomina" and has "Duplica",
     // "Duplica in..." and "Misure di miglioramento..." after "Visualizza".
-    static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* genitore);
+    static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* finestra);
 
     // True when `posizione` (viewport coordinates) lies on an item's icon or label,
     // not on the empty space beside it.
@@ -74,10 +101,11 @@ protected:
 private:
     void espandi(QTreeWidgetItem* voce);
     void comprimi(QTreeWidgetItem* voce);
-    void aggiungi(QTreeWidgetItem* genitore, const QList<VoceAlbero>& voci);
+    void aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& voci);
     void creaRaccolta(bool doppioClic);
 
     AppContext& m_context;
+    const AzioniAlbero m_azioni;
 };
 
 // The data of a tree item.

@@ -102,7 +102,8 @@ QString MainWindow::TestoTooltipBarra(int id)
     }
 }
 
-MainWindow::MainWindow(AppContext& context) : QMainWindow(nullptr), m_context(context)
+MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
+    : QMainWindow(nullptr), m_context(context)
 {
     setWindowTitle(context.windowTitle);
     setObjectName(context.windowClass);
@@ -119,7 +120,7 @@ MainWindow::MainWindow(AppContext& context) : QMainWindow(nullptr), m_context(co
     const int larghezza = width();
     const int altezza = height() - menuBar()->sizeHint().height();
 
-    m_albero = new CollectionsTree(context, m_area);
+    m_albero = new CollectionsTree(context, azioniAlbero, m_area);
     m_albero->setGeometry(0, 0, larghezza / 3, altezza);
     m_albero->InserisciRadici();
 

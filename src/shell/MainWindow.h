@@ -11,6 +11,7 @@ class QToolBar;
 namespace orvane {
 
 struct AppContext;
+struct AzioniAlbero;
 class CollectionsTree;
 class EditorPane;
 
@@ -25,8 +26,9 @@ class MainWindow : public QMainWindow
 public:
     // Builds the whole window, in this order: tree with its two top items, editor with
     // its settings and the toolbar, the document, the status bar, the tooltip service,
-    // the menu pictures, then the start page welcome.rtf.
-    explicit MainWindow(AppContext& context);
+    // the menu pictures, then the start page welcome.rtf. The tree gets `azioniAlbero`
+    // (the program passes AzioniDelProgramma()).
+    MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero);
     ~MainWindow() override;
 
     AppContext& context() const { return m_context; }

@@ -14,7 +14,7 @@ namespace orvane {
 
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
 {
-    auto finestra = std::make_unique<MainWindow>(context);
+    auto finestra = std::make_unique<MainWindow>(context, AzioniDelProgramma());
     MostraSplash(finestra.get(), 400);
     finestra->show();
     finestra->repaint();
@@ -35,7 +35,6 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     CaricaTraduzioneItaliana(app);
     CaricaPercorsi(context, fileProgramma);
-    CollegaSottosistemi();
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),

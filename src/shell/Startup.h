@@ -16,7 +16,8 @@ struct AppContext;
 // running (that copy has been brought to the front).
 int EseguiProgramma(QApplication& app, const QString& fileProgramma);
 
-// Creates the main window, plays the splash over it and shows it.
+// Creates the main window with the tree actions of the program, plays the splash over it
+// and shows it.
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context);
 
 } // namespace orvane

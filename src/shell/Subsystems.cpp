@@ -1,11 +1,9 @@
 #include "Subsystems.h"
 
 #include "AppContext.h"
-#include "CollectionsTree.h"
+#include "CompilaValutazione.h"
 #include "EditorPane.h"
 #include "Ids.h"
-#include "InstallaWizard.h"
-#include "ShellHooks.h"
 #include "VisualizzaReport.h"
 
 #include <QTreeWidgetItem>
@@ -14,6 +12,11 @@
 namespace orvane {
 
 namespace {
+
+void compilaValutazione(QWidget* finestraPrincipale, const DatiVoce& raccolta, const DatiVoce& valutazione)
+{
+    CompilaValutazione(finestraPrincipale, raccolta.id, valutazione.id);
+}
 
 // "Visualizza" on a tree item: the reports go into the main window's editor pane; a
 // collection's assessments are its children in tree order.
@@ -33,10 +36,9 @@ void visualizzaReport(QWidget* finestraPrincipale, QTreeWidgetItem* voce)
 
 } // namespace
 
-void CollegaSottosistemi()
+AzioniAlbero AzioniDelProgramma()
 {
-    InstallaWizardValutazione();
-    ImpostaVisualizzaReport(&visualizzaReport);
+    return {&compilaValutazione, &visualizzaReport};
 }
 
 } // namespace orvane

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CollectionsTree.h"
+
 namespace orvane {
 
-// Connects the subsystems that the shell starts but does not contain (the assessment
-// wizard, the report) to the hooks of the collections tree. Called once at start-up,
-// before the main window exists. Both subsystems are part of every build.
-void CollegaSottosistemi();
+// The collections tree's actions in the program: a double click on an assessment or on
+// "Nuova Valutazione" runs the assessment wizard (CompilaValutazione), "Visualizza" shows
+// the reports in the main window's editor pane. Both are always set: the wizard and the
+// report are part of every build.
+AzioniAlbero AzioniDelProgramma();
 
 } // namespace orvane

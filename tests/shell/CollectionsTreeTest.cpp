@@ -43,13 +43,15 @@ protected:
         CaricaPercorsi(appContext(), cartella.file(QStringLiteral("orvane")));
         MessageBoxSeam::attiva();
         OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 4711);
-        ImpostaCompilaValutazione([this](QWidget*, const DatiVoce& raccolta, const DatiVoce& voce) {
+        AzioniAlbero azioni;
+        azioni.compilaValutazione = [this](QWidget*, const DatiVoce& raccolta, const DatiVoce& voce) {
             valutazioni.append({raccolta, voce});
-        });
-        ImpostaVisualizzaReport(
-            [this](QWidget*, QTreeWidgetItem* voce) { report.append(DatiDellaVoce(voce)); });
+        };
+        azioni.visualizzaReport = [this](QWidget*, QTreeWidgetItem* voce) {
+            report.append(DatiDellaVoce(voce));
+        };
 
-        albero = std::make_unique<CollectionsTree>(appContext(), nullptr);
+        albero = std::make_unique<CollectionsTree>(appContext(), std::move(azioni), nullptr);
         albero->resize(500, 700);
         albero->InserisciRadici();
         albero->show();
@@ -58,8 +60,6 @@ protected:
     void TearDown() override
     {
         albero.reset();
-        ImpostaCompilaValutazione({});
-        ImpostaVisualizzaReport({});
         OrologioSeam::libera();
         MessageBoxSeam::disattiva();
         appContext() = salvato;
@@ -95,20 +95,20 @@ protected:
         return id;
     }
 
-    QTreeWidgetItem* figlio(QTreeWidgetItem* genitore, const QString& etichetta)
+    QTreeWidgetItem* figlio(QTreeWidgetItem* ramo, const QString& etichetta)
     {
-        for (int i = 0; i < genitore->childCount(); ++i) {
-            if (genitore->child(i)->text(0) == etichetta)
-                return genitore->child(i);
+        for (int i = 0; i < ramo->childCount(); ++i) {
+            if (ramo->child(i)->text(0) == etichetta)
+                return ramo->child(i);
         }
         return nullptr;
     }
 
-    static QStringList etichette(QTreeWidgetItem* genitore)
+    static QStringList etichette(QTreeWidgetItem* ramo)
     {
         QStringList testi;
-        for (int i = 0; i < genitore->childCount(); ++i)
-            testi.append(genitore->child(i)->text(0));
+        for (int i = 0; i < ramo->childCount(); ++i)
+            testi.append(ramo->child(i)->text(0));
         return testi;
     }
 

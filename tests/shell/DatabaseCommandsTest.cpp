@@ -39,7 +39,7 @@ protected:
         MessageBoxSeam::attiva();
         FileDialogSeam::attiva();
         GuidaSeam::attiva();
-        finestra = std::make_unique<MainWindow>(appContext());
+        finestra = std::make_unique<MainWindow>(appContext(), AzioniAlbero{});
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
         finestra->albero()->expandItem(finestra->albero()->voceRaccolte());

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "AppContext.h"
 #include "CollectionsTree.h"
+#include "CompilaValutazione.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
 #include "FileDialog.h"
@@ -11,10 +12,10 @@
 #include "Questionari.h"
 #include "Raccolte.h"
 #include "Resources.h"
-#include "ShellHooks.h"
 #include "ShellTestSupport.h"
 #include "Subsystems.h"
 #include "TestSupport.h"
+#include "WizardValutazione.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -55,9 +56,10 @@ protected:
         appContext() = salvato;
     }
 
-    MainWindow& apri()
+    // The window with the tree actions of a test (none by default) or of the program.
+    MainWindow& apri(const AzioniAlbero& azioni = {})
     {
-        finestra = std::make_unique<MainWindow>(appContext());
+        finestra = std::make_unique<MainWindow>(appContext(), azioni);
         finestra->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
         return *finestra;
@@ -151,20 +153,40 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 
 TEST_F(MainWindowTest, TheLayoutFollowsEverySizeChange)
 {
+    // Across, the client area is as wide as the window, so every x and width is worked out
+    // by hand: the tree W / 3 wide, the editor from W / 3 + 1 to one pixel short of the right
+    // edge. Down, the bars' heights come from the style and the font, so they are measured
+    // and the rest follows: toolbar Th + 1 high, content from Th + 1 to 4 pixels short of
+    // the status bar, status bar on the bottom edge.
+    const struct
+    {
+        QSize finestra;
+        int larghezzaAlbero;
+        int xEditor;
+        int larghezzaEditor;
+    } casi[] = {
+        {QSize(900, 600), 300, 301, 598},
+        {QSize(1001, 701), 333, 334, 666},
+        {QSize(1100, 720), 366, 367, 732},
+        {QSize(640, 480), 213, 214, 425},
+    };
     MainWindow& f = apri();
-    for (const QSize dimensione : {QSize(900, 600), QSize(1001, 701)}) {
-        f.resize(dimensione);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.finestra.width());
+        f.resize(caso.finestra);
         QApplication::processEvents();
         const QRect area = f.centralWidget()->rect();
-        const int barra = f.barraStrumenti()->sizeHint().height();
-        const Disposizione d =
-            CalcolaDisposizione(area, barra, barra + 1, f.barraStato()->sizeHint().height());
-        EXPECT_EQ(f.barraStrumenti()->geometry(), d.barraStrumenti);
-        EXPECT_EQ(f.albero()->geometry(), d.albero);
-        EXPECT_EQ(f.editor()->geometry(), d.editor);
-        EXPECT_EQ(f.barraStato()->geometry(), d.barraStato);
-        EXPECT_EQ(f.albero()->width(), area.width() / 3);
-        EXPECT_EQ(f.editor()->x(), area.width() / 3 + 1);
+        ASSERT_EQ(area.width(), caso.finestra.width());
+        const int th = f.barraStrumenti()->sizeHint().height();
+        const int sbh = f.barraStato()->sizeHint().height();
+        const int w = caso.finestra.width();
+        const int h = area.height();
+        const int altezzaContenuto = h - th - sbh - 4;
+        EXPECT_EQ(f.barraStrumenti()->geometry(), QRect(0, 0, w, th + 1));
+        EXPECT_EQ(f.albero()->geometry(), QRect(0, th + 1, caso.larghezzaAlbero, altezzaContenuto));
+        EXPECT_EQ(f.editor()->geometry(),
+                  QRect(caso.xEditor, th + 1, caso.larghezzaEditor, altezzaContenuto));
+        EXPECT_EQ(f.barraStato()->geometry(), QRect(0, h - sbh, w, sbh));
     }
 }
 
@@ -408,8 +430,6 @@ TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
 
 TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
 {
-    CollegaSottosistemi();
-    ASSERT_TRUE(VisualizzaReport());
     const Segnalatore nessuno = [](const Segnalazione& s) { ADD_FAILURE() << s.testo.toStdString(); };
     const QString& db = appContext().databasePath;
     ASSERT_EQ(CreaNuovaRaccolta(nessuno, db, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), 1,
@@ -424,7 +444,7 @@ TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
                   0);
     }
 
-    MainWindow& f = apri();
+    MainWindow& f = apri(AzioniDelProgramma());
     CollectionsTree* albero = f.albero();
     albero->expandItem(albero->voceRaccolte());
     QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
@@ -433,7 +453,7 @@ TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
     ASSERT_EQ(alfa->childCount(), 3);
 
     // One assessment.
-    VisualizzaReport()(&f, alfa->child(1));
+    albero->VisualizzaVoce(alfa->child(1));
     const QString uno = f.editor()->toPlainText();
     EXPECT_FALSE(uno.contains(QStringLiteral("Benvenuti in Orvane")));
     EXPECT_EQ(uno.contains(QStringLiteral("Infermiere di sala prelievi")) +
@@ -444,11 +464,61 @@ TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
 
     // The whole collection; the editor's changes are given up first.
     MessageBoxSeam::impostaRisposte({Risposta::No});
-    VisualizzaReport()(&f, alfa);
+    albero->VisualizzaVoce(alfa);
     const QString tutti = f.editor()->toPlainText();
     EXPECT_TRUE(tutti.contains(QStringLiteral("Infermiere di sala prelievi")));
     EXPECT_TRUE(tutti.contains(QStringLiteral("Medico di medicina generale")));
     // No temporary report file stays in the program folder.
     EXPECT_TRUE(QDir(cartella.path()).entryList({QStringLiteral("_emplate*")}).isEmpty());
-    ImpostaVisualizzaReport({});
+}
+
+TEST_F(MainWindowTest, ADoubleClickOpensTheWizardOnTheItem)
+{
+    const Segnalatore nessuno = [](const Segnalazione& s) { ADD_FAILURE() << s.testo.toStdString(); };
+    const QString& db = appContext().databasePath;
+    for (const QString& nome : {QStringLiteral("Alfa"), QStringLiteral("Beta")})
+        ASSERT_EQ(CreaNuovaRaccolta(nessuno, db, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), 1, nome),
+                  0);
+    const QList<VoceAlbero> raccolte = ElencaRaccolte(nessuno, db).voci;
+    ASSERT_EQ(raccolte.size(), 2);
+    // The second collection in tree order, with two assessments: the wizard must get the second.
+    const int raccolta = raccolte[1].id;
+    QMap<int, std::string> mansioni;
+    for (const char* mansione : {"Infermiere di sala prelievi", "Medico di medicina generale"}) {
+        AssessmentData dati;
+        dati.Mansione = mansione;
+        int id = 0;
+        ASSERT_EQ(CreaNuovoQuestionario(nessuno, db, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), 1,
+                                        dati, raccolta, &id),
+                  0);
+        mansioni.insert(id, mansione);
+    }
+
+    MainWindow& f = apri(AzioniDelProgramma());
+    CollectionsTree* albero = f.albero();
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* beta = albero->voceRaccolte()->child(1);
+    ASSERT_NE(beta, nullptr);
+    albero->expandItem(beta);
+    ASSERT_EQ(beta->childCount(), 3);
+    QTreeWidgetItem* seconda = beta->child(2);
+    const DatiVoce voce = DatiDellaVoce(seconda);
+    ASSERT_TRUE(mansioni.contains(voce.id));
+    const std::string mansione = mansioni.value(voce.id);
+
+    bool aperto = false;
+    AlProssimoModale<WizardValutazione>([&](WizardValutazione* w) {
+        aperto = true;
+        EXPECT_EQ(CurrentCollectionId(), raccolta);
+        EXPECT_EQ(RecordDiLavoro().Mansione, mansione);
+        w->reject();
+    });
+    const QRect riga = albero->visualItemRect(seconda);
+    const QPoint suIcona(riga.left() + 10, riga.center().y());
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, suIcona);
+    QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, suIcona);
+    EXPECT_TRUE(aperto);
+    // The collection was read again once the wizard closed.
+    EXPECT_TRUE(beta->isExpanded());
+    EXPECT_EQ(beta->childCount(), 3);
 }
