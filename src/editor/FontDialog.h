@@ -39,6 +39,6 @@ struct ModificheCarattere
 // The "Carattere" dialog: face, style, size, effects and colour, each left blank
 // where the selection mixes them. Only faces the system has can be chosen (and the
 // selection's own). Empty when the user cancels.
-std::optional<ModificheCarattere> ChiediCarattere(QWidget* owner, const CarattereSelezione& selezione);
+std::optional<ModificheCarattere> ChiediCarattere(QWidget* finestra, const CarattereSelezione& selezione);
 
 } // namespace orvane::editor

@@ -254,7 +254,7 @@ TEST_F(PrintingTest, WithoutAPrinterNothingIsPrintedAndTheUserIsTold)
 
 TEST_F(PrintingTest, PageSetupAppliesToLaterJobsAndCancelKeepsIt)
 {
-    auto scegli = [this](const QString& formato, int orientamento, bool conferma) {
+    auto scegli = [](const QString& formato, int orientamento, bool conferma) {
         AlProssimoModale([=](QWidget* dialogo) {
             auto* finestra = qobject_cast<QDialog*>(dialogo);
             auto* carta = dialogo->findChild<QComboBox*>(QStringLiteral("Formato"));
