@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IdGuida.h"
+
 // Fixed numeric identifiers of the shell: child windows, menu commands, dialog
 // controls and help topics. Every control or action that has one carries it as its
 // objectName, so code and tests find it by number.
@@ -67,7 +69,7 @@ inline constexpr int DialogoDuplicaIn = 170;
 inline constexpr int DialogoRipristino = 171;
 
 // Help topics.
-inline constexpr int ArgomentoGuida = 100100;
+inline constexpr int ArgomentoGuida = idguida::ArgomentoGuida;
 inline constexpr int ArgomentoNuovoAgente = 100400;
 inline constexpr int ArgomentoAgenti = 100500;
 inline constexpr int ArgomentoImpostazioni = 100600;

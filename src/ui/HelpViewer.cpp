@@ -1,7 +1,7 @@
 #include "HelpViewer.h"
 
 #include "AppContext.h"
-#include "Ids.h"
+#include "IdGuida.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -98,7 +98,7 @@ HelpViewer::HelpViewer(const QString& fileGuida, QWidget* parent)
     connect(avanti, &QAction::triggered, m_pagina, &QTextBrowser::forward);
     connect(m_pagina, &QTextBrowser::backwardAvailable, indietro, &QAction::setEnabled);
     connect(m_pagina, &QTextBrowser::forwardAvailable, avanti, &QAction::setEnabled);
-    connect(inizio, &QAction::triggered, this, [this] { apriArgomento(ids::ArgomentoGuida); });
+    connect(inizio, &QAction::triggered, this, [this] { apriArgomento(idguida::ArgomentoGuida); });
 
     auto* divisore = new QSplitter(this);
     m_schede = new QTabWidget(divisore);
@@ -251,7 +251,7 @@ void ApriGuida(QWidget* finestra, const QString& fileGuida, int argomento)
         }
     }
     if (!aperto->apriArgomento(argomento) && aperto->guidaDisponibile() && aperto->paginaCorrente().isEmpty())
-        aperto->apriArgomento(ids::ArgomentoGuida);
+        aperto->apriArgomento(idguida::ArgomentoGuida);
     aperto->show();
     aperto->raise();
     aperto->activateWindow();

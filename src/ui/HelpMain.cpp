@@ -1,7 +1,7 @@
 // orvane-guida: opens the program's help file at a topic number, for the shortcuts
 // that lead straight into the help ("-mapid 115860 orvane.qhc").
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdGuida.h"
 #include "Traduzione.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     orvane::CaricaTraduzioneItaliana(app);
 
-    int argomento = orvane::ids::ArgomentoGuida;
+    int argomento = orvane::idguida::ArgomentoGuida;
     QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/orvane.qhc");
     const QStringList argomenti = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < argomenti.size(); ++i) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
 
     orvane::HelpViewer viewer(file, nullptr);
     if (!viewer.apriArgomento(argomento))
-        viewer.apriArgomento(orvane::ids::ArgomentoGuida);
+        viewer.apriArgomento(orvane::idguida::ArgomentoGuida);
     viewer.setAttribute(Qt::WA_DeleteOnClose, false);
     viewer.show();
     return app.exec();
