@@ -2,7 +2,7 @@
 
 #include "AppContext.h"
 #include "BackupDatabase.h"
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 #include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "MainWindow.h"
@@ -85,7 +85,7 @@ void EseguiRipristinoDatabase(MainWindow& finestra)
     ContenutoDatabase contenuto;
     const int esito = RipristinaDatabase(segnala, database, file, &contenuto);
     // The collections shown may be gone or new; reading them afresh shows what is there now.
-    if (CollectionsTree* albero = finestra.albero())
+    if (AlberoRaccolte* albero = finestra.albero())
         albero->AggiornaRamo(albero->voceRaccolte());
     if (esito != 0)
         return;

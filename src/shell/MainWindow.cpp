@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppContext.h"
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 #include "Commands.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
@@ -120,7 +120,7 @@ MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
     const int larghezza = width();
     const int altezza = height() - menuBar()->sizeHint().height();
 
-    m_albero = new CollectionsTree(context, azioniAlbero, m_area);
+    m_albero = new AlberoRaccolte(context, azioniAlbero, m_area);
     m_albero->setGeometry(0, 0, larghezza / 3, altezza);
     m_albero->InserisciRadici();
 

@@ -12,7 +12,7 @@ namespace orvane {
 
 struct AppContext;
 struct AzioniAlbero;
-class CollectionsTree;
+class AlberoRaccolte;
 class EditorPane;
 
 // The main window: menu bar, toolbar across the top, the collections tree in the
@@ -33,7 +33,7 @@ public:
 
     AppContext& context() const { return m_context; }
     EditorPane* editor() const { return m_editor; }
-    CollectionsTree* albero() const { return m_albero; }
+    AlberoRaccolte* albero() const { return m_albero; }
     QToolBar* barraStrumenti() const { return m_barra; }
     QStatusBar* barraStato() const { return m_stato; }
     QString testoStato(int parte) const;
@@ -66,7 +66,7 @@ private:
 
     AppContext& m_context;
     QWidget* m_area = nullptr;
-    CollectionsTree* m_albero = nullptr;
+    AlberoRaccolte* m_albero = nullptr;
     EditorPane* m_editor = nullptr;
     QToolBar* m_barra = nullptr;
     QStatusBar* m_stato = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 
 namespace orvane {
 

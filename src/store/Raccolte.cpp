@@ -48,14 +48,14 @@ ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& database
                           "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
                           {idRaccolta}),
                 [&](const Riga& r) {
-                    valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)), TipoVoce::Questionario,
+                    valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)), TipoVoce::Valutazione,
                                                   r.intero(0), 7, 1, true});
                 });
             if (rc != 0)
                 return rc;
             OrdinaComeAlbero(valutazioni);
             elenco.voci.append(
-                VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Questionario, 0, 0, 0, false});
+                VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Valutazione, 0, 0, 0, false});
             elenco.voci.append(valutazioni);
             return 0;
         });

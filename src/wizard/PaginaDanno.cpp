@@ -1,6 +1,6 @@
 #include "PaginaDanno.h"
 
-#include "Figure.h"
+#include "Figura.h"
 #include "IdWizard.h"
 
 #include <QDesktopServices>

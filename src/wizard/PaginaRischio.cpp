@@ -1,7 +1,7 @@
 #include "PaginaRischio.h"
 
 #include "DialogoMisure.h"
-#include "Figure.h"
+#include "Figura.h"
 #include "IdWizard.h"
 #include "ListaReport.h"
 #include "MessageBox.h"

@@ -4,7 +4,7 @@
 #include "DatabaseCommands.h"
 #include "AppContext.h"
 #include "BackupDatabase.h"
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 #include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"

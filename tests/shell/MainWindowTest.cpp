@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 #include "AppContext.h"
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 #include "CompilaValutazione.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane"));
     EXPECT_EQ(f.findChild<QToolBar*>(QStringLiteral("12")), f.barraStrumenti());
     EXPECT_EQ(f.findChild<EditorPane*>(QStringLiteral("13")), f.editor());
-    EXPECT_EQ(f.findChild<CollectionsTree*>(QStringLiteral("14")), f.albero());
+    EXPECT_EQ(f.findChild<AlberoRaccolte*>(QStringLiteral("14")), f.albero());
     EXPECT_EQ(f.findChild<QStatusBar*>(QStringLiteral("15")), f.barraStato());
     ASSERT_EQ(f.albero()->topLevelItemCount(), 2);
 
@@ -445,7 +445,7 @@ TEST_F(MainWindowTest, VisualizzaShowsTheReportsInTheEditor)
     }
 
     MainWindow& f = apri(AzioniDelProgramma());
-    CollectionsTree* albero = f.albero();
+    AlberoRaccolte* albero = f.albero();
     albero->expandItem(albero->voceRaccolte());
     QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
     ASSERT_NE(alfa, nullptr);
@@ -495,7 +495,7 @@ TEST_F(MainWindowTest, ADoubleClickOpensTheWizardOnTheItem)
     }
 
     MainWindow& f = apri(AzioniDelProgramma());
-    CollectionsTree* albero = f.albero();
+    AlberoRaccolte* albero = f.albero();
     albero->expandItem(albero->voceRaccolte());
     QTreeWidgetItem* beta = albero->voceRaccolte()->child(1);
     ASSERT_NE(beta, nullptr);

@@ -81,7 +81,7 @@ TEST_F(Raccolte, EmptyDatabaseListsNothingAndNewCollectionOnlyNuovaValutazione)
     const ElencoVoci valutazioni = ElencaQuestionari(segnala, db(), id);
     EXPECT_EQ(valutazioni.esito, 0);
     EXPECT_EQ(valutazioni.voci, (QList<VoceAlbero>{{QStringLiteral("Nuova Valutazione"),
-                                                    TipoVoce::Questionario, 0, 0, 0, false}}));
+                                                    TipoVoce::Valutazione, 0, 0, 0, false}}));
     // Also for an id that has no collection.
     EXPECT_EQ(ElencaQuestionari(segnala, db(), 999).voci.size(), 1);
     EXPECT_TRUE(registro.voci().isEmpty());
@@ -150,7 +150,7 @@ TEST_F(Raccolte, AssessmentsListedInTreeOrderAfterNuovaValutazione)
                                          QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
                                          QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | infermiere")}));
     EXPECT_EQ(e.voci[1], (VoceAlbero{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
-                                     TipoVoce::Questionario, 3, 7, 1, true}));
+                                     TipoVoce::Valutazione, 3, 7, 1, true}));
     EXPECT_EQ(e.voci[2].id, 1);
 }
 

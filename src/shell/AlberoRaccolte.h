@@ -43,13 +43,13 @@ struct AzioniAlbero
 // "Raccolte" with the collections, their assessments and each assessment's detail
 // lines. It keeps no data of its own: a branch is read from the store every time it
 // opens and dropped every time it closes.
-class CollectionsTree : public QTreeWidget
+class AlberoRaccolte : public QTreeWidget
 {
     Q_OBJECT
 
 public:
-    CollectionsTree(AppContext& context, AzioniAlbero azioni, QWidget* parent);
-    ~CollectionsTree() override;
+    AlberoRaccolte(AppContext& context, AzioniAlbero azioni, QWidget* parent);
+    ~AlberoRaccolte() override;
 
     // The two top-level items: "Nuova Raccolta" first, "Raccolte" last.
     void InserisciRadici();

@@ -1,4 +1,4 @@
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 #include "AppContext.h"
 #include "DialogoMisure.h"
 #include "DialogoSceltaRaccolta.h"
@@ -33,7 +33,7 @@ struct MenuVisto
     QList<std::pair<int, bool>> voci;
 };
 
-class CollectionsTreeTest : public ::testing::Test
+class AlberoRaccolteTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -51,7 +51,7 @@ protected:
             report.append(DatiDellaVoce(voce));
         };
 
-        albero = std::make_unique<CollectionsTree>(appContext(), std::move(azioni), nullptr);
+        albero = std::make_unique<AlberoRaccolte>(appContext(), std::move(azioni), nullptr);
         albero->resize(500, 700);
         albero->InserisciRadici();
         albero->show();
@@ -183,14 +183,14 @@ protected:
 
     ProgramFolder cartella;
     AppContext salvato;
-    std::unique_ptr<CollectionsTree> albero;
+    std::unique_ptr<AlberoRaccolte> albero;
     QList<std::pair<DatiVoce, DatiVoce>> valutazioni;
     QList<DatiVoce> report;
 };
 
 } // namespace
 
-TEST_F(CollectionsTreeTest, TheTwoTopItemsStartClosedAndEmpty)
+TEST_F(AlberoRaccolteTest, TheTwoTopItemsStartClosedAndEmpty)
 {
     ASSERT_EQ(albero->topLevelItemCount(), 2);
     EXPECT_EQ(albero->voceNuovaRaccolta()->text(0), QStringLiteral("Nuova Raccolta"));
@@ -203,7 +203,7 @@ TEST_F(CollectionsTreeTest, TheTwoTopItemsStartClosedAndEmpty)
     EXPECT_FALSE(albero->voceRaccolte()->icon(0).isNull());
 }
 
-TEST_F(CollectionsTreeTest, BranchesAreReadAtEveryOpeningAndDroppedAtEveryClosing)
+TEST_F(AlberoRaccolteTest, BranchesAreReadAtEveryOpeningAndDroppedAtEveryClosing)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     const int q = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
@@ -243,7 +243,7 @@ TEST_F(CollectionsTreeTest, BranchesAreReadAtEveryOpeningAndDroppedAtEveryClosin
     EXPECT_EQ(alfa->childCount(), 0);
 }
 
-TEST_F(CollectionsTreeTest, OnlyRealCollectionsAndAssessmentsHaveAMenu)
+TEST_F(AlberoRaccolteTest, OnlyRealCollectionsAndAssessmentsHaveAMenu)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
@@ -264,7 +264,7 @@ TEST_F(CollectionsTreeTest, OnlyRealCollectionsAndAssessmentsHaveAMenu)
     EXPECT_EQ(albero->currentItem(), albero->voceNuovaRaccolta());
 }
 
-TEST_F(CollectionsTreeTest, MisureOnAnAssessmentOpensItsProgrammeOrSaysItIsGone)
+TEST_F(AlberoRaccolteTest, MisureOnAnAssessmentOpensItsProgrammeOrSaysItIsGone)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     const int q = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
@@ -299,7 +299,7 @@ TEST_F(CollectionsTreeTest, MisureOnAnAssessmentOpensItsProgrammeOrSaysItIsGone)
     EXPECT_EQ(alfa->childCount(), 1) << "only Nuova Valutazione is left";
 }
 
-TEST_F(CollectionsTreeTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
+TEST_F(AlberoRaccolteTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
 {
     const int piena =
         nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Piena"));
@@ -327,7 +327,7 @@ TEST_F(CollectionsTreeTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
     Q_UNUSED(vuota);
 }
 
-TEST_F(CollectionsTreeTest, DoubleClickAndEnterOnEveryKindOfItem)
+TEST_F(AlberoRaccolteTest, DoubleClickAndEnterOnEveryKindOfItem)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     const int q = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
@@ -361,7 +361,7 @@ TEST_F(CollectionsTreeTest, DoubleClickAndEnterOnEveryKindOfItem)
     EXPECT_FALSE(alfa->child(1)->isExpanded());
 }
 
-TEST_F(CollectionsTreeTest, ADoubleClickBesideTheLabelDoesNothing)
+TEST_F(AlberoRaccolteTest, ADoubleClickBesideTheLabelDoesNothing)
 {
     QTreeWidgetItem* nuova = albero->voceNuovaRaccolta();
     QTreeWidgetItem* raccolte = albero->voceRaccolte();
@@ -380,7 +380,7 @@ TEST_F(CollectionsTreeTest, ADoubleClickBesideTheLabelDoesNothing)
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
-TEST_F(CollectionsTreeTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick)
+TEST_F(AlberoRaccolteTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick)
 {
     QTreeWidgetItem* raccolte = albero->voceRaccolte();
     AlProssimoModale([](QWidget* dialogo) { ControlloId<QPushButton>(dialogo, ids::Annulla)->click(); });
@@ -393,7 +393,7 @@ TEST_F(CollectionsTreeTest, NuovaRaccoltaCancelledRefreshesOnlyAfterADoubleClick
     EXPECT_EQ(raccolte->childCount(), 0);
 }
 
-TEST_F(CollectionsTreeTest, NuovaRaccoltaCreatesTheCollectionWithTheGeneratedName)
+TEST_F(AlberoRaccolteTest, NuovaRaccoltaCreatesTheCollectionWithTheGeneratedName)
 {
     const QString nome = QString(126, QLatin1Char('n')) + QStringLiteral("'");
     AlProssimoModale([&nome](QWidget* dialogo) {
@@ -408,7 +408,7 @@ TEST_F(CollectionsTreeTest, NuovaRaccoltaCreatesTheCollectionWithTheGeneratedNam
     EXPECT_EQ(raccolte->child(0)->text(0), QStringLiteral("RaccoltaCompilata 5/3/2024-9:7 | ") + nome);
 }
 
-TEST_F(CollectionsTreeTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccolte)
+TEST_F(AlberoRaccolteTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccolte)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     const int b = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-9:0"), QStringLiteral("Beta"));
@@ -441,7 +441,7 @@ TEST_F(CollectionsTreeTest, DeletingACollectionAsksWithItsLabelAndRefreshesRacco
     EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
 }
 
-TEST_F(CollectionsTreeTest, DeletingAnAssessmentRefreshesItsCollection)
+TEST_F(AlberoRaccolteTest, DeletingAnAssessmentRefreshesItsCollection)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
@@ -465,7 +465,7 @@ TEST_F(CollectionsTreeTest, DeletingAnAssessmentRefreshesItsCollection)
     EXPECT_TRUE(alfa->isExpanded());
 }
 
-TEST_F(CollectionsTreeTest, RenamingChangesOnlyTheTypedName)
+TEST_F(AlberoRaccolteTest, RenamingChangesOnlyTheTypedName)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     albero->expandItem(albero->voceRaccolte());
@@ -491,7 +491,7 @@ TEST_F(CollectionsTreeTest, RenamingChangesOnlyTheTypedName)
     EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()->child(0)).id, a);
 }
 
-TEST_F(CollectionsTreeTest, IdsAbove65535AreKeptWhole)
+TEST_F(AlberoRaccolteTest, IdsAbove65535AreKeptWhole)
 {
     // Two collections whose ids agree in their low 16 bits: 70000 and 4464.
     ASSERT_EQ(OpenAndExec(nessuno(), db(),
@@ -512,7 +512,7 @@ TEST_F(CollectionsTreeTest, IdsAbove65535AreKeptWhole)
     EXPECT_EQ(rimaste.voci[0].id, 4464);
 }
 
-TEST_F(CollectionsTreeTest, DuplicaCopiesIntoTheSameCollectionAndSelectsTheCopy)
+TEST_F(AlberoRaccolteTest, DuplicaCopiesIntoTheSameCollectionAndSelectsTheCopy)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     const int originale =
@@ -544,7 +544,7 @@ TEST_F(CollectionsTreeTest, DuplicaCopiesIntoTheSameCollectionAndSelectsTheCopy)
     EXPECT_EQ(etichette(alfa->child(2)), etichette(alfa->child(1)));
 }
 
-TEST_F(CollectionsTreeTest, DuplicaInCopiesIntoTheChosenCollection)
+TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     const int b = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-9:0"), QStringLiteral("Beta"));
@@ -593,7 +593,7 @@ TEST_F(CollectionsTreeTest, DuplicaInCopiesIntoTheChosenCollection)
     EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
 }
 
-TEST_F(CollectionsTreeTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
+TEST_F(AlberoRaccolteTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
 {
     const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
     nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Medico");

@@ -1,4 +1,4 @@
-#include "Figure.h"
+#include "Figura.h"
 
 #include "MatriceRischio.h"
 #include "ScalaContaminazione.h"

@@ -47,7 +47,7 @@ const Caso Casi[] = {
 
 } // namespace
 
-TEST(Layout, WorkedExamples)
+TEST(Disposizione, WorkedExamples)
 {
     for (const Caso& caso : Casi) {
         SCOPED_TRACE(caso.nome);

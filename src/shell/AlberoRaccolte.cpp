@@ -1,4 +1,4 @@
-#include "CollectionsTree.h"
+#include "AlberoRaccolte.h"
 
 #include "AppContext.h"
 #include "DialogoMisure.h"
@@ -55,7 +55,7 @@ DatiVoce DatiDellaVoce(const QTreeWidgetItem* voce)
     return {voce->data(0, RuoloTipo).toInt(), voce->data(0, RuoloId).toInt()};
 }
 
-CollectionsTree::CollectionsTree(AppContext& context, AzioniAlbero azioni, QWidget* parent)
+AlberoRaccolte::AlberoRaccolte(AppContext& context, AzioniAlbero azioni, QWidget* parent)
     : QTreeWidget(parent), m_context(context), m_azioni(std::move(azioni))
 {
     setObjectName(QString::number(ids::Albero));
@@ -76,13 +76,13 @@ CollectionsTree::CollectionsTree(AppContext& context, AzioniAlbero azioni, QWidg
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
-    connect(this, &QTreeWidget::itemExpanded, this, &CollectionsTree::espandi);
-    connect(this, &QTreeWidget::itemCollapsed, this, &CollectionsTree::comprimi);
+    connect(this, &QTreeWidget::itemExpanded, this, &AlberoRaccolte::espandi);
+    connect(this, &QTreeWidget::itemCollapsed, this, &AlberoRaccolte::comprimi);
 }
 
-CollectionsTree::~CollectionsTree() = default;
+AlberoRaccolte::~AlberoRaccolte() = default;
 
-void CollectionsTree::InserisciRadici()
+void AlberoRaccolte::InserisciRadici()
 {
     addTopLevelItem(creaVoce(QStringLiteral("Nuova Raccolta"), 0, 0, immagine::PaginaVuota,
                              immagine::PaginaVuota, false));
@@ -90,7 +90,7 @@ void CollectionsTree::InserisciRadici()
         creaVoce(QStringLiteral("Raccolte"), 0, 1, immagine::FiguraVerde, immagine::FiguraVerde, true));
 }
 
-void CollectionsTree::aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& voci)
+void AlberoRaccolte::aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& voci)
 {
     QList<QTreeWidgetItem*> nuove;
     nuove.reserve(voci.size());
@@ -99,7 +99,7 @@ void CollectionsTree::aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& v
     ramo->addChildren(nuove);
 }
 
-void CollectionsTree::espandi(QTreeWidgetItem* voce)
+void AlberoRaccolte::espandi(QTreeWidgetItem* voce)
 {
     const DatiVoce dati = DatiDellaVoce(voce);
     const Segnalatore segnala = segnalatoreFinestra(window());
@@ -123,14 +123,14 @@ void CollectionsTree::espandi(QTreeWidgetItem* voce)
     }
 }
 
-void CollectionsTree::comprimi(QTreeWidgetItem* voce)
+void AlberoRaccolte::comprimi(QTreeWidgetItem* voce)
 {
     const int tipo = DatiDellaVoce(voce).tipo;
     if (tipo == 0 || tipo == 1 || tipo == 2)
         scartaFigli(voce);
 }
 
-void CollectionsTree::AggiornaRamo(QTreeWidgetItem* voce)
+void AlberoRaccolte::AggiornaRamo(QTreeWidgetItem* voce)
 {
     if (!voce)
         return;
@@ -139,7 +139,7 @@ void CollectionsTree::AggiornaRamo(QTreeWidgetItem* voce)
     expandItem(voce);
 }
 
-bool CollectionsTree::suIconaOEtichetta(const QPoint& posizione) const
+bool AlberoRaccolte::suIconaOEtichetta(const QPoint& posizione) const
 {
     const QModelIndex indice = indexAt(posizione);
     if (!indice.isValid())
@@ -164,7 +164,7 @@ bool CollectionsTree::suIconaOEtichetta(const QPoint& posizione) const
            testo.contains(posizione);
 }
 
-void CollectionsTree::ApriVoce(bool doppioClic, const QPoint& posizione)
+void AlberoRaccolte::ApriVoce(bool doppioClic, const QPoint& posizione)
 {
     const QList<QTreeWidgetItem*> selezionate = selectedItems();
     QTreeWidgetItem* voce = selezionate.isEmpty() ? nullptr : selezionate.constFirst();
@@ -187,7 +187,7 @@ void CollectionsTree::ApriVoce(bool doppioClic, const QPoint& posizione)
         creaRaccolta(doppioClic);
 }
 
-void CollectionsTree::creaRaccolta(bool doppioClic)
+void AlberoRaccolte::creaRaccolta(bool doppioClic)
 {
     QString nome;
     const bool confermato = DialogoNomeRaccolta(window(), nome) == 1;
@@ -201,7 +201,7 @@ void CollectionsTree::creaRaccolta(bool doppioClic)
         AggiornaRamo(voceRaccolte());
 }
 
-std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* finestra)
+std::unique_ptr<QMenu> AlberoRaccolte::CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* finestra)
 {
     auto menu = std::make_unique<QMenu>(finestra);
     menu->setObjectName(QStringLiteral("FLOATPOPUP"));
@@ -223,7 +223,7 @@ std::unique_ptr<QMenu> CollectionsTree::CreaMenuVoce(int tipo, bool espansa, int
     return menu;
 }
 
-void CollectionsTree::MenuVoce(const QPoint& posizione)
+void AlberoRaccolte::MenuVoce(const QPoint& posizione)
 {
     QTreeWidgetItem* voce = itemAt(posizione);
     if (!voce || !suIconaOEtichetta(posizione))
@@ -261,13 +261,13 @@ void CollectionsTree::MenuVoce(const QPoint& posizione)
     }
 }
 
-void CollectionsTree::VisualizzaVoce(QTreeWidgetItem* voce)
+void AlberoRaccolte::VisualizzaVoce(QTreeWidgetItem* voce)
 {
     if (voce && m_azioni.visualizzaReport)
         m_azioni.visualizzaReport(window(), voce);
 }
 
-void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
+void AlberoRaccolte::EliminaVoce(QTreeWidgetItem* voce)
 {
     if (!voce)
         return;
@@ -286,7 +286,7 @@ void CollectionsTree::EliminaVoce(QTreeWidgetItem* voce)
     AggiornaRamo(ramo);
 }
 
-void CollectionsTree::ApriMisure(QTreeWidgetItem* voce)
+void AlberoRaccolte::ApriMisure(QTreeWidgetItem* voce)
 {
     const DatiVoce dati = DatiDellaVoce(voce);
     if (dati.tipo != 2 || dati.id == 0)
@@ -309,7 +309,7 @@ void CollectionsTree::ApriMisure(QTreeWidgetItem* voce)
     DialogoMisureMiglioramento(window(), m_context.databasePath, dati.id, record);
 }
 
-void CollectionsTree::RinominaVoce(QTreeWidgetItem* voce)
+void AlberoRaccolte::RinominaVoce(QTreeWidgetItem* voce)
 {
     if (!voce || DatiDellaVoce(voce).tipo != 1)
         return;
@@ -321,7 +321,7 @@ void CollectionsTree::RinominaVoce(QTreeWidgetItem* voce)
     AggiornaRamo(ramo);
 }
 
-QTreeWidgetItem* CollectionsTree::voceRaccolta(int idRaccolta) const
+QTreeWidgetItem* AlberoRaccolte::voceRaccolta(int idRaccolta) const
 {
     QTreeWidgetItem* raccolte = voceRaccolte();
     for (int i = 0; raccolte && i < raccolte->childCount(); ++i) {
@@ -332,10 +332,10 @@ QTreeWidgetItem* CollectionsTree::voceRaccolta(int idRaccolta) const
     return nullptr;
 }
 
-int CollectionsTree::DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta)
+int AlberoRaccolte::DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta)
 {
     const DatiVoce dati = DatiDellaVoce(voce);
-    if (!voce || dati.tipo != TipoVoce::Questionario || dati.id == 0 || !voce->parent())
+    if (!voce || dati.tipo != TipoVoce::Valutazione || dati.id == 0 || !voce->parent())
         return 0;
     const Segnalatore segnala = segnalatoreFinestra(window());
     const QString& db = m_context.databasePath;
@@ -363,7 +363,7 @@ int CollectionsTree::DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta)
     AggiornaRamo(raccolta);
     for (int i = 0; raccolta && i < raccolta->childCount(); ++i) {
         QTreeWidgetItem* figlio = raccolta->child(i);
-        if (DatiDellaVoce(figlio) == DatiVoce{TipoVoce::Questionario, copia}) {
+        if (DatiDellaVoce(figlio) == DatiVoce{TipoVoce::Valutazione, copia}) {
             setCurrentItem(figlio);
             scrollToItem(figlio);
             break;
@@ -372,7 +372,7 @@ int CollectionsTree::DuplicaVoce(QTreeWidgetItem* voce, bool scegliRaccolta)
     return copia;
 }
 
-void CollectionsTree::mousePressEvent(QMouseEvent* evento)
+void AlberoRaccolte::mousePressEvent(QMouseEvent* evento)
 {
     // A right click opens the menu of the item under the pointer and leaves the
     // selection where it was.
@@ -383,7 +383,7 @@ void CollectionsTree::mousePressEvent(QMouseEvent* evento)
     QTreeWidget::mousePressEvent(evento);
 }
 
-void CollectionsTree::mouseDoubleClickEvent(QMouseEvent* evento)
+void AlberoRaccolte::mouseDoubleClickEvent(QMouseEvent* evento)
 {
     // The double click is the item's action; it never opens or closes the item.
     if (evento->button() == Qt::LeftButton) {
@@ -394,7 +394,7 @@ void CollectionsTree::mouseDoubleClickEvent(QMouseEvent* evento)
     evento->accept();
 }
 
-void CollectionsTree::keyPressEvent(QKeyEvent* evento)
+void AlberoRaccolte::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         evento->accept();
@@ -404,7 +404,7 @@ void CollectionsTree::keyPressEvent(QKeyEvent* evento)
     QTreeWidget::keyPressEvent(evento);
 }
 
-void CollectionsTree::contextMenuEvent(QContextMenuEvent* evento)
+void AlberoRaccolte::contextMenuEvent(QContextMenuEvent* evento)
 {
     evento->accept();
     if (evento->reason() == QContextMenuEvent::Mouse)
