@@ -1,8 +1,8 @@
 #include "DatabaseCommands.h"
 
+#include "AlberoRaccolte.h"
 #include "AppContext.h"
 #include "BackupDatabase.h"
-#include "AlberoRaccolte.h"
 #include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "MainWindow.h"

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "AppContext.h"
 #include "AlberoRaccolte.h"
+#include "AppContext.h"
 #include "Commands.h"
 #include "Disposizione.h"
 #include "EditorPane.h"

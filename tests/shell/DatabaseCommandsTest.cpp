@@ -2,9 +2,9 @@
 // refusals and what the tree shows afterwards.
 
 #include "DatabaseCommands.h"
+#include "AlberoRaccolte.h"
 #include "AppContext.h"
 #include "BackupDatabase.h"
-#include "AlberoRaccolte.h"
 #include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
-#include "AppContext.h"
 #include "AlberoRaccolte.h"
+#include "AppContext.h"
 #include "CompilaValutazione.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
