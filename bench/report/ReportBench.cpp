@@ -6,8 +6,8 @@
 #include "CompilazioneReport.h"
 #include "GeneraReport.h"
 #include "Misure.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "ValutazioneReport.h"
 
 #include <QBuffer>

@@ -7,8 +7,8 @@
 #include "GeneraReport.h"
 #include "GuiBench.h"
 #include "OpenAndExec.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "VisualizzaReport.h"
 
 #include <QFile>

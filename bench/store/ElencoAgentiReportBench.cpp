@@ -5,7 +5,7 @@
 #include "Agenti.h"
 #include "BenchSupport.h"
 #include "OpenAndExec.h"
-#include "Questionari.h"
+#include "SalvaValutazione.h"
 #include "ValutazioneReport.h"
 
 #include <benchmark/benchmark.h>

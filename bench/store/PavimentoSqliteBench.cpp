@@ -3,8 +3,8 @@
 // store's times by these.
 
 #include "BenchSupport.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,7 @@
 #include "AlberoRaccolte.h"
 
 #include "AppContext.h"
+#include "CaricaValutazione.h"
 #include "DialogoMisure.h"
 #include "DialogoNome.h"
 #include "DialogoSceltaRaccolta.h"
@@ -8,7 +9,6 @@
 #include "Ids.h"
 #include "MessageBox.h"
 #include "Orologio.h"
-#include "Questionari.h"
 #include "Raccolte.h"
 #include "TreeImages.h"
 

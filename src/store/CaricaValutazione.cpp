@@ -1,5 +1,5 @@
+#include "CaricaValutazione.h"
 #include "OperazioneStore.h"
-#include "Questionari.h"
 #include "RigaQuestionario.h"
 #include "Testi.h"
 #include "TestoSql.h"

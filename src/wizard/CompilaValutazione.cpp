@@ -1,10 +1,11 @@
 #include "CompilaValutazione.h"
 
 #include "AppContext.h"
+#include "CaricaValutazione.h"
 #include "CopiaLavoro.h"
 #include "MessageBox.h"
 #include "Profile.h"
-#include "Questionari.h"
+#include "SalvaValutazione.h"
 #include "WizardValutazione.h"
 
 namespace orvane {

@@ -7,9 +7,9 @@
 #include "MessageBox.h"
 #include "Misure.h"
 #include "ProgrammaMisure.h"
-#include "Questionari.h"
 #include "RiskComputation.h"
 #include "RiskLabels.h"
+#include "SalvaValutazione.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

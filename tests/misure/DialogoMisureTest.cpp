@@ -9,8 +9,8 @@
 #include "Misure.h"
 #include "Modali.h"
 #include "Orologio.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "ReportTestSupport.h"
 
 #include "Agenti.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 
 #include <QFile>
 

@@ -8,8 +8,8 @@
 #include "MessageBox.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 

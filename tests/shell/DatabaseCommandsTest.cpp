@@ -11,8 +11,8 @@
 #include "Ids.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 

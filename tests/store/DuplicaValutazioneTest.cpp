@@ -3,8 +3,8 @@
 
 #include "DuplicaValutazione.h"
 #include "Orologio.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 

@@ -4,8 +4,8 @@
 // generation with its membership row and its agent links, nothing belongs to no assessment,
 // and the set of assessments is the one before the interrupted operation or the one after it.
 
+#include "CaricaValutazione.h"
 #include "ErroriDatabase.h"
-#include "Questionari.h"
 #include "Raccolte.h"
 #include "ScenarioGuasti.h"
 #include "StoreTestSupport.h"

@@ -4,8 +4,8 @@
 
 #include "Misure.h"
 #include "DuplicaValutazione.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 

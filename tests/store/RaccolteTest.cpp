@@ -3,7 +3,7 @@
 #include "Raccolte.h"
 #include "ErroriDatabase.h"
 #include "Orologio.h"
-#include "Questionari.h"
+#include "SalvaValutazione.h"
 #include "SqliteApi.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"

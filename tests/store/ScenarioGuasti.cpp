@@ -1,8 +1,8 @@
 #include "ScenarioGuasti.h"
 
 #include "Agenti.h"
-#include "Questionari.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "Testi.h"
 
 #include <iterator>

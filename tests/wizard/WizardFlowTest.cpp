@@ -1,5 +1,6 @@
 // Whole wizard runs as a user makes them, from the launch to the rows left in the database and
 // the working copy left in the settings file.
+#include "CaricaValutazione.h"
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
 #include "DialogoAgenti.h"
@@ -11,7 +12,6 @@
 #include "MessageBox.h"
 #include "Misure.h"
 #include "PaginaFonti.h"
-#include "Questionari.h"
 #include "RiskComputation.h"
 #include "WizardTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "HelpViewer.h"
 #include "MessageBox.h"
 #include "Orologio.h"
-#include "Questionari.h"
+#include "SalvaValutazione.h"
 
 #include <QTest>
 #include <QTreeWidget>

@@ -1,9 +1,10 @@
 // Saving an assessment record as a QUESTIONARIO row and loading it back.
 
-#include "Questionari.h"
+#include "CaricaValutazione.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
 #include "Raccolte.h"
+#include "SalvaValutazione.h"
 #include "SqliteApi.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
