@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 
 #include "CompilazioneReport.h"
+#include "RiskComputation.h"
 #include "Rtf.h"
 #include "Segnaposto.h"
 #include "TestoRtf.h"
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const orvane::Segnaposto& s : valori)
         FUZZ_CHECK(plainRtf(s.valore));
     for (int fonte = 0; fonte < orvane::NumeroFontiRischio; ++fonte)
-        (void)orvane::RischioFonteReport(dati, fonte);
+        (void)orvane::CalcolaFonteReport(dati, fonte);
 
     QBuffer out;
     out.open(QIODevice::WriteOnly);
