@@ -119,6 +119,10 @@ const TextCase kTextCases[] = {
     // with it. Once only the last one did, and the text after the group went on
     // into the other one (lost with it, or read as part of the note).
     {"two-text-boxes-in-one-group.rtf", {QStringLiteral("x c"), QStringLiteral("a"), QStringLiteral("b")}},
+    // A paragraph's list text goes before its first character, here a
+    // footnote mark. Once it took the mark's format and joined the mark, which
+    // then went out as text: the second mark read back as "1".
+    {"list-text-before-a-footnote-mark.rtf", {QStringLiteral("e\t12")}},
     {"text-box-in-a-note.rtf", {QStringLiteral("x1 c"), QStringLiteral("a"), QStringLiteral("b")}},
 };
 
