@@ -361,6 +361,10 @@ void ReaderImpl::unicodeChar(int value)
 // as a mark of the text it would stand for another note.
 void ReaderImpl::footnoteMark()
 {
+    // Hidden text is left out, and so is a mark in it: counted, it would give
+    // the marks after it numbers that the text shown does not explain.
+    if (state().chars.hidden)
+        return;
     const bool inNote = !m_noteStarts.empty();
     const int number = std::max(inNote || m_headerFooterDepth > 0 ? m_footnotes : ++m_footnotes, 1);
     const bool mark = !inNote || m_footnotes > m_lastNote;
@@ -372,6 +376,20 @@ void ReaderImpl::footnoteMark()
         bodyChar(c.unicode());
     chars.footnote = before;
     state().charFormat = -1;
+}
+
+void ReaderImpl::flattenTables(Block&& b, std::vector<Block>& into)
+{
+    if (!b.table) {
+        into.push_back(std::move(b));
+        return;
+    }
+    for (Row& row : b.table->rows) {
+        for (Cell& cell : row.cells) {
+            for (Block& inner : cell.blocks)
+                flattenTables(std::move(inner), into);
+        }
+    }
 }
 
 void ReaderImpl::footnoteStart()
@@ -399,8 +417,16 @@ void ReaderImpl::footnoteEnd()
     m_lastNote = m_footnotes;
     if (!marked)
         return;
+    // A note is paragraphs: a table in one gives the paragraphs of its cells,
+    // in reading order, so that they stay in the note.
+    std::vector<Block> note;
     for (size_t i = size_t(start); i < m_model.notes.size(); ++i)
-        m_model.notes[i].footnote = m_footnotes;
+        flattenTables(std::move(m_model.notes[i]), note);
+    m_model.notes.resize(size_t(start));
+    for (Block& b : note) {
+        b.footnote = m_footnotes;
+        m_model.notes.push_back(std::move(b));
+    }
 }
 
 void ReaderImpl::pictureWord(Kw kw, const Token& t)

@@ -38,7 +38,8 @@ TEST(FaultFiles, EveryFileReadsWritesAndReadsBackWithTheSameText)
         ASSERT_TRUE(SembraRtf(written));
         const auto second = load(written);
         ASSERT_TRUE(second);
-        EXPECT_EQ(lines(second.get()), lines(first.get()));
+        // Empty lines as well: a paragraph lost in writing is a fault even when empty.
+        EXPECT_EQ(textLines(second.get()), textLines(first.get()));
         // Inserted into a paragraph, the file takes the other path of the builder.
         QTextDocument doc;
         QTextCursor c(&doc);
@@ -123,6 +124,15 @@ const TextCase kTextCases[] = {
     // footnote mark. Once it took the mark's format and joined the mark, which
     // then went out as text: the second mark read back as "1".
     {"list-text-before-a-footnote-mark.rtf", {QStringLiteral("e\t12")}},
+    // A hidden mark is left out with its text, and counts no number: the mark
+    // shown is "1" (once "2", which read back as "1").
+    {"hidden-footnote-mark.rtf", {QStringLiteral("1")}},
+    // A note of one empty paragraph keeps it when written (once the paragraph
+    // went out without its \par and the reader dropped it).
+    {"note-of-an-empty-paragraph.rtf", {QStringLiteral("1")}},
+    // A table in a note gives its cells' paragraphs to the note (once it went
+    // out after the notes, in the text).
+    {"table-in-a-note.rtf", {QStringLiteral("1"), QStringLiteral("."), QStringLiteral("1")}},
     {"text-box-in-a-note.rtf", {QStringLiteral("x1 c"), QStringLiteral("a"), QStringLiteral("b")}},
 };
 
