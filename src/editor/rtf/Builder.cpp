@@ -97,6 +97,16 @@ QColor DocumentBuilder::color(int index) const
     return m_model.colors[size_t(index)];
 }
 
+bool DocumentBuilder::plainText(const Span& span) const
+{
+    if (span.picture >= 0)
+        return false;
+    if (span.format < 0 || size_t(span.format) >= m_model.charProps.size())
+        return true;
+    const CharProps& p = m_model.charProps[size_t(span.format)];
+    return p.footnote == 0 && p.pageField == 0;
+}
+
 const QTextCharFormat& DocumentBuilder::charFormat(int index)
 {
     // No index (-1) or one the model does not hold: the document's plain format.
@@ -456,7 +466,10 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
                 b.text.prepend(b.listText + u'\t');
                 for (Span& s : b.spans)
                     s.start += int(b.listText.size() + 1);
-                if (!b.spans.empty() && b.spans.front().picture < 0) {
+                // The marker takes the format of the text it comes before, but
+                // not a picture's, a footnote mark's or a page field's: it would
+                // become part of that object.
+                if (!b.spans.empty() && plainText(b.spans.front())) {
                     b.spans.front().start = 0;
                     b.spans.front().length += int(b.listText.size() + 1);
                 } else {

@@ -54,6 +54,8 @@ public:
 
 private:
     const QTextCharFormat& charFormat(int index);
+    // Text without a meaning of its own: no picture, footnote mark or page field.
+    bool plainText(const Span& span) const;
     // spaceAbove: the space after the paragraph above, twips, added to this one's.
     QTextBlockFormat blockFormat(const ParaProps& p, bool inList, int listIndent, bool markerAsText,
                                  bool rule, int spaceAbove);

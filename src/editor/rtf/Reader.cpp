@@ -18,7 +18,7 @@ ReaderImpl::ReaderImpl(QByteArrayView input, const KnownPicture& known)
     m_stack.reserve(64);
     m_stack.emplace_back();
     m_rowDefs.resize(2);
-    m_stories.push_back(std::make_unique<Story>(m_model.body, m_rowDefs));
+    m_stories.push_back(OpenStory{std::make_unique<Story>(m_model.body, m_rowDefs), StoryKind::Body, 0});
     m_model.colors.reserve(16);
 }
 
@@ -76,10 +76,8 @@ Model ReaderImpl::run()
     // truncated file keeps its last picture, field or footnote.
     while (m_stack.size() > 1)
         closeGroup();
-    while (m_stories.size() > 1) {
-        m_stories.back()->finish(state().para, formatIndex());
-        m_stories.pop_back();
-    }
+    while (m_stories.size() > 1)
+        closeStory(state().para, formatIndex());
     m_model.endsWithParagraphMark = story().finish(state().para, formatIndex());
     m_model.defaultFont = m_defaultFont;
     return std::move(m_model);
@@ -96,11 +94,7 @@ void ReaderImpl::openGroup()
     m_groupJustOpened = true;
     GroupState next = state();
     next.opensDestination = false;
-    next.opensStory = false;
-    next.opensTextBox = false;
     next.opensField = false;
-    next.opensHeaderFooter = false;
-    next.opensNote = false;
     m_stack.push_back(next);
 }
 
@@ -118,25 +112,44 @@ void ReaderImpl::closeGroup()
     m_stack.pop_back();
     if (closing.opensDestination)
         endDestination(closing);
-    if (closing.opensStory && m_stories.size() > 1) {
-        // The group's own format: its cached index is -1 when stale.
-        m_stories.back()->finish(closing.para, formatIndex(closing));
-        m_stories.pop_back();
-        if (closing.opensTextBox && !m_textBoxes.empty()) {
-            story().addAfterParagraph(std::move(m_textBoxes.back()));
-            m_textBoxes.pop_back();
-        }
-        if (closing.opensNote)
-            footnoteEnd();
-    }
-    if (closing.opensHeaderFooter)
-        --m_headerFooterDepth;
+    // The group's own format: its cached index is -1 when stale.
+    while (m_stories.size() > 1 && m_stories.back().group >= m_stack.size())
+        closeStory(closing.para, formatIndex(closing));
     if (closing.opensField && !m_fields.empty()) {
         endField();
         m_fields.pop_back();
     }
     if (m_stack.size() == 1)
         m_done = true; // the document group is closed
+}
+
+void ReaderImpl::openStory(std::vector<Block>& root, StoryKind kind)
+{
+    m_stories.push_back(OpenStory{std::make_unique<Story>(root, m_rowDefs), kind, m_stack.size() - 1});
+    state().para.reset();
+}
+
+void ReaderImpl::closeStory(const ParaProps& props, int markFormat)
+{
+    const OpenStory closing = std::move(m_stories.back());
+    m_stories.pop_back();
+    closing.story->finish(props, markFormat);
+    switch (closing.kind) {
+    case StoryKind::TextBox:
+        if (!m_textBoxes.empty()) {
+            story().addAfterParagraph(std::move(m_textBoxes.back()));
+            m_textBoxes.pop_back();
+        }
+        break;
+    case StoryKind::Note:
+        footnoteEnd();
+        break;
+    case StoryKind::HeaderFooter:
+        --m_headerFooterDepth;
+        break;
+    case StoryKind::Body:
+        break;
+    }
 }
 
 void ReaderImpl::setDestination(Dest d)

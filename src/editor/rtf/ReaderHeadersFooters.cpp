@@ -61,11 +61,7 @@ bool ReaderImpl::headerFooterDestination(Kw kw)
             return false;
     }
     m_model.headersFooters.push_back(HeaderFooter{uint8_t(fascia), uint8_t(pagine), {}});
-    m_stories.push_back(std::make_unique<Story>(m_model.headersFooters.back().blocks, m_rowDefs));
-    GroupState& s = state();
-    s.opensStory = true;
-    s.opensHeaderFooter = true;
-    s.para.reset();
+    openStory(m_model.headersFooters.back().blocks, StoryKind::HeaderFooter);
     ++m_headerFooterDepth;
     return true;
 }

@@ -70,16 +70,30 @@ struct GroupState
     Dest dest = Dest::Body;
     Dest outer = Dest::Body; // \upr: where its \ud part goes
     bool opensDestination = false;
-    bool opensStory = false;
-    bool opensTextBox = false;
     bool opensField = false;
-    bool opensHeaderFooter = false;
-    bool opensNote = false;
     int uc = 1;
     int codePage = 1252;
     int charFormat = -1; // cached index of `chars` in the model, -1 when stale
     CharProps chars;
     ParaProps para;
+};
+
+// A flow of text being read besides the body, and the group whose end closes
+// it. One group may open more than one (a footnote and a text box in it): all
+// of them end with it, so none goes on reading the text after the group.
+enum class StoryKind : uint8_t
+{
+    Body,
+    Note,
+    TextBox,
+    HeaderFooter,
+};
+
+struct OpenStory
+{
+    std::unique_ptr<Story> story;
+    StoryKind kind = StoryKind::Body;
+    size_t group = 0; // index in the group stack of the group that opened it
 };
 
 struct CharPropsHash
@@ -128,7 +142,11 @@ private:
     int formatIndex(GroupState& s);
     int formatIndex() { return formatIndex(state()); }
     GroupState& state() { return m_stack.back(); }
-    Story& story() { return *m_stories.back(); }
+    Story& story() { return *m_stories.back().story; }
+    // A story that the current group opens and its end closes.
+    void openStory(std::vector<Block>& root, StoryKind kind);
+    // Ends the innermost story: props and markFormat are those of its last paragraph.
+    void closeStory(const ParaProps& props, int markFormat);
     void setDestination(Dest d);
     int codePageForFont(int fontNumber) const;
     void refreshCodePage();
@@ -156,6 +174,7 @@ private:
     void fieldResult();
     void footnoteStart();
     void footnoteEnd();
+    static void flattenTables(Block&& b, std::vector<Block>& into);
 
     // ReaderInfo.cpp
     bool infoWord(Kw kw, const Token& t);
@@ -186,7 +205,7 @@ private:
     Model m_model;
     CodePages m_codePages;
     std::vector<GroupState> m_stack;
-    std::vector<std::unique_ptr<Story>> m_stories;
+    std::vector<OpenStory> m_stories;
     std::vector<FieldContext> m_fields;
     std::deque<std::vector<Block>> m_textBoxes; // the paragraphs of text boxes being read
     std::unordered_map<CharProps, int, CharPropsHash> m_formats;

@@ -142,10 +142,7 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
             // that its text stays in the document.
             setDestination(Dest::Body);
             m_textBoxes.emplace_back();
-            m_stories.push_back(std::make_unique<Story>(m_textBoxes.back(), m_rowDefs));
-            s.opensStory = true;
-            s.opensTextBox = true;
-            s.para.reset();
+            openStory(m_textBoxes.back(), StoryKind::TextBox);
             m_shapeHasPicture = true; // the shape's result is the same text again
         } else if (isDestination(kw)) {
             setDestination(Dest::Skip);
@@ -358,13 +355,22 @@ void ReaderImpl::unicodeChar(int value)
 }
 
 // The mark of a footnote in the text, and again at the start of the note: the
-// note's number, marked as standing for it.
+// note's number, marked as standing for it. A text box's paragraphs join the
+// text, so a mark in one is a mark of the text. In a note that no mark calls
+// (it stays a paragraph of the text) the note's own mark is only its number:
+// as a mark of the text it would stand for another note.
 void ReaderImpl::footnoteMark()
 {
-    const int number = std::max(m_stories.size() > 1 ? m_footnotes : ++m_footnotes, 1);
+    // Hidden text is left out, and so is a mark in it: counted, it would give
+    // the marks after it numbers that the text shown does not explain.
+    if (state().chars.hidden)
+        return;
+    const bool inNote = !m_noteStarts.empty();
+    const int number = std::max(inNote || m_headerFooterDepth > 0 ? m_footnotes : ++m_footnotes, 1);
+    const bool mark = !inNote || m_footnotes > m_lastNote;
     CharProps& chars = state().chars;
     const int32_t before = chars.footnote;
-    chars.footnote = number;
+    chars.footnote = mark ? number : 0;
     state().charFormat = -1;
     for (QChar c : QString::number(number))
         bodyChar(c.unicode());
@@ -372,13 +378,30 @@ void ReaderImpl::footnoteMark()
     state().charFormat = -1;
 }
 
+void ReaderImpl::flattenTables(Block&& b, std::vector<Block>& into)
+{
+    if (!b.table) {
+        into.push_back(std::move(b));
+        return;
+    }
+    for (Row& row : b.table->rows) {
+        for (Cell& cell : row.cells) {
+            for (Block& inner : cell.blocks)
+                flattenTables(std::move(inner), into);
+        }
+    }
+}
+
 void ReaderImpl::footnoteStart()
 {
-    GroupState& s = state();
-    m_stories.push_back(std::make_unique<Story>(m_model.notes, m_rowDefs));
-    s.opensStory = true;
-    s.opensNote = true;
-    s.para.reset();
+    // A note holds no note of its own: what another \footnote starts in it is
+    // a paragraph of the same note, so it keeps the note's mark and its place
+    // in the text.
+    if (!m_noteStarts.empty()) {
+        endParagraph();
+        return;
+    }
+    openStory(m_model.notes, StoryKind::Note);
     m_noteStarts.push_back(int(m_model.notes.size()));
 }
 
@@ -392,10 +415,18 @@ void ReaderImpl::footnoteEnd()
     m_noteStarts.pop_back();
     const bool marked = m_footnotes > m_lastNote;
     m_lastNote = m_footnotes;
-    if (!marked || !m_noteStarts.empty())
+    if (!marked)
         return;
+    // A note is paragraphs: a table in one gives the paragraphs of its cells,
+    // in reading order, so that they stay in the note.
+    std::vector<Block> note;
     for (size_t i = size_t(start); i < m_model.notes.size(); ++i)
-        m_model.notes[i].footnote = m_footnotes;
+        flattenTables(std::move(m_model.notes[i]), note);
+    m_model.notes.resize(size_t(start));
+    for (Block& b : note) {
+        b.footnote = m_footnotes;
+        m_model.notes.push_back(std::move(b));
+    }
 }
 
 void ReaderImpl::pictureWord(Kw kw, const Token& t)

@@ -73,8 +73,10 @@ bool WriterImpl::footnote(const QTextFragment& mark, const RunInfo& info)
     m_out.raw("{\\footnote");
     m_inNote = number;
     const std::vector<QTextBlock>& blocks = m_notes[number];
+    // Readers keep the last paragraph of a note only when it has content: an
+    // empty one ends with \par.
     for (size_t i = 0; i < blocks.size(); ++i)
-        block(blocks[i], 0, i + 1 < blocks.size() ? "par" : nullptr,
+        block(blocks[i], 0, i + 1 < blocks.size() || blocks[i].length() <= 1 ? "par" : nullptr,
               i > 0 ? blocks[i - 1].blockFormat().bottomMargin() : 0);
     m_inNote = 0;
     m_out.close();

@@ -102,9 +102,11 @@ TableCells::TableCells(QTextTable* t) : rows(t->rows()), columns(t->columns())
             info.filler = f.boolProperty(prop::FillerCell);
         }
         // Cells that the reader added to fill a ragged row are left out again,
-        // when nothing follows them.
+        // when nothing follows them. A row keeps one: readers drop a row
+        // without cells, and the row was in the file (its cells too narrow to
+        // be columns of their own).
         int& end = ends[size_t(r)];
-        while (end > 0 && cells[size_t(r * columns + end - 1)].filler)
+        while (end > 1 && cells[size_t(r * columns + end - 1)].filler)
             end = std::min(end - 1, cells[size_t(r * columns + end - 1)].column);
     }
 }

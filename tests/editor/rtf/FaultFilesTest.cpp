@@ -38,7 +38,8 @@ TEST(FaultFiles, EveryFileReadsWritesAndReadsBackWithTheSameText)
         ASSERT_TRUE(SembraRtf(written));
         const auto second = load(written);
         ASSERT_TRUE(second);
-        EXPECT_EQ(lines(second.get()), lines(first.get()));
+        // Empty lines as well: a paragraph lost in writing is a fault even when empty.
+        EXPECT_EQ(textLines(second.get()), textLines(first.get()));
         // Inserted into a paragraph, the file takes the other path of the builder.
         QTextDocument doc;
         QTextCursor c(&doc);
@@ -102,6 +103,37 @@ const TextCase kTextCases[] = {
     // all: the writer then wrote the nested table a second time for the column
     // the cell covers.
     {"nested-table-in-merged-cell.rtf", {QStringLiteral("x")}},
+    // A second \footnote inside an unclosed note, in the note's own group: its
+    // text is a paragraph of that note, which keeps its mark. Once the second
+    // note closed alone, the first lost its mark and became body text, and its
+    // own mark "1" went out as a new mark that read back as "2".
+    {"note-inside-an-unclosed-note.rtf",
+     {QString::fromUtf16(u"et\u201a\u00d11"), QStringLiteral("regenti bioog1ilepara il"),
+      QStringLiteral("ron l")}},
+    // A note no mark calls is body text; the mark inside it, "1" again after
+    // the first note, is text as well and not a second mark.
+    {"mark-in-a-note-without-mark.rtf", {QStringLiteral("a1"), QStringLiteral("1b"), QStringLiteral("x")}},
+    // A text box's paragraphs join the text: its mark is the text's next one,
+    // "2", as it reads back (once it read as "1", and back as "2").
+    {"mark-in-a-text-box.rtf", {QStringLiteral("a1"), QStringLiteral("2b"), QStringLiteral("x")}},
+    // One group that opens two text boxes, or a note and a text box: both end
+    // with it. Once only the last one did, and the text after the group went on
+    // into the other one (lost with it, or read as part of the note).
+    {"two-text-boxes-in-one-group.rtf", {QStringLiteral("x c"), QStringLiteral("a"), QStringLiteral("b")}},
+    // A paragraph's list text goes before its first character, here a
+    // footnote mark. Once it took the mark's format and joined the mark, which
+    // then went out as text: the second mark read back as "1".
+    {"list-text-before-a-footnote-mark.rtf", {QStringLiteral("e\t12")}},
+    // A hidden mark is left out with its text, and counts no number: the mark
+    // shown is "1" (once "2", which read back as "1").
+    {"hidden-footnote-mark.rtf", {QStringLiteral("1")}},
+    // A note of one empty paragraph keeps it when written (once the paragraph
+    // went out without its \par and the reader dropped it).
+    {"note-of-an-empty-paragraph.rtf", {QStringLiteral("1")}},
+    // A table in a note gives its cells' paragraphs to the note (once it went
+    // out after the notes, in the text).
+    {"table-in-a-note.rtf", {QStringLiteral("1"), QStringLiteral("."), QStringLiteral("1")}},
+    {"text-box-in-a-note.rtf", {QStringLiteral("x1 c"), QStringLiteral("a"), QStringLiteral("b")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));
