@@ -69,18 +69,35 @@ struct Entry
     QString section, key, value;
 };
 
+const QString missing = QStringLiteral("\x01missing");
+
 QString read(const QString& section, const QString& key)
 {
-    return orvane::LeggiStringaProfilo(profilePath, section, key, QStringLiteral("\x01missing"), 1 << 20);
+    return orvane::LeggiStringaProfilo(profilePath, section, key, missing, 1 << 20);
 }
 
+// Every key of the file with its value, read from one parse of the file: reading each key
+// with a call of its own parses the file once per key, which made a run of a few hundred
+// keys hundreds of times slower without reading anything else. The one-call functions are
+// the same reader with a file opened for each call; the first key of each section is read
+// through them too, and must agree.
 std::vector<Entry> everything()
 {
     std::vector<Entry> all;
-    for (const QString& s : orvane::ElencaSezioniProfilo(profilePath)) {
-        for (const QString& k : orvane::ElencaChiaviProfilo(profilePath, s)) {
-            all.push_back({s, k, read(s, k)});
-            (void)orvane::LeggiInteroProfilo(profilePath, s, k, 0);
+    const orvane::FileProfilo file(profilePath);
+    const QStringList sections = file.sezioni();
+    FUZZ_CHECK(sections == orvane::ElencaSezioniProfilo(profilePath));
+    for (const QString& s : sections) {
+        const QStringList keys = file.chiavi(s);
+        for (const QString& k : keys) {
+            all.push_back({s, k, file.leggiStringa(s, k, missing, 1 << 20)});
+            (void)file.leggiIntero(s, k, 0);
+        }
+        if (!keys.isEmpty()) {
+            FUZZ_CHECK(keys == orvane::ElencaChiaviProfilo(profilePath, s));
+            FUZZ_CHECK(read(s, keys.front()) == file.leggiStringa(s, keys.front(), missing, 1 << 20));
+            FUZZ_CHECK(orvane::LeggiInteroProfilo(profilePath, s, keys.front(), 0) ==
+                       file.leggiIntero(s, keys.front(), 0));
         }
     }
     return all;
@@ -124,11 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     FUZZ_CHECK(read(section, key) == value);
+    const orvane::FileProfilo after(profilePath);
     for (const Entry& e : before) {
         if (e.section.compare(section, Qt::CaseInsensitive) == 0 &&
             e.key.compare(key, Qt::CaseInsensitive) == 0)
             continue;
-        FUZZ_CHECK(read(e.section, e.key) == e.value);
+        FUZZ_CHECK(after.leggiStringa(e.section, e.key, missing, 1 << 20) == e.value);
     }
     // Written a second time, the same value leaves the file as it is.
     QFile f(profilePath);
