@@ -96,15 +96,13 @@ void Story::goToLevel(int itap)
         closeInnermost();
     if (!m_open.empty() && m_open.back().itap == itap)
         return;
-    if (m_open.empty()) {
-        // From the body a paragraph of level n opens all n tables at once (its
-        // outer cells start with the inner table).
-        for (int l = 1; l <= itap; ++l)
-            open(l);
-    } else {
-        // Inside a table a level that skips others opens just one table.
-        open(itap);
-    }
+    // A paragraph of level n opens every table between the innermost open one and n at once:
+    // the cells of the levels it skips start with the next inner table. (Opening only one
+    // table for a skipped level put the paragraph a level too high, and the writer, which
+    // leaves out the empty paragraph Qt puts before a table at the start of a cell, writes
+    // such skips.)
+    for (int l = m_open.empty() ? 1 : m_open.back().itap + 1; l <= itap; ++l)
+        open(l);
 }
 
 void Story::endParagraph(const ParaProps& props, int markFormat)
