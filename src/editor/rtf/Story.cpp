@@ -4,6 +4,39 @@
 
 namespace orvane::rtf {
 
+namespace {
+
+// Keeps the tables of `blocks` within `freeLevels` levels: the cells of a table deeper than
+// that give their paragraphs to the cell one level up, in reading order.
+void limitNesting(std::vector<Block>& blocks, int freeLevels)
+{
+    std::vector<Block> kept;
+    kept.reserve(blocks.size());
+    for (Block& b : blocks) {
+        if (!b.table) {
+            kept.push_back(std::move(b));
+            continue;
+        }
+        for (Row& r : b.table->rows) {
+            for (Cell& c : r.cells)
+                limitNesting(c.blocks, freeLevels - 1);
+        }
+        if (freeLevels > 0) {
+            kept.push_back(std::move(b));
+            continue;
+        }
+        for (Row& r : b.table->rows) {
+            for (Cell& c : r.cells) {
+                for (Block& inner : c.blocks)
+                    kept.push_back(std::move(inner));
+            }
+        }
+    }
+    blocks = std::move(kept);
+}
+
+} // namespace
+
 int Story::levelOf(const ParaProps& props)
 {
     if (props.inTable)
@@ -29,6 +62,15 @@ void Story::take(const ParaProps& props, int markFormat, std::vector<Block>& int
         m_pageBreak = false;
     }
     into.push_back(std::move(b));
+    placeAfter(into);
+}
+
+void Story::placeAfter(std::vector<Block>& into)
+{
+    // A text box's own tables nest inside the cell that holds it. What goes deeper than a
+    // file may nest is flattened now, or the writer would write levels that reading clamps,
+    // and the text would read back in other cells.
+    limitNesting(m_after, kMaxNesting - (&into == &m_root ? 0 : depth()));
     for (Block& a : m_after)
         into.push_back(std::move(a));
     m_after.clear();
@@ -160,9 +202,7 @@ bool Story::finish(const ParaProps& props, int markFormat)
     const bool markEnded = pendingEmpty() && m_pending.spans.empty();
     if (!markEnded)
         endParagraph(props, markFormat);
-    for (Block& a : m_after)
-        container().push_back(std::move(a));
-    m_after.clear();
+    placeAfter(container());
     while (!m_open.empty())
         closeInnermost();
     return markEnded;

@@ -53,6 +53,7 @@ private:
     void pushRow(Open& o, int level);
     std::vector<Block>& container();
     void take(const ParaProps& props, int markFormat, std::vector<Block>& into);
+    void placeAfter(std::vector<Block>& into);
 
     std::vector<Block>& m_root;
     const std::vector<RowDef>& m_rowDefs;
