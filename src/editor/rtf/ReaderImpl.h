@@ -174,7 +174,6 @@ private:
     void fieldResult();
     void footnoteStart();
     void footnoteEnd();
-    static void flattenTables(Block&& b, std::vector<Block>& into);
 
     // ReaderInfo.cpp
     bool infoWord(Kw kw, const Token& t);

@@ -1,6 +1,7 @@
 #include "ReaderImpl.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvane::rtf {
 
@@ -378,20 +379,6 @@ void ReaderImpl::footnoteMark()
     state().charFormat = -1;
 }
 
-void ReaderImpl::flattenTables(Block&& b, std::vector<Block>& into)
-{
-    if (!b.table) {
-        into.push_back(std::move(b));
-        return;
-    }
-    for (Row& row : b.table->rows) {
-        for (Cell& cell : row.cells) {
-            for (Block& inner : cell.blocks)
-                flattenTables(std::move(inner), into);
-        }
-    }
-}
-
 void ReaderImpl::footnoteStart()
 {
     // A note holds no note of its own: what another \footnote starts in it is
@@ -419,10 +406,10 @@ void ReaderImpl::footnoteEnd()
         return;
     // A note is paragraphs: a table in one gives the paragraphs of its cells,
     // in reading order, so that they stay in the note.
-    std::vector<Block> note;
-    for (size_t i = size_t(start); i < m_model.notes.size(); ++i)
-        flattenTables(std::move(m_model.notes[i]), note);
+    std::vector<Block> note(std::make_move_iterator(m_model.notes.begin() + start),
+                            std::make_move_iterator(m_model.notes.end()));
     m_model.notes.resize(size_t(start));
+    Story::limitNesting(note, 0);
     for (Block& b : note) {
         b.footnote = m_footnotes;
         m_model.notes.push_back(std::move(b));

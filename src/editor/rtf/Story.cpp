@@ -4,11 +4,7 @@
 
 namespace orvane::rtf {
 
-namespace {
-
-// Keeps the tables of `blocks` within `freeLevels` levels: the cells of a table deeper than
-// that give their paragraphs to the cell one level up, in reading order.
-void limitNesting(std::vector<Block>& blocks, int freeLevels)
+void Story::limitNesting(std::vector<Block>& blocks, int freeLevels)
 {
     std::vector<Block> kept;
     kept.reserve(blocks.size());
@@ -34,8 +30,6 @@ void limitNesting(std::vector<Block>& blocks, int freeLevels)
     }
     blocks = std::move(kept);
 }
-
-} // namespace
 
 int Story::levelOf(const ParaProps& props)
 {

@@ -37,6 +37,11 @@ public:
 
     static constexpr int kMaxNesting = 16;
 
+    // Keeps the tables of `blocks` within `freeLevels` levels: the cells of a table deeper
+    // than that give their paragraphs to the cell one level up, in reading order (with 0,
+    // every table gives its paragraphs).
+    static void limitNesting(std::vector<Block>& blocks, int freeLevels);
+
 private:
     struct Open
     {
