@@ -3,17 +3,16 @@
 // over the template alone.
 
 #include "Agenti.h"
+#include "BenchSupport.h"
 #include "CompilazioneReport.h"
 #include "GeneraReport.h"
 #include "Misure.h"
-#include "Raccolte.h"
 #include "SalvaValutazione.h"
 #include "ValutazioneReport.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,42 +20,17 @@ namespace {
 
 using namespace orvane;
 
-AssessmentData Valutazione()
-{
-    AssessmentData d;
-    d.Ambulatorio = "Ambulatorio di Medicina Generale – Città di Castello";
-    d.Mansione = "Infermiere professionale";
-    d.Note = "Prelievi ematici\ndue volte a settimana";
-    for (int k = 0; k < NumeroFontiRischio; ++k) {
-        d.FDR_Check[k] = 1;
-        d.FDR_D_Sel[k] = k % 4;
-        d.FDR_C_Sel[k] = (k + 1) % 4;
-    }
-    for (int j = 0; j < NumeroRequisitiF3; ++j)
-        d.F3_Check[j] = 1;
-    for (int j = 0; j < NumeroProcedureF4; ++j)
-        d.F4_Check[j] = 1;
-    d.F_Value[0] = 0.5;
-    d.F_Value[5] = 1.0;
-    d.MaxRisk = 4.5;
-    d.RiskRange = 2;
-    return d;
-}
-
 // A stored assessment with its agents, in a private copy of the shipped database.
 class Archivio
 {
 public:
     Archivio()
     {
-        if (!m_dir.isValid() || !QFile::copy(QStringLiteral(ORVANE_SHIPPED_DB), db()))
+        if (!m_copia.valida())
             return;
-        QFile::setPermissions(db(), QFile::ReadOwner | QFile::WriteOwner);
         const Segnalatore segnala = [this](const Segnalazione&) { ++m_errori; };
-        CreaNuovaRaccolta(segnala, db(), QStringLiteral("RaccoltaCompilata 1/1/2024-9:0"), 1,
-                          QStringLiteral("B"));
-        const ElencoVoci raccolte = ElencaRaccolte(segnala, db());
-        if (raccolte.voci.isEmpty())
+        const int raccolta = bench::NuovaRaccoltaDiProva(segnala, db());
+        if (raccolta == 0)
             return;
         for (int fdr = 101; fdr <= 109; ++fdr) {
             for (int tipo = 1; tipo <= 4; ++tipo) {
@@ -67,16 +41,16 @@ public:
                 SalvaLinkABPerFDRETipo(segnala, db(), tipo, fdr, ids);
             }
         }
-        SalvaValutazione(segnala, db(), Valutazione(), 0, raccolte.voci.first().id, &m_id);
+        SalvaValutazione(segnala, db(), bench::ValutazioneDiProva(0), 0, raccolta, &m_id);
     }
 
     bool valido() const { return m_id > 0 && m_errori == 0; }
-    QString db() const { return m_dir.filePath(QStringLiteral("orvanedb.db")); }
-    QString file() const { return m_dir.filePath(QStringLiteral("_emplate_1.rtf")); }
+    QString db() const { return m_copia.percorso(); }
+    QString file() const { return m_copia.cartella() + QStringLiteral("/_emplate_1.rtf"); }
     int id() const { return m_id; }
 
 private:
-    QTemporaryDir m_dir;
+    bench::CopiaDatabase m_copia;
     int m_id = 0;
     int m_errori = 0;
 };
@@ -149,7 +123,7 @@ BENCHMARK(PavimentoReport)->Unit(benchmark::kMillisecond);
 void CompilaModelloInMemoria(benchmark::State& state)
 {
     const QByteArray modello = CaricaModelloReport();
-    const std::vector<Segnaposto> valori = ValoriSegnaposto(Valutazione());
+    const std::vector<Segnaposto> valori = ValoriSegnaposto(bench::ValutazioneDiProva(0));
     const QByteArray elenco(4000, 'a');
     QByteArray uscita;
     for (auto _ : state) {

@@ -3,17 +3,16 @@
 // assessment alone.
 
 #include "AppContext.h"
+#include "BenchSupport.h"
 #include "EditorPane.h"
 #include "GeneraReport.h"
 #include "GuiBench.h"
 #include "OpenAndExec.h"
-#include "Raccolte.h"
 #include "SalvaValutazione.h"
 #include "VisualizzaReport.h"
 
 #include <QFile>
 #include <QMainWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,28 +24,6 @@ using namespace orvane;
 
 constexpr int Valutazioni = 50;
 
-AssessmentData Valutazione(int n)
-{
-    AssessmentData d;
-    d.Ambulatorio = "Ambulatorio di Medicina Generale – Città di Castello";
-    d.Mansione = "Infermiere professionale " + std::to_string(n);
-    d.Note = "Prelievi ematici\ndue volte a settimana";
-    for (int k = 0; k < NumeroFontiRischio; ++k) {
-        d.FDR_Check[k] = 1;
-        d.FDR_D_Sel[k] = (k + n) % 4;
-        d.FDR_C_Sel[k] = (k + 1) % 4;
-    }
-    for (int j = 0; j < NumeroRequisitiF3; ++j)
-        d.F3_Check[j] = 1;
-    for (int j = 0; j < NumeroProcedureF4; ++j)
-        d.F4_Check[j] = 1;
-    d.F_Value[0] = 0.5;
-    d.F_Value[5] = 1.0;
-    d.MaxRisk = 4.5;
-    d.RiskRange = 2;
-    return d;
-}
-
 // A collection of 50 assessments, each with 108 agent links, in a private copy of the shipped
 // database, and an editor pane in a main window to show them in.
 class Archivio
@@ -54,21 +31,17 @@ class Archivio
 public:
     Archivio()
     {
-        if (!m_dir.isValid() || !QFile::copy(QStringLiteral(ORVANE_SHIPPED_DB), db()))
+        if (!m_copia.valida())
             return;
-        QFile::setPermissions(db(), QFile::ReadOwner | QFile::WriteOwner);
         const Segnalatore segnala = [this](const Segnalazione&) { ++m_errori; };
-        CreaNuovaRaccolta(segnala, db(), QStringLiteral("RaccoltaCompilata 1/1/2024-9:0"), 1,
-                          QStringLiteral("B"));
-        const ElencoVoci raccolte = ElencaRaccolte(segnala, db());
-        if (raccolte.voci.isEmpty())
+        m_raccolta = bench::NuovaRaccoltaDiProva(segnala, db());
+        if (m_raccolta == 0)
             return;
-        m_raccolta = raccolte.voci.first().id;
         QByteArray link;
         const int primi[] = {96, 247, 27, 1}; // first id of bacteria, viruses, parasites, fungi
         for (int n = 0; n < Valutazioni; ++n) {
             int id = 0;
-            SalvaValutazione(segnala, db(), Valutazione(n), 0, m_raccolta, &id);
+            SalvaValutazione(segnala, db(), bench::ValutazioneDiProva(n), 0, m_raccolta, &id);
             m_ids.append(id);
             for (int fdr = 101; fdr <= 109; ++fdr) {
                 for (int tipo = 1; tipo <= 4; ++tipo) {
@@ -83,9 +56,9 @@ public:
         }
         OpenAndExec(segnala, db(), link);
 
-        m_ctx.programFolder = m_dir.path();
+        m_ctx.programFolder = m_copia.cartella();
         m_ctx.databasePath = db();
-        m_ctx.reportStem = m_dir.filePath(QStringLiteral("_emplate"));
+        m_ctx.reportStem = m_copia.cartella() + QStringLiteral("/_emplate");
         m_finestra = std::make_unique<QMainWindow>();
         m_editor = new EditorPane(m_ctx, m_finestra.get());
         m_finestra->setCentralWidget(m_editor);
@@ -96,7 +69,7 @@ public:
     }
 
     bool valido() const { return m_errori == 0 && m_ids.size() == Valutazioni && m_ids.last() > 0; }
-    QString db() const { return m_dir.filePath(QStringLiteral("orvanedb.db")); }
+    QString db() const { return m_copia.percorso(); }
 
     // The tree's children of the collection: "Nuova Valutazione" (id 0), then the assessments.
     void visualizza(int tipo, int id)
@@ -113,7 +86,7 @@ public:
     EditorPane& editor() { return *m_editor; }
 
 private:
-    QTemporaryDir m_dir;
+    bench::CopiaDatabase m_copia;
     AppContext m_ctx;
     std::unique_ptr<QMainWindow> m_finestra;
     EditorPane* m_editor = nullptr;
