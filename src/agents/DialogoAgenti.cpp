@@ -92,9 +92,9 @@ void DialogoAgenti::costruisci()
 
     m_ricerca = new QLineEdit(this);
     m_ricerca->setObjectName(QStringLiteral("RicercaAgente"));
-    m_ricerca->setPlaceholderText(QStringLiteral("Cerca un agente per nome"));
+    m_ricerca->setPlaceholderText(QStringLiteral("Cerca per nome scientifico o comune"));
     m_ricerca->setClearButtonEnabled(true);
-    m_ricerca->setAccessibleName(QStringLiteral("Cerca un agente per nome"));
+    m_ricerca->setAccessibleName(QStringLiteral("Cerca un agente per nome scientifico o comune"));
 
     m_lista = new ListaAgenti(this);
     m_lista->setObjectName(QString::number(idagenti::Lista));

@@ -1,14 +1,17 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "ElencoVigente.h"
 #include "IstanzaUnica.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "Splash.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
 #include "TreeImages.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace orvane {
 
@@ -37,6 +40,10 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     CaricaPercorsi(context, fileProgramma);
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
+    // A database without the list of agents in force gets it now, once (a missing file is the
+    // tree's to report).
+    if (QFileInfo::exists(context.databasePath))
+        AggiungiElencoVigente(segnalatoreFinestra(finestra.get()), context.databasePath);
     QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),
                      &MainWindow::portaInPrimoPiano);
     return app.exec();

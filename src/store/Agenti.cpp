@@ -1,5 +1,6 @@
 #include "Agenti.h"
 
+#include "ElencoVigente.h"
 #include "OperazioneStore.h"
 #include "TestoSql.h"
 
@@ -29,16 +30,31 @@ ElencoAgenti ElencaAgentiBiologici(const Segnalatore& segnala, const QString& da
                     "SELECT idAgente FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND Tipo=%d AND fdr=%d",
                     {tipo, fdr}),
                 [&](const Riga& r) { spuntati.insert(r.intero(0)); });
-            c.interroga(ConNumeri("SELECT _id, Nome, Danno, Note FROM AGENTIBIOLOGICI WHERE Tipo=%d", {tipo}),
-                        [&](const Riga& r) {
-                            const int id = r.intero(0);
-                            const QString note = r.testo(3);
-                            elenco.righe.append(
-                                AgentRow{ConvertiNomeAgente(r.testo(1)), DescriviNoteAgente(note),
-                                         spuntati.contains(id),
-                                         AgentTag{id, NotaAgenteUtente(note), r.intero(2) & 0xFF}});
-                        });
-            return 0;
+            bool elenchi = false;
+            if (int rc = istruzioni::TabellaElenchiEsiste(c, elenchi))
+                return rc;
+            // Without the lists table every row counts as in force, as before it existed.
+            const QByteArray sql =
+                elenchi ? ConNumeri("SELECT a._id, a.Nome, a.Danno, a.Note, e.Elenco2021 IS NOT NULL AND "
+                                    "e.Elenco2021=0 FROM AGENTIBIOLOGICI a LEFT JOIN AGENTI_ELENCHI e ON "
+                                    "e.idAgente=a._id WHERE a.Tipo=%d",
+                                    {tipo})
+                        : ConNumeri("SELECT _id, Nome, Danno, Note, 0 FROM AGENTIBIOLOGICI WHERE Tipo=%d",
+                                    {tipo});
+            return c.interroga(sql, [&](const Riga& r) {
+                const int id = r.intero(0);
+                const bool solo2008 = r.intero(4) != 0;
+                const bool spuntato = spuntati.contains(id);
+                if (solo2008 && !spuntato)
+                    return;
+                const QString note = r.testo(3);
+                QString etichetta = ConvertiNomeAgente(r.testo(1));
+                if (solo2008)
+                    etichetta += QString::fromUtf16(MarcaElenco2008);
+                elenco.righe.append(AgentRow{etichetta, DescriviNoteAgente(note), spuntato,
+                                             AgentTag{id, NotaAgenteUtente(note), r.intero(2) & 0xFF},
+                                             solo2008});
+            });
         });
     return elenco;
 }

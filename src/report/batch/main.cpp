@@ -11,6 +11,7 @@
 
 #include "AppContext.h"
 #include "EditorPane.h"
+#include "ElencoVigente.h"
 #include "GeneraReport.h"
 #include "Raccolte.h"
 #include "VisualizzaReport.h"
@@ -124,6 +125,10 @@ int main(int argc, char** argv)
 
     bool segnalato = false;
     const Segnalatore segnala = SegnalatoreErrori(segnalato);
+    // As the program does on opening: the list of agents in force first, so that the report can
+    // tell the agents of the 2008 list from those in force.
+    if (AggiungiElencoVigente(segnala, infoDb.absoluteFilePath()) != 0)
+        return Errore;
     QList<int> ids{id};
     if (raccolta) {
         bool fallito = false;
