@@ -1,6 +1,7 @@
 #include "ElencoAgentiReport.h"
 
 #include "AgentiTesti.h"
+#include "ElencoDegliAgenti.h"
 #include "TestoRtf.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ QByteArray ElencoAgentiReport(const QList<AgenteCollegato>& agenti)
             QString testo;
             for (const AgenteCollegato& a : agenti) {
                 if (a.fdr == fdr && a.tipo == tipo)
-                    testo += QStringLiteral(" - ") + a.nome;
+                    testo += QStringLiteral(" - ") + a.nome + MarcaElencoAgente(a);
             }
             if (testo.isEmpty())
                 continue;
@@ -32,6 +33,8 @@ QByteArray ElencoAgentiReport(const QList<AgenteCollegato>& agenti)
             rtf += " \\line ";
         }
     }
+    if (!rtf.isEmpty())
+        rtf += TestoRtf(NotaElencoAgenti(agenti));
     return rtf;
 }
 

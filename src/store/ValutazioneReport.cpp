@@ -1,6 +1,7 @@
 #include "ValutazioneReport.h"
 
 #include "AgentiTesti.h"
+#include "ElencoVigente.h"
 #include "OperazioneStore.h"
 #include "RigaQuestionario.h"
 #include "TestoSql.h"
@@ -52,7 +53,23 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
                             AgenteCollegato{r.intero(0), r.intero(1), ConvertiNomeAgente(r.testo(2))});
                     }))
                 return fallita(rc);
-            return 0;
+            // Which list each linked agent comes from, link by link in the same order.
+            bool elenchi = false;
+            if (const int rc = istruzioni::TabellaElenchiEsiste(c, elenchi))
+                return fallita(rc);
+            if (!elenchi)
+                return 0;
+            qsizetype k = 0;
+            return fallita(c.interroga(
+                ConNumeri(
+                    "SELECT e.Elenco2021 IS NOT NULL AND e.Elenco2021=0 FROM LINK_AB_CHECHED l INNER JOIN "
+                    "AGENTIBIOLOGICI a ON l.idAgente=a._id LEFT JOIN AGENTI_ELENCHI e ON e.idAgente=a._id "
+                    "WHERE l.idQuestionario=%d ORDER BY l._id",
+                    {idQuestionario}),
+                [&](const Riga& r) {
+                    if (k < v.agenti.size())
+                        v.agenti[k++].soloElenco2008 = r.intero(0) != 0;
+                }));
         });
     if (v.esito != 0) {
         // Nothing of a failed read is used.

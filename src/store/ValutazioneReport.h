@@ -16,6 +16,7 @@ struct AgenteCollegato
     int fdr = 0;  // FdrCode of the source
     int tipo = 0; // AgentType of the link
     QString nome; // through ConvertiNomeAgente
+    bool soloElenco2008 = false; // of the 2008 list, not of the list in force (ElencoVigente.h)
     bool operator==(const AgenteCollegato&) const = default;
 };
 

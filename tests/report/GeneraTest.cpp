@@ -8,6 +8,8 @@
 #include "Agenti.h"
 #include "AgentiTesti.h"
 #include "ElencoAgentiReport.h"
+#include "ElencoDegliAgenti.h"
+#include "ElencoVigente.h"
 #include "Misure.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
@@ -81,6 +83,8 @@ TEST_F(Genera, ListsTheAgentsOfEachSourceByTypeWithTheirNamesEscaped)
                                         "Virus: - Virus C:\\\\prova \\line "
                                         " \\b Pazienti \\endash  Altri liquidi corporei \\line  \\b0 "
                                         "Funghi: - Fungo \\'e8 \\line "
+                                        "Elenco di riferimento: Allegato XLVI del D.Lgs. 81/2008 nel testo "
+                                        "vigente, sostituito dal D.I. 27 dicembre 2021."
                                         "][0.00][Accettabile]}");
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
@@ -127,7 +131,9 @@ TEST_F(Genera, TheLinksReadAtOnceGiveTheListOfTheCountsAndNames)
     }
     const ValutazioneReport letta = LeggiValutazioneReport(archivio.segnalatore(), archivio.db(), id);
     ASSERT_EQ(letta.esito, 0);
-    EXPECT_EQ(ElencoAgentiReport(letta.agenti).toStdString(), atteso.toStdString());
+    // The list closes with the sentence that names the agents' list.
+    EXPECT_EQ(ElencoAgentiReport(letta.agenti).toStdString(),
+              (atteso + TestoRtf(NotaElencoAgenti(letta.agenti))).toStdString());
     // Source 106 has only its label: its one link is of no known type; 107, whose agent is gone,
     // is not listed.
     EXPECT_TRUE(atteso.contains("Altri liquidi corporei \\line  \\b0  \\b Impianto aeraulico"));
@@ -295,6 +301,63 @@ TEST_F(Genera, AFileThatCannotBeCreatedIsNoReport)
                            archivio.percorso(QStringLiteral("cartella.rtf")), Piccolo),
               EsitoReport::FileNonScritto);
     EXPECT_TRUE(Altri().isEmpty());
+    EXPECT_TRUE(archivio.segnalazioni().isEmpty());
+}
+
+// Agents of the 2008 list that the list in force no longer holds are marked wherever the report
+// lists them, and the list closes by naming the list in force and, when needed, the mark.
+TEST_F(Genera, TheListOfAgentsMarksThoseOfThe2008ListAndNamesTheListInForce)
+{
+    using namespace TipoAgente;
+    ASSERT_EQ(AggiungiElencoVigente(archivio.segnalatore(), archivio.db()), 0);
+    constexpr int Coronaviridae = 281;
+    constexpr int CandidaAlbicans = 3; // the same in both lists
+    const int propria = archivio.agente(QStringLiteral("Agente proprio"), Batteri);
+    test::DbDiretto d(archivio.db());
+    const int sars2 =
+        int(d.intero("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome LIKE 'Sindrome respiratoria acuta grave%'"));
+    const int vecchia = archivio.valutazione(
+        AssessmentData{}, raccolta,
+        {{107, Virus, {Coronaviridae}}, {101, Batteri, {propria}}, {101, Funghi, {CandidaAlbicans}}});
+    const int aggiornata = archivio.valutazione(AssessmentData{}, raccolta, {{107, Virus, {sars2}}});
+
+    // Each name as the list writes it, with what follows it: the mark, or the end of the line.
+    const auto riga = [](const QString& testo) { return TestoRtf(testo) + " \\line"; };
+    const QByteArray vigente =
+        TestoRtf(QStringLiteral("Elenco di riferimento: Allegato XLVI del D.Lgs. 81/2008 "
+                                "nel testo vigente, sostituito dal D.I. 27 dicembre 2021."));
+    const QByteArray spiegazione =
+        TestoRtf(QStringLiteral("Gli agenti contrassegnati \u00AB(elenco 2008)\u00BB"));
+    struct Caso
+    {
+        int id;
+        QList<QByteArray> presenti;
+        QList<QByteArray> assenti;
+    };
+    for (const Caso& c :
+         {Caso{vecchia,
+               {riga(QStringLiteral("Virus: - Coronaviridae (elenco 2008)")),
+                riga(QStringLiteral("Batteri: - Agente proprio")),
+                riga(QStringLiteral("Funghi: - Candida albicans")), vigente, spiegazione},
+               {}},
+          Caso{aggiornata,
+               {riga(QStringLiteral(
+                    "Virus: - Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2)")),
+                vigente},
+               {"elenco 2008", spiegazione}}}) {
+        SCOPED_TRACE(c.id);
+        const ValutazioneReport letta = LeggiValutazioneReport(archivio.segnalatore(), archivio.db(), c.id);
+        ASSERT_EQ(letta.esito, 0);
+        const QByteArray testo = ElencoAgentiReport(letta.agenti);
+        for (const QByteArray& atteso : c.presenti)
+            EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+        for (const QByteArray& escluso : c.assenti)
+            EXPECT_FALSE(testo.contains(escluso)) << escluso.toStdString();
+    }
+
+    // The introduction of the whole report cites the list in force.
+    const QByteArray completo = Report(aggiornata, CaricaModelloReport());
+    EXPECT_TRUE(completo.contains("sostituito dal D.I. 27 dicembre 2021 (G.U. n. 43 del 21 febbraio 2022)"));
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
 
