@@ -13,9 +13,9 @@ namespace orvane {
 
 struct AgenteCollegato
 {
-    int fdr = 0;  // FdrCode of the source
-    int tipo = 0; // AgentType of the link
-    QString nome; // through ConvertiNomeAgente
+    int fdr = 0;                 // FdrCode of the source
+    int tipo = 0;                // AgentType of the link
+    QString nome;                // through ConvertiNomeAgente
     bool soloElenco2008 = false; // of the 2008 list, not of the list in force (ElencoVigente.h)
     bool operator==(const AgenteCollegato&) const = default;
 };
