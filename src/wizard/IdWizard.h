@@ -63,6 +63,9 @@ inline constexpr int PrimaCasellaFonte = 1059;
 inline constexpr int PrimaListaD = 1068;
 inline constexpr int PrimaListaC = 1038;
 inline constexpr int PulsantiAgenti[9] = {1055, 1056, 1057, 1058, 1077, 1078, 1079, 1080, 1081};
+// The notice of agents of the 2008 list and its button «Aggiorna all'elenco vigente».
+inline constexpr int AvvisoElenco = 1103;
+inline constexpr int AggiornaElenco = 1104;
 
 // Page "Rischio".
 inline constexpr int ListaFattori = 1078;

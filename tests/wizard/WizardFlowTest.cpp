@@ -4,9 +4,12 @@
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
 #include "DialogoAgenti.h"
+#include "DialogoAggiornamentoElenco.h"
 #include "DialogoMisura.h"
 #include "DialogoMisure.h"
+#include "ElencoVigente.h"
 #include "ErroriDatabase.h"
+#include "IdAgenti.h"
 #include "IdMisure.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
@@ -553,6 +556,91 @@ TEST_F(WizardFlowTest, AnAssessmentThatCannotBeLoadedNeverOpensTheWizard)
         // The working copy was not written from a wizard that never ran.
         EXPECT_FALSE(QFile::exists(ini()));
     }
+}
+
+// An assessment stored under the 2008 list keeps its D until the user updates it; the update
+// shows every agent and every D that changes before it changes anything, and after it source 1
+// with SARS-CoV-2 has D 3.
+TEST_F(WizardFlowTest, TheUpdateToTheListInForceShowsWhatChangesAndChangesOnlyWhenConfirmed)
+{
+    ASSERT_EQ(AggiungiElencoVigente({}, db()), 0);
+    constexpr int Coronaviridae = 281; // 2008 only, group 2
+    constexpr int EpatiteG = 292;      // 2008 only, group 3, not in the list in force
+    AssessmentData dati;
+    dati.Mansione = "Medico di medicina generale";
+    dati.FDR_Check[0] = 1;
+    dati.FDR_D_Sel[0] = 1; // D 2, as the dialog gave it for Coronaviridae
+    dati.FDR_C_Sel[0] = 3;
+    dati.FDR_Check[6] = 1;
+    dati.FDR_D_Sel[6] = 2;
+    dati.FDR_C_Sel[6] = 1;
+    const int id = salvaValutazione(dati, {{101, Coronaviridae, 2}, {107, EpatiteG, 2}});
+    const qint64 sars2 = conta("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome='Sindrome respiratoria acuta "
+                               "grave da coronavirus 2 (SARS-CoV-2)'");
+
+    compila(id, [&](WizardValutazione* w) {
+        ASSERT_TRUE(VaiA(w, id::PaginaFonti));
+        auto* avviso = Su<QLabel>(w, id::PaginaFonti, id::AvvisoElenco);
+        auto* aggiorna = Su<QPushButton>(w, id::PaginaFonti, id::AggiornaElenco);
+        auto* d1 = Su<QComboBox>(w, id::PaginaFonti, id::PrimaListaD);
+        auto* d7 = Su<QComboBox>(w, id::PaginaFonti, id::PrimaListaD + 6);
+        ASSERT_TRUE(avviso && aggiorna && d1 && d7);
+        EXPECT_TRUE(avviso->isVisible());
+        EXPECT_TRUE(avviso->text().contains(QStringLiteral("elenco del 2008")))
+            << avviso->text().toStdString();
+        EXPECT_TRUE(aggiorna->isVisible() && aggiorna->isEnabled());
+        EXPECT_EQ(d1->currentText(), QStringLiteral("2"));
+
+        for (const bool conferma : {false, true}) {
+            SCOPED_TRACE(conferma);
+            AlProssimoModale<DialogoAggiornamentoElenco>([&](DialogoAggiornamentoElenco* d) {
+                auto* agenti = d->findChild<QTreeWidget*>(QString::number(idagenti::ElencoSostituzioni));
+                auto* danni = d->findChild<QTreeWidget*>(QString::number(idagenti::ElencoDanni));
+                ASSERT_TRUE(agenti && danni);
+                ASSERT_EQ(agenti->topLevelItemCount(), 2);
+                EXPECT_EQ(agenti->topLevelItem(0)->text(0), QStringLiteral("Pazienti - Sangue"));
+                EXPECT_EQ(agenti->topLevelItem(0)->text(1), QStringLiteral("Coronaviridae (gruppo 2)"));
+                EXPECT_TRUE(agenti->topLevelItem(0)->text(2).contains(QStringLiteral(
+                    "Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2) (gruppo 3)")));
+                EXPECT_EQ(agenti->topLevelItem(1)->text(1),
+                          QStringLiteral("Virus dell'epatite G (gruppo 3)"));
+                EXPECT_TRUE(agenti->topLevelItem(1)->text(2).startsWith(QStringLiteral("Non più presente")));
+                // Only the source whose agents change has its D shown, now and after.
+                ASSERT_EQ(danni->topLevelItemCount(), 1);
+                EXPECT_EQ(danni->topLevelItem(0)->text(0), QStringLiteral("Pazienti - Sangue"));
+                EXPECT_EQ(danni->topLevelItem(0)->text(1), QStringLiteral("2"));
+                EXPECT_EQ(danni->topLevelItem(0)->text(2), QStringLiteral("3"));
+                QTest::mouseClick(
+                    d->findChild<QPushButton*>(QString::number(conferma ? idagenti::Ok : idagenti::Annulla)),
+                    Qt::LeftButton);
+            });
+            QTest::mouseClick(aggiorna, Qt::LeftButton);
+            EXPECT_EQ(d1->currentText(), conferma ? QStringLiteral("3") : QStringLiteral("2"));
+            EXPECT_EQ(d7->currentText(), QStringLiteral("3"));
+            EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND idAgente=281"),
+                      conferma ? 0 : 1);
+            EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND idAgente=" +
+                            QByteArray::number(sars2)),
+                      conferma ? 1 : 0);
+        }
+        // The dropped agent stays, and the notice says it is to be reviewed.
+        EXPECT_TRUE(avviso->isVisible());
+        EXPECT_TRUE(avviso->text().contains(QStringLiteral("non è più presente")));
+        EXPECT_FALSE(aggiorna->isEnabled());
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        ASSERT_TRUE(Premi(w, QWizard::FinishButton));
+    });
+
+    const qint64 nuovo = conta("SELECT max(_id) FROM QUESTIONARIO");
+    EXPECT_EQ(
+        righe("SELECT FDR_D_Sel_0, FDR_D_Sel_6 FROM QUESTIONARIO WHERE _id=" + QByteArray::number(nuovo)),
+        (QList<QVariantList>{{qint64(2), qint64(2)}}));
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=" + QByteArray::number(nuovo) +
+                    " AND idAgente=" + QByteArray::number(sars2) + " AND fdr=101"),
+              1);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=" + QByteArray::number(nuovo) +
+                    " AND idAgente=292 AND fdr=107"),
+              1);
 }
 
 } // namespace
