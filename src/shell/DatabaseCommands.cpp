@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "BackupDatabase.h"
 #include "DialogoConfermaRipristino.h"
+#include "ElencoVigente.h"
 #include "FileDialog.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -84,6 +85,9 @@ void EseguiRipristinoDatabase(MainWindow& finestra)
         return;
     ContenutoDatabase contenuto;
     const int esito = RipristinaDatabase(segnala, database, file, &contenuto);
+    // A backup made before the list of agents in force existed gets it as the program's file did.
+    if (esito == 0)
+        AggiungiElencoVigente(segnala, database);
     // The collections shown may be gone or new; reading them afresh shows what is there now.
     if (AlberoRaccolte* albero = finestra.albero())
         albero->AggiornaRamo(albero->voceRaccolte());

@@ -14,6 +14,7 @@
 #include "Raccolte.h"
 #include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
+#include "StoreTestSupport.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -148,6 +149,8 @@ TEST_F(DatabaseCommandsTest, RestoreAsksNamingTheFileAndShowsTheRestoredCollecti
               QStringLiteral("Ripristino completato: il database contiene ora 1 raccolta e 1 "
                              "valutazione.\n\nIl database precedente è conservato in\n%1")
                   .arg(PercorsoPrimaDelRipristino(db())));
+    // A backup from before the list of agents in force gets it, as the program's file did.
+    EXPECT_EQ(test::DbDiretto(db()).intero("SELECT count(*) FROM AGENTI_ELENCHI WHERE Elenco2021=1"), 509);
 }
 
 TEST_F(DatabaseCommandsTest, ARefusedFileIsNamedWithTheFailedCheckAndNothingChanges)
