@@ -250,9 +250,14 @@ void DialogoAgenti::filtra()
 
 void DialogoAgenti::keyPressEvent(QKeyEvent* evento)
 {
-    // Enter confirms nothing here, wherever the focus is.
+    // Enter confirms nothing here, wherever the focus is; F1 opens the help, as "?" does.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         evento->accept();
+        return;
+    }
+    if (evento->key() == Qt::Key_F1) {
+        evento->accept();
+        ApriGuida(this, idagenti::ArgomentoAgenti);
         return;
     }
     QDialog::keyPressEvent(evento);

@@ -190,6 +190,11 @@ TEST_F(DialogoAgentiTest, OpensOnBacteriaOfTheSourceSortedWithItsWorkingTicks)
 
         premi(d, idagenti::Guida);
         EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{idagenti::ArgomentoAgenti});
+        // F1 opens the same help, wherever the focus is.
+        QTest::keyClick(lista, Qt::Key_F1);
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(),
+                  (QList<int>{idagenti::ArgomentoAgenti, idagenti::ArgomentoAgenti}));
+        EXPECT_TRUE(d->isVisible());
         premi(d, idagenti::Annulla);
     });
     EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);

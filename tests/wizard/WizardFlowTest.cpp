@@ -9,6 +9,7 @@
 #include "DialogoMisure.h"
 #include "ElencoVigente.h"
 #include "ErroriDatabase.h"
+#include "HelpViewer.h"
 #include "IdAgenti.h"
 #include "IdMisure.h"
 #include "ListaAgenti.h"
@@ -610,6 +611,14 @@ TEST_F(WizardFlowTest, TheUpdateToTheListInForceShowsWhatChangesAndChangesOnlyWh
                 EXPECT_EQ(danni->topLevelItem(0)->text(0), QStringLiteral("Pazienti - Sangue"));
                 EXPECT_EQ(danni->topLevelItem(0)->text(1), QStringLiteral("2"));
                 EXPECT_EQ(danni->topLevelItem(0)->text(2), QStringLiteral("3"));
+                if (!conferma) {
+                    // "?" and F1 open the help on the two lists.
+                    QTest::mouseClick(d->findChild<QPushButton*>(QString::number(idagenti::Guida)),
+                                      Qt::LeftButton);
+                    QTest::keyClick(agenti, Qt::Key_F1);
+                    EXPECT_EQ(GuidaSeam::argomentiRichiesti(),
+                              (QList<int>{idagenti::ArgomentoElenchi, idagenti::ArgomentoElenchi}));
+                }
                 QTest::mouseClick(
                     d->findChild<QPushButton*>(QString::number(conferma ? idagenti::Ok : idagenti::Annulla)),
                     Qt::LeftButton);
