@@ -27,9 +27,9 @@ QString EtichettaFonte(int fdr)
     return QString::fromUtf8(testo.data(), qsizetype(testo.size()));
 }
 
-QString ConGruppo(const AgenteElenco& agente)
+QString Gruppo(const AgenteElenco& agente)
 {
-    return QStringLiteral("%1 (gruppo %2)").arg(agente.nome).arg(agente.danno);
+    return QString::number(agente.danno);
 }
 
 QTreeWidget* NuovoElenco(QWidget* parent, const QString& nome, const QStringList& colonne)
@@ -38,8 +38,8 @@ QTreeWidget* NuovoElenco(QWidget* parent, const QString& nome, const QStringList
     elenco->setObjectName(nome);
     elenco->setHeaderLabels(colonne);
     elenco->setRootIsDecorated(false);
-    elenco->setUniformRowHeights(false);
-    elenco->setWordWrap(true);
+    elenco->setUniformRowHeights(true);
+    elenco->setTextElideMode(Qt::ElideRight);
     elenco->setSelectionMode(QAbstractItemView::SingleSelection);
     elenco->header()->setSectionsClickable(false);
     elenco->header()->setStretchLastSection(true);
@@ -78,20 +78,31 @@ DialogoAggiornamentoElenco::DialogoAggiornamentoElenco(QWidget* parent,
     spiegazione->setWordWrap(true);
 
     auto* titoloAgenti = new QLabel(QStringLiteral("&Agenti che cambiano"), this);
-    QTreeWidget* agenti = NuovoElenco(this, QString::number(idagenti::ElencoSostituzioni),
-                                      {QStringLiteral("Fonte di rischio"), QStringLiteral("Elenco 2008"),
-                                       QStringLiteral("Elenco vigente")});
+    QTreeWidget* agenti =
+        NuovoElenco(this, QString::number(idagenti::ElencoSostituzioni),
+                    {QStringLiteral("Fonte di rischio"), QStringLiteral("Elenco 2008"),
+                     QStringLiteral("Gruppo"), QStringLiteral("Elenco vigente"), QStringLiteral("Gruppo")});
     titoloAgenti->setBuddy(agenti);
+    // One row per successor, the source and the old agent on the first of them; each cell tells
+    // its whole text on hover, as long names do not fit.
+    const auto riga = [agenti](const QStringList& celle) {
+        auto* voce = new QTreeWidgetItem(celle);
+        for (int k = 0; k < celle.size(); ++k)
+            voce->setToolTip(k, celle[k]);
+        agenti->addTopLevelItem(voce);
+    };
     for (const SostituzioneAgente& s : aggiornamento.sostituzioni) {
-        QStringList nuovi;
-        for (const AgenteElenco& n : s.nuovi)
-            nuovi << ConGruppo(n);
-        const QString dopo =
-            nuovi.isEmpty()
-                ? QStringLiteral("Non più presente nell'elenco vigente: resta associato, da rivedere")
-                : nuovi.join(QLatin1Char('\n'));
-        agenti->addTopLevelItem(
-            new QTreeWidgetItem(QStringList{EtichettaFonte(s.fdr), ConGruppo(s.vecchio), dopo}));
+        if (s.nuovi.isEmpty()) {
+            riga({EtichettaFonte(s.fdr), s.vecchio.nome, Gruppo(s.vecchio),
+                  QStringLiteral("Non più presente nell'elenco vigente: resta associato, da rivedere"),
+                  QString()});
+            continue;
+        }
+        for (qsizetype k = 0; k < s.nuovi.size(); ++k) {
+            const bool primo = k == 0;
+            riga({primo ? EtichettaFonte(s.fdr) : QString(), primo ? s.vecchio.nome : QString(),
+                  primo ? Gruppo(s.vecchio) : QString(), s.nuovi[k].nome, Gruppo(s.nuovi[k])});
+        }
     }
 
     auto* titoloDanni = new QLabel(QStringLiteral("&Danno D delle fonti i cui agenti cambiano"), this);
@@ -109,7 +120,9 @@ DialogoAggiornamentoElenco::DialogoAggiornamentoElenco(QWidget* parent,
         const QString prima = attuale > 0 ? QString::number(attuale) : QStringLiteral("non scelto");
         const QString dopo =
             v.dopo == attuale ? QStringLiteral("%1 (invariato)").arg(v.dopo) : QString::number(v.dopo);
-        danni->addTopLevelItem(new QTreeWidgetItem(QStringList{EtichettaFonte(v.fdr), prima, dopo}));
+        auto* voce = new QTreeWidgetItem(QStringList{EtichettaFonte(v.fdr), prima, dopo});
+        voce->setToolTip(0, voce->text(0));
+        danni->addTopLevelItem(voce);
     }
 
     const RigaPulsanti pulsanti = CreaRigaPulsanti(this, {.idOk = idagenti::Ok,
@@ -133,10 +146,15 @@ DialogoAggiornamentoElenco::DialogoAggiornamentoElenco(QWidget* parent,
             [this] { ApriGuida(this, idagenti::ArgomentoElenchi); });
 
     const int x = fontMetrics().averageCharWidth();
-    resize(std::max(720, x * 110), std::max(480, fontMetrics().height() * 30));
+    resize(std::max(900, x * 140), std::max(520, fontMetrics().height() * 32));
     for (QTreeWidget* elenco : {agenti, danni})
-        elenco->setColumnWidth(0, x * 34);
-    agenti->setColumnWidth(1, x * 36);
+        elenco->setColumnWidth(0, x * 38);
+    agenti->setColumnWidth(1, x * 30);
+    agenti->setColumnWidth(2, x * 8);
+    agenti->setColumnWidth(4, x * 8);
+    // The names in force take the room the others leave; the groups stay in sight.
+    agenti->header()->setStretchLastSection(false);
+    agenti->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     danni->setColumnWidth(1, x * 16);
 }
 

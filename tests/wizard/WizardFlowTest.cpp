@@ -598,14 +598,43 @@ TEST_F(WizardFlowTest, TheUpdateToTheListInForceShowsWhatChangesAndChangesOnlyWh
                 auto* agenti = d->findChild<QTreeWidget*>(QString::number(idagenti::ElencoSostituzioni));
                 auto* danni = d->findChild<QTreeWidget*>(QString::number(idagenti::ElencoDanni));
                 ASSERT_TRUE(agenti && danni);
-                ASSERT_EQ(agenti->topLevelItemCount(), 2);
-                EXPECT_EQ(agenti->topLevelItem(0)->text(0), QStringLiteral("Pazienti - Sangue"));
-                EXPECT_EQ(agenti->topLevelItem(0)->text(1), QStringLiteral("Coronaviridae (gruppo 2)"));
-                EXPECT_TRUE(agenti->topLevelItem(0)->text(2).contains(QStringLiteral(
-                    "Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2) (gruppo 3)")));
-                EXPECT_EQ(agenti->topLevelItem(1)->text(1),
-                          QStringLiteral("Virus dell'epatite G (gruppo 3)"));
-                EXPECT_TRUE(agenti->topLevelItem(1)->text(2).startsWith(QStringLiteral("Non più presente")));
+                // One row per successor; the source and the 2008 agent head the first.
+                QList<QStringList> righeAgenti;
+                for (int i = 0; i < agenti->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* v = agenti->topLevelItem(i);
+                    righeAgenti.append({v->text(0), v->text(1), v->text(2), v->text(3), v->text(4)});
+                }
+                const QString tre = QStringLiteral("3");
+                EXPECT_EQ(
+                    righeAgenti,
+                    (QList<QStringList>{
+                        {QStringLiteral("Pazienti - Sangue"), QStringLiteral("Coronaviridae"),
+                         QStringLiteral("2"),
+                         QStringLiteral(
+                             "Severe acute respiratory syndrome-related coronavirus (coronavirus della "
+                             "sindrome respiratoria acuta grave, SARS-CoV)"),
+                         tre},
+                        {{},
+                         {},
+                         {},
+                         QStringLiteral("Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2)"),
+                         tre},
+                        {{},
+                         {},
+                         {},
+                         QStringLiteral("Middle East respiratory syndrome coronavirus (coronavirus della "
+                                        "sindrome respiratoria mediorientale, MERS-CoV)"),
+                         tre},
+                        {{},
+                         {},
+                         {},
+                         QStringLiteral("Altri Coronaviridae noti come patogeni"),
+                         QStringLiteral("2")},
+                        {QStringLiteral("Pazienti - Tosse/aerosol e droplet"),
+                         QStringLiteral("Virus dell'epatite G"),
+                         tre,
+                         QStringLiteral("Non più presente nell'elenco vigente: resta associato, da rivedere"),
+                         {}}}));
                 // Only the source whose agents change has its D shown, now and after.
                 ASSERT_EQ(danni->topLevelItemCount(), 1);
                 EXPECT_EQ(danni->topLevelItem(0)->text(0), QStringLiteral("Pazienti - Sangue"));
