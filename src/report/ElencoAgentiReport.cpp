@@ -33,8 +33,9 @@ QByteArray ElencoAgentiReport(const QList<AgenteCollegato>& agenti)
             rtf += " \\line ";
         }
     }
+    // After a blank line, the list the names come from.
     if (!rtf.isEmpty())
-        rtf += TestoRtf(NotaElencoAgenti(agenti));
+        rtf += " \\line " + TestoRtf(NotaElencoAgenti(agenti));
     return rtf;
 }
 

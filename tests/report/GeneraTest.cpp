@@ -77,15 +77,16 @@ TEST_F(Genera, ListsTheAgentsOfEachSourceByTypeWithTheirNamesEscaped)
     // Links of another assessment at the same source are not this report's.
     archivio.valutazione(d, raccolta, {{101, Batteri, {fungo}}});
 
-    EXPECT_EQ(Report(id).toStdString(), "{\\rtf1\\ansi [Studio][]["
-                                        " \\b Pazienti \\endash  Sangue \\line  \\b0 "
-                                        "Batteri: - Alfa - Beta \\{ceppo\\} \\line "
-                                        "Virus: - Virus C:\\\\prova \\line "
-                                        " \\b Pazienti \\endash  Altri liquidi corporei \\line  \\b0 "
-                                        "Funghi: - Fungo \\'e8 \\line "
-                                        "Elenco di riferimento: Allegato XLVI del D.Lgs. 81/2008 nel testo "
-                                        "vigente, sostituito dal D.I. 27 dicembre 2021."
-                                        "][0.00][Accettabile]}");
+    EXPECT_EQ(Report(id).toStdString(),
+              "{\\rtf1\\ansi [Studio][]["
+              " \\b Pazienti \\endash  Sangue \\line  \\b0 "
+              "Batteri: - Alfa - Beta \\{ceppo\\} \\line "
+              "Virus: - Virus C:\\\\prova \\line "
+              " \\b Pazienti \\endash  Altri liquidi corporei \\line  \\b0 "
+              "Funghi: - Fungo \\'e8 \\line "
+              " \\line Elenco di riferimento: Allegato XLVI del D.Lgs. 81/2008 nel testo "
+              "vigente, sostituito dal D.I. 27 dicembre 2021."
+              "][0.00][Accettabile]}");
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
 
@@ -133,7 +134,7 @@ TEST_F(Genera, TheLinksReadAtOnceGiveTheListOfTheCountsAndNames)
     ASSERT_EQ(letta.esito, 0);
     // The list closes with the sentence that names the agents' list.
     EXPECT_EQ(ElencoAgentiReport(letta.agenti).toStdString(),
-              (atteso + TestoRtf(NotaElencoAgenti(letta.agenti))).toStdString());
+              (atteso + " \\line " + TestoRtf(NotaElencoAgenti(letta.agenti))).toStdString());
     // Source 106 has only its label: its one link is of no known type; 107, whose agent is gone,
     // is not listed.
     EXPECT_TRUE(atteso.contains("Altri liquidi corporei \\line  \\b0  \\b Impianto aeraulico"));
