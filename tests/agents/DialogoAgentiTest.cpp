@@ -498,6 +498,8 @@ TEST_F(DialogoAgentiTest, ListInForceShowsTheOld2008AgentsOnlyWhereAttachedAndMa
     constexpr int Coronaviridae = 281; // 2008 only, group 2
     constexpr int EpatiteG = 292;      // 2008 only, group 3, dropped by the list in force
     const int propria = agenteUtente(QStringLiteral("Virus dell'ambulatorio"), 2);
+    const int sars2 = int(conta("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome='Sindrome respiratoria acuta "
+                                "grave da coronavirus 2 (SARS-CoV-2)'"));
     esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) VALUES (0, 281, 101, 2)");
     esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) VALUES (0, 292, 102, 2)");
 
@@ -558,9 +560,11 @@ TEST_F(DialogoAgentiTest, ListInForceShowsTheOld2008AgentsOnlyWhereAttachedAndMa
         scheda(d, 0);
         scheda(d, 1);
         EXPECT_FALSE(etichette(d).contains(QStringLiteral("Virus dell'epatite G (elenco 2008)")));
+        // SARS-CoV-2 of the list in force counts with its group 3.
+        spunta(d, sars2);
         premi(d, idagenti::Ok);
     });
-    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), 102), 0);
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), 102), 3);
 }
 
 } // namespace
