@@ -665,7 +665,18 @@ TEST_F(WizardFlowTest, TheUpdateToTheListInForceShowsWhatChangesAndChangesOnlyWh
         EXPECT_TRUE(avviso->isVisible());
         EXPECT_TRUE(avviso->text().contains(QStringLiteral("non è più presente")));
         EXPECT_FALSE(aggiorna->isEnabled());
+        // The risk of source 1 follows its new D: R = P x D with D 3.
         ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        bool trovata = false;
+        for (const QStringList& riga : RigheLista(w, id::PaginaRischio, id::ListaLivelli)) {
+            if (riga.value(0) != QStringLiteral("Pazienti - Sangue"))
+                continue;
+            trovata = true;
+            ASSERT_EQ(riga.size(), 5);
+            EXPECT_EQ(riga[1], QStringLiteral("3"));
+            EXPECT_NEAR(riga[4].toDouble(), riga[3].toDouble() * 3, 0.006) << riga.join(u' ').toStdString();
+        }
+        EXPECT_TRUE(trovata);
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
     });
 
