@@ -10,7 +10,7 @@
 #include <QSet>
 
 #include <map>
-#include <optional>
+#include <algorithm>
 
 static void CaricaRisorseElenchi()
 {
