@@ -9,8 +9,8 @@
 #include <QHash>
 #include <QSet>
 
-#include <map>
 #include <algorithm>
+#include <map>
 
 static void CaricaRisorseElenchi()
 {
