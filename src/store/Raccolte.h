@@ -45,6 +45,18 @@ int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, in
 // memberships, all or nothing.
 int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
+// What a deletion takes with it, for its confirmation: the assessments of a collection (1 for an
+// assessment) and their improvement measures (none when the database has no table of measures).
+struct DaEliminare
+{
+    int esito = 0; // as every store operation
+    int valutazioni = 0;
+    int misure = 0;
+};
+DaEliminare ContaDaEliminareRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
+DaEliminare ContaDaEliminareQuestionario(const Segnalatore& segnala, const QString& databasePath,
+                                         int idQuestionario);
+
 // Deletes an assessment with its membership, its agent links and its improvement measures, all
 // or nothing.
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);

@@ -97,7 +97,8 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     for (QAction* voce : voci)
         menu.append(voce->text());
     EXPECT_EQ(menu, (QStringList{QStringLiteral("&File"), QStringLiteral("&Modifica"),
-                                 QStringLiteral("&Formato"), QStringLiteral("&?")}));
+                                 QStringLiteral("&Valutazione"), QStringLiteral("&Formato"),
+                                 QStringLiteral("&?")}));
 
     const struct
     {
@@ -118,6 +119,12 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
                    {40027, "&Taglia  SHIFT+CANC"},
                    {40025, "&Copia  CTRL+INS"},
                    {40024, "&Incolla  SHIFT+INS"},
+                   {134, "&Visualizza"},
+                   {160, "&Duplica"},
+                   {161, "Duplica &in..."},
+                   {180, "&Misure di miglioramento..."},
+                   {136, "&Elimina"},
+                   {156, "&Rinomina"},
                    {154, "&Help..."},
                    {104, "&Informazioni su..."}};
     for (const auto& c : comandi) {
@@ -129,6 +136,7 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     const QList<QList<int>> ordine = {
         {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 162, 163, 0, 105},
         {40027, 40025, 40024},
+        {134, 160, 161, 180, 0, 136, 156},
         {32806, -1, 0, 32799, 32800, 32802, 0, 32808, 32809, 0, -1, 32810, 0, 32777},
         {154, 104},
     };
