@@ -39,8 +39,21 @@ class Rimozione
 public:
     Rimozione(InterfacciaRimozione& ui, QString cartella)
         : m_ui(ui), m_cartella(std::move(cartella)),
-          m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia))
+          m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia)),
+          // Read now: the script copy goes at the end, and the last word needs the list.
+          m_nomiDati(m_script.elenco(s(script::FileDati)))
     {}
+
+    // The files of DATAFILELIST still in the folder.
+    QStringList datiRimasti() const
+    {
+        QStringList rimasti;
+        for (const QString& voce : m_nomiDati) {
+            if (NomeSicuro(voce) && QFileInfo(percorso(voce)).isFile())
+                rimasti.append(voce);
+        }
+        return rimasti;
+    }
 
     void esegui()
     {
@@ -72,11 +85,15 @@ private:
         }
     }
 
-    void cancellaDocumenti()
+    // The data files there are now: those of DATAFILELIST and the documents of the registered
+    // extensions. Names that would leave the folder are refused, once.
+    QStringList fileDati()
     {
-        if (!m_ui.cancellaDati(QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella?"),
-                               m_cartella))
-            return;
+        QStringList trovati;
+        for (const QString& voce : std::as_const(m_nomiDati)) {
+            if (accetta(s(script::FileDati), voce) && QFileInfo(percorso(voce)).isFile())
+                trovati.append(voce);
+        }
         const QStringList estensioni = m_script.elenco(s(script::Estensioni), script::LunghezzaVoce);
         const QStringList file = QDir(m_cartella).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& estensione : estensioni) {
@@ -85,9 +102,38 @@ private:
                 continue;
             }
             for (const QString& nome : file) {
-                if (nome.endsWith(estensione, Qt::CaseInsensitive))
-                    cancellaFile(percorso(nome));
+                if (nome.endsWith(estensione, Qt::CaseInsensitive) && !trovati.contains(nome))
+                    trovati.append(nome);
             }
+        }
+        return trovati;
+    }
+
+    // Asked only when there is something to delete; deleted only after a second question that
+    // names every file.
+    void cancellaDocumenti()
+    {
+        const QStringList dati = fileDati();
+        if (dati.isEmpty())
+            return;
+        if (!m_ui.cancellaDati(QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella?"),
+                               m_cartella))
+            return;
+        QStringList elenco;
+        for (const QString& nome : dati)
+            elenco.append(QStringLiteral("  ") + percorso(nome));
+        if (!m_ui.confermaCancellazioneDati(
+                QStringLiteral("Saranno cancellati definitivamente questi file:\n\n%1\n\nLe raccolte e le "
+                               "valutazioni che contengono andranno perse: l'operazione non può essere "
+                               "annullata. Cancellare i file?")
+                    .arg(elenco.join(QLatin1Char('\n'))),
+                m_cartella))
+            return;
+        for (const QString& nome : dati) {
+            const QString file = percorso(nome);
+            cancellaFile(file);
+            if (QFileInfo::exists(file))
+                m_ui.errore(QStringLiteral("Impossibile cancellare il file"), file);
         }
     }
 
@@ -175,6 +221,7 @@ private:
     InterfacciaRimozione& m_ui;
     QString m_cartella;
     ScriptInstallazione m_script;
+    QStringList m_nomiDati;
 };
 
 } // namespace
@@ -224,11 +271,18 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
         return 1;
     }
 
-    Rimozione(ui, cartella).esegui();
+    Rimozione rimozione(ui, cartella);
+    rimozione.esegui();
+    // Said as it is: which data files are still there.
+    const QStringList rimasti = rimozione.datiRimasti();
     ui.completata(
-        QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco con il "
-                       "database delle valutazioni.")
-            .arg(prodotto, cartella),
+        rimasti.isEmpty()
+            ? QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco, "
+                             "senza file con i dati.")
+                  .arg(prodotto, cartella)
+            : QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco "
+                             "con i file dei dati: %3.")
+                  .arg(prodotto, cartella, rimasti.join(QStringLiteral(", "))),
         titolo);
     return 0;
 }
