@@ -235,7 +235,8 @@ std::optional<QString> ProdottoDaArgomenti(const QStringList& argomenti)
     return riga.mid(barra + 1).left(script::Lunghezza);
 }
 
-int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
+int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
+                         const QString& cartellaProgramma)
 {
     const auto daRiga = ProdottoDaArgomenti(argomenti);
     if (!daRiga)
@@ -251,17 +252,34 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
     const QString utente = s(chiavi::UtenteCorrente);
     if (!NomeSicuro(prodotto) || prodotto.contains(QLatin1Char('[')) || prodotto.contains(QLatin1Char(']')) ||
         !chiavi::Esiste(utente, chiave)) {
-        ui.errore(QStringLiteral("Impossibile aprire la chiave"), chiave);
+        ui.errore(QStringLiteral("%1 non è installato per questo utente: non c'è nulla da disinstallare.")
+                      .arg(prodotto),
+                  titolo);
         return 1;
     }
     const auto letta = chiavi::LeggiValore(utente, chiave, QStringLiteral("AppPath"), script::Lunghezza);
     if (!letta || letta->isEmpty()) {
-        ui.errore(QStringLiteral("Impossibile recuperare il percorso"), chiave);
+        ui.errore(QStringLiteral("La registrazione di %1 per questo utente non indica la cartella di "
+                                 "installazione: per sicurezza non viene cancellato nulla.")
+                      .arg(prodotto),
+                  titolo);
         return 1;
     }
     QString cartella = *letta;
     if (cartella.size() > 1 && cartella.endsWith(QLatin1Char('/')))
         cartella.chop(1);
+    // The uninstaller of an installation that a later one replaced would remove the later one.
+    if (!cartellaProgramma.isEmpty() &&
+        QFileInfo(cartellaProgramma + QLatin1Char('/') + s(script::NomeCopia)).isFile() &&
+        QFileInfo(cartellaProgramma).canonicalFilePath() != QFileInfo(cartella).canonicalFilePath()) {
+        ui.errore(QStringLiteral("Questa copia di %1, nella cartella %2, non è più quella installata: "
+                                 "un'installazione successiva, nella cartella %3, ne ha preso il posto. Per "
+                                 "disinstallare %1 usare il comando di disinstallazione del menu delle "
+                                 "applicazioni; per togliere questa copia basta cancellare la sua cartella.")
+                      .arg(prodotto, cartellaProgramma, cartella),
+                  titolo);
+        return 1;
+    }
     if (!cartellaAccettabile(cartella)) {
         ui.errore(
             QStringLiteral("La cartella registrata per l'installazione non contiene un'installazione del "

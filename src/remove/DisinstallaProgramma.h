@@ -24,11 +24,14 @@ namespace orvane {
 // "/", the home folder, not a full path, or one without setup.ini.
 //
 // 0 when the uninstallation ran (or the user declined), 1 when it found no
-// installation to remove.
+// installation to remove, -1 without a product.
 // The product name: the text after the first "/" of the arguments' line, at most
 // 259 characters; nothing without a "/".
 std::optional<QString> ProdottoDaArgomenti(const QStringList& argomenti);
 
-int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui);
+// `cartellaProgramma` is the uninstaller's own folder: when it holds an installation (its
+// setup.ini) other than the registered one, which has replaced it, nothing is deleted.
+int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
+                         const QString& cartellaProgramma = QString());
 
 } // namespace orvane

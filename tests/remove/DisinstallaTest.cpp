@@ -123,7 +123,9 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
     EXPECT_EQ(DisinstallaProgramma(Prodotto, ancora), 1);
     ASSERT_EQ(ancora.errori.size(), 1);
     EXPECT_EQ(ancora.errori[0],
-              qMakePair(QStringLiteral("Impossibile aprire la chiave"), QStringLiteral("Software\\Orvane")));
+              qMakePair(QStringLiteral(
+                            "Orvane non è installato per questo utente: non c'è nulla da disinstallare."),
+                        QStringLiteral("Disinstallazione di Orvane")));
 }
 
 TEST_F(Disinstalla, NoAnswerOrNoProductLeavesEverything)
@@ -156,7 +158,9 @@ TEST_F(Disinstalla, AnUnsoundRegisteredFolderDeletesNothing)
         {"home folder with a slash", QDir::homePath() + QLatin1Char('/'), nullptr},
         {"folder without setup.ini", senzaScript, nullptr},
         {"relative path", QStringLiteral("Orvane"), nullptr},
-        {"no value", QString(), "Impossibile recuperare il percorso"},
+        {"no value", QString(),
+         "La registrazione di Orvane per questo utente non indica la cartella di installazione: per "
+         "sicurezza non viene cancellato nulla."},
     };
     // Even with a script copy there, the home folder is never cleared.
     ASSERT_TRUE(
@@ -265,4 +269,29 @@ TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
         EXPECT_EQ(contenuto(), c.restano);
         EXPECT_EQ(ui.ultima.contains(QStringLiteral("senza file con i dati")), c.restano.size() == 1);
     }
+}
+
+TEST_F(Disinstalla, TheUninstallerOfAReplacedInstallationRemovesNothing)
+{
+    // A later installation elsewhere took the key store: the earlier copy's uninstaller, started
+    // from its own folder, would remove the later one.
+    const QString dopo = sandbox.radice() + QStringLiteral("/Dopo/Orvane");
+    test::UiRegistrata ui(dopo);
+    ASSERT_TRUE(QDir().mkpath(dopo));
+    ASSERT_EQ(InstallaProgramma(ui), 1);
+    const QStringList primaDi = contenuto();
+    Risposte vecchia(true, true, true);
+    EXPECT_EQ(DisinstallaProgramma(Prodotto, vecchia, cartella), 1);
+    ASSERT_EQ(vecchia.errori.size(), 1);
+    EXPECT_TRUE(vecchia.errori[0].first.contains(QStringLiteral("non è più quella installata")));
+    EXPECT_TRUE(vecchia.errori[0].first.contains(dopo));
+    EXPECT_EQ(contenuto(), primaDi);
+    EXPECT_EQ(voci().size(), 7);
+
+    // The later one's own uninstaller, and one outside any installation, go ahead.
+    Risposte nuova(true, false);
+    EXPECT_EQ(DisinstallaProgramma(Prodotto, nuova, dopo), 0);
+    EXPECT_TRUE(nuova.errori.isEmpty());
+    EXPECT_TRUE(voci().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("orvane")))) << "the earlier copy's files stay";
 }
