@@ -530,3 +530,26 @@ TEST_F(MainWindowTest, ADoubleClickOpensTheWizardOnTheItem)
     EXPECT_TRUE(beta->isExpanded());
     EXPECT_EQ(beta->childCount(), 3);
 }
+
+TEST_F(MainWindowTest, AltFReachesFileThenFormatoInTurn)
+{
+    // "&File" and "&Formato" share the letter: each press of Alt+F opens the next of the two,
+    // from the window as from the menu already open.
+    MainWindow& f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.albero()->setFocus();
+    QStringList aperti;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* bersaglio = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                               : QApplication::focusWidget();
+        QTest::keyClick(bersaglio, Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(50);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        aperti.append(menu ? menu->title() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(aperti, (QStringList{QStringLiteral("&File"), QStringLiteral("&Formato"),
+                                   QStringLiteral("&File"), QStringLiteral("&Formato")}));
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+}
