@@ -76,8 +76,8 @@ QString SuggerimentoMisura(const QString& descrizione)
 }
 
 // Columns 1 to 4 are as wide as their widest possible text, set once: they do not move as
-// measures come and go. The responsible person's column shows the first 24 characters or so
-// (the tooltip has the rest); the description takes what is left.
+// measures come and go. The responsible person's column shows the first 16 characters or so;
+// the description takes what is left, and every column's tooltip has the whole description.
 void DimensionaColonne(QTreeWidget* elenco)
 {
     const QFontMetrics misura(elenco->font());
@@ -93,7 +93,8 @@ void DimensionaColonne(QTreeWidget* elenco)
     QStringList stati{elenco->headerItem()->text(2)};
     for (const std::string_view nome : NomiStatiMisura)
         stati.append(Utf8(nome));
-    const QStringList responsabile{elenco->headerItem()->text(3), QString(24, QLatin1Char('M')).left(18)};
+    const QStringList responsabile{elenco->headerItem()->text(3),
+                                   QString(16, QLatin1Char('x'))}; // about 16 characters of a name
     const QStringList scadenza{elenco->headerItem()->text(4), QStringLiteral("00/00/0000")};
     QHeaderView* intestazione = elenco->header();
     intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
