@@ -201,9 +201,16 @@ void AlberoRaccolte::espandi(QTreeWidgetItem* voce)
         if (dati.id == 1)
             aggiungi(voce, ElencaRaccolte(segnala, db).voci);
         break;
-    case TipoVoce::Raccolta:
-        aggiungi(voce, ElencaQuestionari(segnala, db, dati.id).voci);
+    case TipoVoce::Raccolta: {
+        // "Nuova Valutazione" first, even in an empty collection, but not over a listing that failed.
+        const ElencoVoci valutazioni = ElencaQuestionari(segnala, db, dati.id);
+        if (valutazioni.esito != 0)
+            break;
+        voce->addChild(creaVoce(QStringLiteral("Nuova Valutazione"), TipoVoce::Valutazione, 0,
+                                immagine::PaginaVuota, immagine::PaginaVuota, false));
+        aggiungi(voce, valutazioni.voci);
         break;
+    }
     case TipoVoce::Valutazione:
         if (dati.id != 0)
             aggiungi(voce, EspandiQuestionario(segnala, db, dati.id).voci);

@@ -69,9 +69,7 @@ ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& database
             if (rc != 0)
                 return rc;
             OrdinaComeAlbero(valutazioni);
-            elenco.voci.append(
-                VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Valutazione, 0, 0, 0, false});
-            elenco.voci.append(valutazioni);
+            elenco.voci = valutazioni;
             return 0;
         });
     return elenco;

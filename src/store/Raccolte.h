@@ -21,10 +21,9 @@ namespace orvane {
 // "Nome | Note", in tree order.
 ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePath);
 
-// First "Nuova Valutazione" (kind 2, id 0, icons 0/0, no children), then one item per
-// assessment of the collection (kind 2, id QUESTIONARIO._id, icons 7/1, has children),
-// labelled "Nome | Mansione", in tree order. "Nuova Valutazione" is there also when the
-// collection has no assessments, but not when the database could not be opened or read.
+// One item per assessment of the collection (kind 2, id QUESTIONARIO._id, icons 7/1, has
+// children), labelled "Nome | Mansione", in tree order; none for a collection without
+// assessments. The tree's own "Nuova Valutazione" entry is the tree's to add.
 ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
 // The four detail lines of an assessment, in this order: "Ambulatorio: ..." (kind 3, icons

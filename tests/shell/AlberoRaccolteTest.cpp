@@ -466,7 +466,7 @@ TEST_F(AlberoRaccolteTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccol
     ASSERT_EQ(rimaste.voci.size(), 1);
     EXPECT_EQ(rimaste.voci[0].id, b);
     // Its assessment went with it.
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
+    EXPECT_TRUE(ElencaQuestionari(nessuno(), db(), a).voci.isEmpty());
 }
 
 TEST_F(AlberoRaccolteTest, DeletingAnAssessmentRefreshesItsCollection)
@@ -610,7 +610,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
             EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
                                            QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
             EXPECT_EQ(proposta, QString()) << "Enter at once must not copy into Alfa";
-            EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+            EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 1 : 0);
         }
         EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
     }
@@ -620,7 +620,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
     EXPECT_EQ(etichette(beta), (QStringList{QStringLiteral("Nuova Valutazione"),
                                             QStringLiteral("ValutazioneCompilata 5/3/2024-9:7 | Medico")}));
     EXPECT_EQ(albero->currentItem(), beta->child(1));
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
 }
 
 TEST_F(AlberoRaccolteTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
@@ -642,7 +642,7 @@ TEST_F(AlberoRaccolteTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
               QStringLiteral("Errore nel database \"%1\": appartenenza rifiutata").arg(db()));
     EXPECT_EQ(mostrati[0].icona, Icona::Errore);
     EXPECT_EQ(etichette(albero->voceRaccolta(a)).size(), 2);
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
 }
 
 TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
@@ -725,7 +725,7 @@ TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
         }
         EXPECT_EQ(dialoghi, c.dialoghiNome);
     }
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2) << "nothing was deleted";
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1) << "nothing was deleted";
 }
 
 TEST_F(AlberoRaccolteTest, TheMenuBarCommandsFollowTheSelectedItem)
@@ -853,5 +853,5 @@ TEST_F(AlberoRaccolteTest, DeletingKeepsTheUsersPlaceInALongList)
         EXPECT_NEAR(albero->verticalScrollBar()->value(), scorrimento, 1);
     }
     EXPECT_EQ(alfa->childCount(), 79);
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), r).voci.size(), 79);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), r).voci.size(), 78);
 }
