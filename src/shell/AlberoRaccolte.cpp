@@ -174,10 +174,10 @@ AlberoRaccolte::~AlberoRaccolte() = default;
 
 void AlberoRaccolte::InserisciRadici()
 {
-    addTopLevelItem(creaVoce(QStringLiteral("Nuova Raccolta"), 0, 0, immagine::PaginaVuota,
+    addTopLevelItem(creaVoce(QStringLiteral("Nuova Raccolta"), TipoVoce::Radice, 0, immagine::PaginaVuota,
                              immagine::PaginaVuota, false));
-    addTopLevelItem(
-        creaVoce(QStringLiteral("Raccolte"), 0, 1, immagine::FiguraVerde, immagine::FiguraVerde, true));
+    addTopLevelItem(creaVoce(QStringLiteral("Raccolte"), TipoVoce::Radice, 1, immagine::FiguraVerde,
+                             immagine::FiguraVerde, true));
 }
 
 void AlberoRaccolte::aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& voci)
