@@ -553,3 +553,33 @@ TEST_F(MainWindowTest, AltFReachesFileThenFormatoInTurn)
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
 }
+
+TEST_F(MainWindowTest, TheValutazioneMenuActsOnTheTreesItemFromTheKeyboard)
+{
+    // A collection in the tree, selected, with the focus in the editor: Alt+V and the letter of
+    // "Elimina" ask about that collection; F1 in the window opens the help's first page.
+    const Segnalatore nessuno;
+    ASSERT_EQ(CreaNuovaRaccolta(nessuno, appContext().databasePath,
+                                QStringLiteral("RaccoltaCompilata 1/1/2024-8:0"), 1, QStringLiteral("Alfa")),
+              0);
+    MainWindow& f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.albero()->expandItem(f.albero()->voceRaccolte());
+    ASSERT_EQ(f.albero()->voceRaccolte()->childCount(), 1);
+    f.albero()->setCurrentItem(f.albero()->voceRaccolte()->child(0));
+    f.editor()->setFocus();
+    QTest::keyClick(f.editor(), Qt::Key_F1);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoGuida});
+
+    MessageBoxSeam::impostaRisposte({Risposta::No});
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Valutazione"));
+    QTest::keyClick(menu, Qt::Key_E);
+    QApplication::processEvents();
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Confermi la cancellazione?"));
+    EXPECT_EQ(f.albero()->voceRaccolte()->childCount(), 1) << "No keeps it";
+}
