@@ -12,6 +12,7 @@ struct StatoSeam
     bool attivo = false;
     QStringList prossimi;
     QStringList titoli;
+    QStringList cartelle;
 };
 
 StatoSeam& seam()
@@ -20,10 +21,11 @@ StatoSeam& seam()
     return s;
 }
 
-QString rispostaSeam(const QString& titolo)
+QString rispostaSeam(const QString& titolo, const QString& cartella)
 {
     StatoSeam& s = seam();
     s.titoli.append(titolo);
+    s.cartelle.append(cartella);
     return s.prossimi.isEmpty() ? QString() : s.prossimi.takeFirst();
 }
 
@@ -44,7 +46,7 @@ QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QStri
                            const QString& filtro)
 {
     if (seam().attivo)
-        return rispostaSeam(titolo);
+        return rispostaSeam(titolo, cartella);
     QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaAprire"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
@@ -56,7 +58,7 @@ QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QStr
                             const QString& filtro, const QString& estensionePredefinita)
 {
     if (seam().attivo)
-        return rispostaSeam(titolo);
+        return rispostaSeam(titolo, cartella);
     QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaSalvare"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
@@ -77,6 +79,7 @@ void attiva()
     StatoSeam& s = seam();
     s.attivo = true;
     s.titoli.clear();
+    s.cartelle.clear();
 }
 
 void disattiva()
@@ -94,6 +97,11 @@ void impostaProssimoFile(const QString& path)
 QStringList titoliMostrati()
 {
     return seam().titoli;
+}
+
+QStringList cartelleMostrate()
+{
+    return seam().cartelle;
 }
 
 } // namespace FileDialogSeam

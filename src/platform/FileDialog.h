@@ -22,6 +22,7 @@ void attiva();
 void disattiva();
 void impostaProssimoFile(const QString& path);
 QStringList titoliMostrati();
+QStringList cartelleMostrate(); // the folder (or proposed file) each call was given
 } // namespace FileDialogSeam
 
 } // namespace orvane

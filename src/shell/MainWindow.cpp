@@ -123,6 +123,10 @@ MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
     m_albero = new AlberoRaccolte(context, azioniAlbero, m_area);
     m_albero->setGeometry(0, 0, larghezza / 3, altezza);
     m_albero->InserisciRadici();
+    // The tree's commands, for the keyboard and for whoever looks for them in the menu bar.
+    m_menuValutazione = new QMenu(QStringLiteral("&Valutazione"), this);
+    m_menuValutazione->addActions(m_albero->comandiVoce());
+    menuBar()->insertMenu(m_menuAiuto->menuAction(), m_menuValutazione);
 
     m_editor = new EditorPane(context, m_area);
     m_editor->setObjectName(QString::number(ids::Editor));
@@ -194,14 +198,14 @@ void MainWindow::creaMenu()
 
     // "&Formato", the editor's, goes between Modifica and "?" once the editor exists.
     m_menuAiuto = menuBar()->addMenu(QStringLiteral("&?"));
-    aggiungiComando(m_menuAiuto, ids::Aiuto, QStringLiteral("&Help..."));
+    aggiungiComando(m_menuAiuto, ids::Aiuto, QStringLiteral("&Help..."))->setShortcut(Qt::Key_F1);
     aggiungiComando(m_menuAiuto, ids::Informazioni, QStringLiteral("&Informazioni su..."));
 }
 
 QAction* MainWindow::azioneMenu(int id) const
 {
     const QString nome = QString::number(id);
-    for (QMenu* menu : {m_menuFile, m_menuModifica, m_menuAiuto}) {
+    for (QMenu* menu : {m_menuFile, m_menuModifica, m_menuValutazione, m_menuAiuto}) {
         const QList<QAction*> azioni = menu->actions();
         for (QAction* azione : azioni) {
             if (azione->objectName() == nome)

@@ -74,6 +74,7 @@ private:
     QLabel* m_statoAutori = nullptr;
     QMenu* m_menuFile = nullptr;
     QMenu* m_menuModifica = nullptr;
+    QMenu* m_menuValutazione = nullptr;
     QMenu* m_menuFormato = nullptr;
     QMenu* m_menuAiuto = nullptr;
     bool m_documentoChiuso = false;

@@ -15,6 +15,21 @@ QString etichetta(const QString& primo, const QString& secondo)
     return primo + QStringLiteral(" | ") + secondo;
 }
 
+// The count of one "SELECT count(*)" into `n`.
+int conta(Connessione& c, const QByteArray& sql, int& n)
+{
+    return c.interroga(sql, [&](const Riga& r) { n = r.intero(0); });
+}
+
+// The measures of the assessments `quali` (a subquery of ids) names, none without the table.
+int contaMisure(Connessione& c, const QByteArray& quali, int& n)
+{
+    bool esiste = false;
+    if (int rc = istruzioni::TabellaMisureEsiste(c, esiste))
+        return rc;
+    return esiste ? conta(c, "SELECT count(*) FROM MISURE WHERE idQuestionario IN (" + quali + ")", n) : 0;
+}
+
 } // namespace
 
 ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePath)
@@ -54,9 +69,7 @@ ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& database
             if (rc != 0)
                 return rc;
             OrdinaComeAlbero(valutazioni);
-            elenco.voci.append(
-                VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Valutazione, 0, 0, 0, false});
-            elenco.voci.append(valutazioni);
+            elenco.voci = valutazioni;
             return 0;
         });
     return elenco;
@@ -130,6 +143,33 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
             return 0;
         });
     });
+}
+
+DaEliminare ContaDaEliminareRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta)
+{
+    DaEliminare d;
+    d.esito = EseguiOperazione(
+        segnala, databasePath, QStringLiteral("ContaDaEliminareRaccolta"), [&](Connessione& c) {
+            // The rows EliminaRaccolta deletes, chosen the same way.
+            const QByteArray valutazioni = ConNumeri(
+                "SELECT idQuestionario FROM LINK_QUESTIONARIO_LIBRETTO WHERE idLibretto=%d", {idRaccolta});
+            if (int rc = conta(c, "SELECT count(*) FROM QUESTIONARIO WHERE _id IN (" + valutazioni + ")",
+                               d.valutazioni))
+                return rc;
+            return contaMisure(c, valutazioni, d.misure);
+        });
+    return d;
+}
+
+DaEliminare ContaDaEliminareQuestionario(const Segnalatore& segnala, const QString& databasePath,
+                                         int idQuestionario)
+{
+    DaEliminare d;
+    d.valutazioni = 1;
+    d.esito = EseguiOperazione(
+        segnala, databasePath, QStringLiteral("ContaDaEliminareQuestionario"),
+        [&](Connessione& c) { return contaMisure(c, ConNumeri("%d", {idQuestionario}), d.misure); });
+    return d;
 }
 
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)

@@ -13,7 +13,7 @@ namespace orvane {
 namespace TipoVoce {
 inline constexpr int Radice = 0;
 inline constexpr int Raccolta = 1;
-inline constexpr int Valutazione = 2; // also "Nuova Valutazione", with id 0
+inline constexpr int Valutazione = 2; // also the tree's "Nuova Valutazione", with id 0
 inline constexpr int Ambulatorio = 3;
 inline constexpr int Mansione = 4;
 inline constexpr int Note = 5;

@@ -204,7 +204,7 @@ TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
     int copia = 0;
     ASSERT_EQ(DuplicaValutazione(segnala, db(), 1, 1, &copia), 0);
     const ElencoVoci elenco = ElencaQuestionari(segnala, db(), 1);
-    EXPECT_EQ(elenco.voci.size(), 3);
+    EXPECT_EQ(elenco.voci.size(), 2);
 
     // The kept copy undoes the restore.
     ASSERT_EQ(RipristinaDatabase(segnala, db(), PercorsoPrimaDelRipristino(db())), 0);

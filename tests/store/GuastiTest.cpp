@@ -132,7 +132,7 @@ public:
         // The store itself reads the file again, and lists what is there.
         const ElencoVoci elenco = ElencaQuestionari(registro.segnalatore(), db(), idRaccolta);
         EXPECT_EQ(elenco.esito, 0);
-        EXPECT_EQ(elenco.voci.size(), qsizetype(trovate.size()) + 1);
+        EXPECT_EQ(elenco.voci.size(), qsizetype(trovate.size()));
         EXPECT_TRUE(registro.voci().isEmpty());
         return trovate;
     }

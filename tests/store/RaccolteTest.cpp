@@ -80,10 +80,11 @@ TEST_F(Raccolte, EmptyDatabaseListsNothingAndNewCollectionOnlyNuovaValutazione)
     const int id = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 5/3/2024-9:7"), QStringLiteral("Studio"));
     const ElencoVoci valutazioni = ElencaQuestionari(segnala, db(), id);
     EXPECT_EQ(valutazioni.esito, 0);
-    EXPECT_EQ(valutazioni.voci, (QList<VoceAlbero>{{QStringLiteral("Nuova Valutazione"),
-                                                    TipoVoce::Valutazione, 0, 0, 0, false}}));
+    EXPECT_TRUE(valutazioni.voci.isEmpty()) << "the tree adds its own Nuova Valutazione";
     // Also for an id that has no collection.
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), 999).voci.size(), 1);
+    const ElencoVoci nessuna = ElencaQuestionari(segnala, db(), 999);
+    EXPECT_EQ(nessuna.esito, 0);
+    EXPECT_TRUE(nessuna.voci.isEmpty());
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
@@ -138,7 +139,7 @@ TEST_F(Raccolte, RenameChangesOnlyTheTypedName)
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
-TEST_F(Raccolte, AssessmentsListedInTreeOrderAfterNuovaValutazione)
+TEST_F(Raccolte, AssessmentsListedInTreeOrder)
 {
     const int a = nuovaRaccolta(QStringLiteral("R"), QStringLiteral("A"));
     const int b = nuovaRaccolta(QStringLiteral("R"), QStringLiteral("B"));
@@ -146,12 +147,11 @@ TEST_F(Raccolte, AssessmentsListedInTreeOrderAfterNuovaValutazione)
     nuovaValutazione(b, "medico");
     nuovaValutazione(a, "Cardiologo");
     const ElencoVoci e = ElencaQuestionari(segnala, db(), a);
-    EXPECT_EQ(etichette(e), (QStringList{QStringLiteral("Nuova Valutazione"),
-                                         QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
+    EXPECT_EQ(etichette(e), (QStringList{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
                                          QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | infermiere")}));
-    EXPECT_EQ(e.voci[1], (VoceAlbero{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
+    EXPECT_EQ(e.voci[0], (VoceAlbero{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
                                      TipoVoce::Valutazione, 3, 7, 1, true}));
-    EXPECT_EQ(e.voci[2].id, 1);
+    EXPECT_EQ(e.voci[1].id, 1);
 }
 
 TEST_F(Raccolte, DetailLinesOfAnAssessment)
@@ -225,7 +225,7 @@ TEST_F(Raccolte, DeletingAnAssessmentAndReusingItsId)
     EXPECT_EQ(
         d.intero("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=" + QByteArray::number(nuovo)),
         0);
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), r).voci.size(), 3);
+    EXPECT_EQ(ElencaQuestionari(segnala, db(), r).voci.size(), 2);
 }
 
 TEST_F(Raccolte, FailedDeletionsChangeNothing)

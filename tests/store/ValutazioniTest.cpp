@@ -207,7 +207,7 @@ TEST_F(Questionari, OlderSingleByteRowsAndNullColumns)
     atteso.Mansione = letto.Mansione;
     EXPECT_TRUE(letto == atteso) << "NULL numbers must read as 0";
 
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), 1).voci.value(1).etichetta,
+    EXPECT_EQ(ElencaQuestionari(segnala, db(), 1).voci.value(0).etichetta,
               QStringLiteral("Vecchia | Caposala € 50"));
     EXPECT_EQ(EspandiQuestionario(segnala, db(), 4).voci.value(0).etichetta,
               QString::fromUtf8("Ambulatorio: Città dell’Aquila"));
@@ -297,7 +297,7 @@ TEST_F(Questionari, EditingAnOlderOneMovesItToANewId)
         0);
     EXPECT_TRUE(collegamenti(vecchio).isEmpty());
     EXPECT_EQ(collegamenti(nuovo).size(), 1);
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), raccolta).voci.size(), 3);
+    EXPECT_EQ(ElencaQuestionari(segnala, db(), raccolta).voci.size(), 2);
 }
 
 TEST_F(Questionari, FailedSaveOfAnEditedAssessmentChangesNothing)

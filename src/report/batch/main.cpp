@@ -75,10 +75,8 @@ QList<int> ValutazioniDellaRaccolta(const Segnalatore& segnala, const QString& d
         return {};
     }
     QList<int> ids;
-    for (const VoceAlbero& v : ElencaQuestionari(segnala, db, idRaccolta).voci) {
-        if (v.id != 0)
-            ids.append(v.id);
-    }
+    for (const VoceAlbero& v : ElencaQuestionari(segnala, db, idRaccolta).voci)
+        ids.append(v.id);
     if (ids.isEmpty()) {
         Fallisce(QStringLiteral("la raccolta %1 non contiene valutazioni").arg(idRaccolta));
         return {};
