@@ -87,14 +87,18 @@ AgentTag ListaAgenti::tagDi(const QTreeWidgetItem* voce)
 
 void ListaAgenti::filtra(const QString& testo)
 {
-    const QStringList parole = FormaDiRicerca(testo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* voce = topLevelItem(i);
-        const QString nome = FormaDiRicerca(voce->text(0));
-        const bool trovato = std::all_of(parole.begin(), parole.end(),
-                                         [&nome](const QString& parola) { return nome.contains(parola); });
-        voce->setHidden(!trovato);
+        voce->setHidden(!corrisponde(voce->text(0), testo));
     }
+}
+
+bool ListaAgenti::corrisponde(const QString& etichetta, const QString& testo)
+{
+    const QStringList parole = FormaDiRicerca(testo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString nome = FormaDiRicerca(etichetta);
+    return std::all_of(parole.begin(), parole.end(),
+                       [&nome](const QString& parola) { return nome.contains(parola); });
 }
 
 bool ListaAgenti::suNome(const QTreeWidgetItem* voce, const QPoint& punto) const

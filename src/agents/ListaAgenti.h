@@ -32,6 +32,9 @@ public:
     // empty text shows them all. Hiding changes no tick.
     void filtra(const QString& testo);
 
+    // Whether a row labelled `etichetta` is shown by filtra(testo).
+    static bool corrisponde(const QString& etichetta, const QString& testo);
+
     // Whether `punto` (viewport coordinates) lies on the row's name or icon, the place that a
     // right click on a row means: not its check box, not the note column, not empty space.
     bool suNome(const QTreeWidgetItem* voce, const QPoint& punto) const;
