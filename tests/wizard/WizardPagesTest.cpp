@@ -73,6 +73,8 @@ TEST_F(WizardPagesTest, TenPagesInOrderWithTheirCaptionsHelpTopicsTooltipsAndBut
         EXPECT_EQ(w->button(QWizard::CancelButton)->text(), QStringLiteral("Annulla"));
         EXPECT_EQ(w->button(QWizard::HelpButton)->text(), QStringLiteral("?"));
         QTest::keyClicks(Su<QLineEdit>(w, id::PaginaValutazione, id::Mansione), QStringLiteral("Ausiliario"));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QList<int> argomenti;
         for (int i = 0; i < pagine.size(); ++i) {
             const Pagina& p = pagine[i];
@@ -87,6 +89,9 @@ TEST_F(WizardPagesTest, TenPagesInOrderWithTheirCaptionsHelpTopicsTooltipsAndBut
                           w->button(QWizard::NextButton)->isEnabled(),
                       !ultima);
             ASSERT_TRUE(Premi(w, QWizard::HelpButton));
+            argomenti.append(p.guida);
+            // F1 does the same from the page's field.
+            QTest::keyClick(Su<QWidget>(w, p.id, p.controllo), Qt::Key_F1);
             argomenti.append(p.guida);
             if (!ultima) {
                 ASSERT_TRUE(Avanti(w));
