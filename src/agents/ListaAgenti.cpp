@@ -87,10 +87,17 @@ AgentTag ListaAgenti::tagDi(const QTreeWidgetItem* voce)
 
 void ListaAgenti::filtra(const QString& testo)
 {
+    QTreeWidgetItem* primoMostrato = nullptr;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* voce = topLevelItem(i);
         voce->setHidden(!corrisponde(voce->text(0), testo));
+        if (!primoMostrato && !voce->isHidden())
+            primoMostrato = voce;
     }
+    // Space ticks the current row: a row the search hides must not stay current, or its tick
+    // would change out of sight.
+    if (currentItem() && currentItem()->isHidden())
+        setCurrentItem(primoMostrato);
 }
 
 bool ListaAgenti::corrisponde(const QString& etichetta, const QString& testo)

@@ -492,6 +492,39 @@ TEST_F(DialogoAgentiTest, SearchFiltersByNameAndHiddenTicksAreStillSaved)
     EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 3);
 }
 
+TEST_F(DialogoAgentiTest, SpaceInASearchedListTicksARowOnShowNeverAHiddenOne)
+{
+    const int batterio = agente(1, 3);
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        ListaAgenti* lista = d->lista();
+        ASSERT_FALSE(voce(d, batterio)->text(0).contains(u"staph"_s, Qt::CaseInsensitive));
+        lista->setCurrentItem(voce(d, batterio));
+        QTest::keyClick(lista, Qt::Key_Space);
+        ASSERT_EQ(voce(d, batterio)->checkState(0), Qt::Checked);
+
+        auto* ricerca = d->findChild<QLineEdit*>(QStringLiteral("RicercaAgente"));
+        ASSERT_NE(ricerca, nullptr);
+        QTest::keyClicks(ricerca, u"staph"_s);
+        ASSERT_TRUE(voce(d, batterio)->isHidden());
+        QTreeWidgetItem* corrente = lista->currentItem();
+        ASSERT_NE(corrente, nullptr);
+        EXPECT_FALSE(corrente->isHidden());
+        QTest::keyClick(lista, Qt::Key_Space);
+        EXPECT_EQ(voce(d, batterio)->checkState(0), Qt::Checked) << "untouched out of sight";
+        EXPECT_EQ(corrente->checkState(0), Qt::Checked) << corrente->text(0).toStdString();
+
+        // With nothing on show there is no current row, and Space changes nothing.
+        ricerca->clear();
+        QTest::keyClicks(ricerca, u"nessun agente ha questo nome"_s);
+        EXPECT_EQ(lista->currentItem(), nullptr);
+        QTest::keyClick(lista, Qt::Key_Space);
+        ricerca->clear();
+        EXPECT_EQ(lista->idSpuntati().size(), 2);
+        premi(d, idagenti::Annulla);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+}
+
 TEST_F(DialogoAgentiTest, WhileSearchingEachTabSaysHowManyOfItsAgentsMatch)
 {
     ASSERT_EQ(AggiungiElencoVigente({}, db()), 0);
