@@ -287,6 +287,18 @@ TEST_F(WizardPagesTest, SourcesEnableTheirControlsAndTakeTheAgentsDamage)
         Clicca(casella);
         EXPECT_TRUE(d->isEnabled() && c->isEnabled() && agenti->isEnabled());
 
+        // Tab follows the row as it is drawn: box, D, "<=", C, then the next source's box.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        casella->setFocus();
+        QList<QWidget*> ordine;
+        for (int k = 0; k < 4; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ordine.append(QApplication::focusWidget());
+        }
+        EXPECT_EQ(ordine, (QList<QWidget*>{d, agenti, c,
+                                           Su<QWidget>(w, id::PaginaFonti, id::PrimaCasellaFonte + 3)}));
+
         // Annulla leaves D as it was; OK with agents of damage 2 and 3 gives 3.
         for (const bool conferma : {false, true}) {
             AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* dialogo) {
