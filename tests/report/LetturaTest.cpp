@@ -9,12 +9,14 @@
 #include "AgentiTesti.h"
 #include "Misure.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -126,6 +128,28 @@ TEST_F(Lettura, OurReaderShowsTheReport)
     QTextDocument gettoni;
     ASSERT_TRUE(rtf::LeggiRtf(ModelloConGettoni(), &gettoni));
     ControllaGettoni(gettoni.toPlainText());
+}
+
+TEST_F(Lettura, TheSignatureRowsLeaveRoomToSignByHand)
+{
+    QTextDocument documento;
+    ASSERT_TRUE(rtf::LeggiRtf(readFile(file), &documento));
+    const auto cima = [&documento](const QString& etichetta) {
+        for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+            if (b.text() == etichetta)
+                return documento.documentLayout()->blockBoundingRect(b).top();
+        }
+        ADD_FAILURE() << etichetta.toStdString() << " not in the report";
+        return 0.0;
+    };
+    // Each signature line is the bottom of its row: between two single-line rows there must be
+    // room for a hand's signature, a centimetre (567 twips, 37.8 px at 96 dpi) at least.
+    const double valutatore = cima(QStringLiteral("Il valutatore"));
+    const double datore = cima(QStringLiteral("Il Datore di lavoro"));
+    const double medico = cima(QStringLiteral("Il Medico competente"));
+    const double rspp = cima(QStringLiteral("Il Responsabile del Servizio di Prevenzione e Protezione"));
+    EXPECT_GE(datore - valutatore, 37.8);
+    EXPECT_GE(medico - rspp, 37.8);
 }
 
 // LibreOffice's text export of an RTF file; empty when it could not run.
