@@ -1,5 +1,6 @@
 #include "DuplicaValutazione.h"
 
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
@@ -57,7 +58,10 @@ int copiaRigheCollegate(Connessione& c, int idOriginale, qint64 idCopia)
                                {idCopia, idOriginale})))
         return rc;
     // The improvement measures: a copy plans what the original plans.
-    return istruzioni::CopiaMisure(c, idOriginale, int(idCopia));
+    if (int rc = istruzioni::CopiaMisure(c, idOriginale, int(idCopia)))
+        return rc;
+    // The exposed workers and the phases: the copy is of the same job role.
+    return istruzioni::CopiaDatiValutazione(c, idOriginale, int(idCopia));
 }
 
 } // namespace

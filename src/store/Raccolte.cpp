@@ -1,5 +1,6 @@
 #include "Raccolte.h"
 
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
 #include "OperazioneStore.h"
@@ -113,6 +114,10 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
         return c.inTransazione([&] {
             if (int rc = istruzioni::EliminaMisureRaccolta(c, idRaccolta))
                 return rc;
+            if (int rc = istruzioni::EliminaDatiValutazioniRaccolta(c, idRaccolta))
+                return rc;
+            if (int rc = istruzioni::EliminaDatiRaccolta(c, idRaccolta))
+                return rc;
             // The membership rows name the collection's assessments, so they go last but one.
             const char* istruzioni[] = {
                 "DELETE FROM LINK_AB_CHECHED WHERE idQuestionario IN (SELECT idQuestionario FROM "
@@ -139,7 +144,9 @@ int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath,
                                 return c.inTransazione([&] {
                                     if (int rc = istruzioni::EliminaQuestionario(c, idQuestionario))
                                         return rc;
-                                    return istruzioni::EliminaMisure(c, idQuestionario);
+                                    if (int rc = istruzioni::EliminaMisure(c, idQuestionario))
+                                        return rc;
+                                    return istruzioni::EliminaDatiValutazione(c, idQuestionario);
                                 });
                             });
 }

@@ -1,4 +1,5 @@
 #include "SalvaValutazione.h"
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
 #include "OperazioneStore.h"
@@ -79,7 +80,8 @@ QByteArray istruzioneInserimento(qint32 tick, const AssessmentData& d)
 
 // Everything a save changes, on one connection in one transaction.
 int salva(const Segnalatore& segnala, const QString& databasePath, const QString& nome, qint32 tick,
-          const AssessmentData& dati, int idRaccolta, int idDaSostituire, int* nuovoId)
+          const AssessmentData& dati, int idRaccolta, int idDaSostituire,
+          const DatiValutazione* datiValutazione, int* nuovoId)
 {
     int id = 0;
     const int esito =
@@ -107,6 +109,13 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
                 // The replaced row's measures are the edited assessment's: they go with it.
                 if (int rc = istruzioni::SpostaMisure(c, idDaSostituire, int(nuovo)))
                     return rc;
+                // So do its data, or those the wizard edited take their place.
+                if (int rc = istruzioni::SpostaDatiValutazione(c, idDaSostituire, int(nuovo)))
+                    return rc;
+                if (datiValutazione) {
+                    if (int rc = istruzioni::ScriviDatiValutazione(c, int(nuovo), *datiValutazione))
+                        return rc;
+                }
                 id = int(nuovo);
                 return 0;
             });
@@ -121,15 +130,15 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
 int CreaNuovoQuestionario(const Segnalatore& segnala, const QString& databasePath, const QString& nome,
                           qint32 tick, const AssessmentData& dati, int idRaccolta, int* nuovoId)
 {
-    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, 0, nuovoId);
+    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, 0, nullptr, nuovoId);
 }
 
 int SalvaValutazione(const Segnalatore& segnala, const QString& databasePath, const AssessmentData& dati,
-                     int idModificato, int idRaccolta, int* nuovoId)
+                     int idModificato, int idRaccolta, int* nuovoId, const DatiValutazione* datiValutazione)
 {
     const QString nome = NomeValutazioneCompilata(AdessoUtc());
     const qint32 tick = TickMillisecondi();
-    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, idModificato, nuovoId);
+    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, idModificato, datiValutazione, nuovoId);
 }
 
 int EliminaLinkABDalQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)

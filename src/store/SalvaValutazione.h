@@ -5,6 +5,7 @@
 // otherwise the SQLite status of the failure, which has been reported through `segnala`.
 
 #include "AssessmentData.h"
+#include "DatiValutazione.h"
 #include "Segnalazione.h"
 
 #include <QString>
@@ -22,11 +23,13 @@ int CreaNuovoQuestionario(const Segnalatore& segnala, const QString& databasePat
 // Saving at the end of the wizard. For an edited assessment (idModificato not 0) its old row,
 // membership and agent links are deleted and the new row inserted in the same transaction, and
 // its improvement measures move to the new id in it too, so a failure leaves the edited
-// assessment exactly as it was stored. The name is
+// assessment exactly as it was stored. Its data (DATI_VALUTAZIONE) move with it; when
+// `datiValutazione` is given, those take their place (empty ones delete the row). The name is
 // "ValutazioneCompilata d/m/yyyy-h:m" of the current UTC time, DataCompilazione the current tick
 // count (both from Orologio.h). Binding failures are reported under "CreaNuovoQuestionario".
 int SalvaValutazione(const Segnalatore& segnala, const QString& databasePath, const AssessmentData& dati,
-                     int idModificato, int idRaccolta, int* nuovoId = nullptr);
+                     int idModificato, int idRaccolta, int* nuovoId = nullptr,
+                     const DatiValutazione* datiValutazione = nullptr);
 
 // Deletes every agent link of the assessment (id 0: the working links of the wizard). Returns 0
 // when done (not SQLite's step status), or the status of the failure.

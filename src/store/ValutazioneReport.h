@@ -4,6 +4,8 @@
 // operation: the record, its name, its collection's name and every agent attached to it.
 
 #include "AssessmentData.h"
+#include "DatiRaccolta.h"
+#include "DatiValutazione.h"
 #include "Segnalazione.h"
 
 #include <QList>
@@ -13,19 +15,24 @@ namespace orvane {
 
 struct AgenteCollegato
 {
-    int fdr = 0;  // FdrCode of the source
-    int tipo = 0; // AgentType of the link
-    QString nome; // through ConvertiNomeAgente
+    int fdr = 0;    // FdrCode of the source
+    int tipo = 0;   // AgentType of the link
+    QString nome;   // through ConvertiNomeAgente
+    int gruppo = 0; // AGENTIBIOLOGICI.Danno, the agent's hazard group
+    QString note;   // AGENTIBIOLOGICI.Note, the marks of the official list ("(**),V,D")
     bool operator==(const AgenteCollegato&) const = default;
 };
 
 struct ValutazioneReport
 {
-    int esito = 0;        // as every store operation: 0 when everything was read
-    bool trovata = false; // a QUESTIONARIO row has the id
-    AssessmentData dati;  // as FromRecordToStruct reads it
-    QString nome;         // QUESTIONARIO.Nome, "ValutazioneCompilata d/m/yyyy-h:m"
-    QString nomeRaccolta; // the name typed for its collection, the generated one when none was
+    int esito = 0;                   // as every store operation: 0 when everything was read
+    bool trovata = false;            // a QUESTIONARIO row has the id
+    AssessmentData dati;             // as FromRecordToStruct reads it
+    QString nome;                    // QUESTIONARIO.Nome, "ValutazioneCompilata d/m/yyyy-h:m"
+    QString nomeRaccolta;            // the name typed for its collection, the generated one when none was
+    int idRaccolta = 0;              // the collection it belongs to
+    DatiRaccolta datiRaccolta;       // its collection's production unit and people, when given
+    DatiValutazione datiValutazione; // exposed workers and phases, when given
     // The links of the assessment whose agent is in the catalogue, in the order they were
     // made: the same agents ContaABPerFDR counts and TrovaABPerFDRETipo lists.
     QList<AgenteCollegato> agenti;

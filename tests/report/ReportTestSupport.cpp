@@ -34,11 +34,10 @@ int ArchivioReport::raccolta(const QString& nome)
     return 0;
 }
 
-int ArchivioReport::agente(const QString& nome, int tipo, int danno)
+int ArchivioReport::agente(const QString& nome, int tipo, int danno, const QString& note)
 {
     int id = 0;
-    EXPECT_EQ(CreaNuovoAgenteBiologico(segnalatore(), m_db, nome, tipo, danno, QStringLiteral("PROP"), &id),
-              0);
+    EXPECT_EQ(CreaNuovoAgenteBiologico(segnalatore(), m_db, nome, tipo, danno, note, &id), 0);
     EXPECT_GT(id, 0);
     return id;
 }

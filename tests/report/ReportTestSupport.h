@@ -43,8 +43,8 @@ public:
 
     // A new collection; its id.
     int raccolta(const QString& nome);
-    // A new catalogue agent; its id.
-    int agente(const QString& nome, int tipo, int danno = 2);
+    // A new catalogue agent with the marks `note`; its id.
+    int agente(const QString& nome, int tipo, int danno = 2, const QString& note = QStringLiteral("PROP"));
     // The record saved as a new assessment of the collection, with the agents attached; its id.
     int valutazione(const AssessmentData& dati, int idRaccolta, const QList<Collegamento>& agenti = {});
 
