@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CaricaValutazione.h"
+#include "DialogoDatiRaccolta.h"
 #include "DialogoMisure.h"
 #include "DialogoNome.h"
 #include "DialogoSceltaRaccolta.h"
@@ -217,6 +218,8 @@ std::unique_ptr<QMenu> AlberoRaccolte::CreaMenuVoce(int tipo, bool espansa, int 
     menu->addAction(QStringLiteral("Elimina"))->setObjectName(QString::number(ids::Elimina));
     if (tipo == 1) {
         menu->addAction(QStringLiteral("Rinomina"))->setObjectName(QString::number(ids::Rinomina));
+        menu->addAction(QStringLiteral("Dati dell'unità produttiva..."))
+            ->setObjectName(QString::number(ids::DatiRaccolta));
         // "Nuova Valutazione" is always the first child: a report needs a second one.
         visualizza->setEnabled(espansa && figli >= 2);
     }
@@ -249,6 +252,9 @@ void AlberoRaccolte::MenuVoce(const QPoint& posizione)
         break;
     case ids::Rinomina:
         RinominaVoce(voce);
+        break;
+    case ids::DatiRaccolta:
+        ApriDatiRaccolta(voce);
         break;
     case ids::Duplica:
         DuplicaVoce(voce, false);
@@ -307,6 +313,14 @@ void AlberoRaccolte::ApriMisure(QTreeWidgetItem* voce)
         return;
     }
     DialogoMisureMiglioramento(window(), m_context.databasePath, dati.id, record);
+}
+
+void AlberoRaccolte::ApriDatiRaccolta(QTreeWidgetItem* voce)
+{
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (dati.tipo != TipoVoce::Raccolta || dati.id == 0)
+        return;
+    DialogoDatiUnitaProduttiva(window(), m_context.databasePath, dati.id, voce->text(0));
 }
 
 void AlberoRaccolte::RinominaVoce(QTreeWidgetItem* voce)

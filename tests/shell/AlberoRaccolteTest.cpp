@@ -1,5 +1,6 @@
 #include "AlberoRaccolte.h"
 #include "AppContext.h"
+#include "DatiRaccolta.h"
 #include "DialogoMisure.h"
 #include "DialogoSceltaRaccolta.h"
 #include "HelpViewer.h"
@@ -13,7 +14,9 @@
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -312,8 +315,8 @@ TEST_F(AlberoRaccolteTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
     QTreeWidgetItem* voceVuota =
         figlio(albero->voceRaccolte(), QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Vuota"));
     ASSERT_TRUE(vocePiena && voceVuota);
-    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}};
-    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}};
+    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}, {181, true}};
+    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}, {181, true}};
 
     EXPECT_EQ(clicDestro(vocePiena).voci, grigio);
     albero->expandItem(vocePiena);
@@ -489,6 +492,60 @@ TEST_F(AlberoRaccolteTest, RenamingChangesOnlyTheTypedName)
     EXPECT_EQ(albero->voceRaccolte()->child(0)->text(0),
               QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Studio dell'Aquila"));
     EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()->child(0)).id, a);
+}
+
+TEST_F(AlberoRaccolteTest, DatiDellUnitaProduttivaAreStoredWithTheCollection)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
+
+    // Empty at first; F1 opens the page of the window; Annulla stores nothing.
+    GuidaSeam::attiva();
+    const AlTermine seam(&GuidaSeam::disattiva);
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), QString::number(ids::DialogoDatiRaccolta));
+        EXPECT_TRUE(ControlloId<QLineEdit>(dialogo, ids::CampoRagioneSociale)->text().isEmpty());
+        EXPECT_FALSE(ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->isChecked());
+        EXPECT_FALSE(ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->isEnabled());
+        ControlloId<QLineEdit>(dialogo, ids::CampoRspp)->setText(QStringLiteral("Non salvato"));
+        QTest::keyClick(ControlloId<QLineEdit>(dialogo, ids::CampoRspp), Qt::Key_F1);
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
+    });
+    clicDestro(alfa, ids::DatiRaccolta);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoDatiRaccolta});
+    EXPECT_TRUE(LeggiDatiRaccolta(nessuno(), db(), a).dati.vuoti());
+
+    AlProssimoModale([](QWidget* dialogo) {
+        ControlloId<QLineEdit>(dialogo, ids::CampoRagioneSociale)
+            ->setText(QStringLiteral("Studio \"L'Aquila\""));
+        ControlloId<QLineEdit>(dialogo, ids::CampoIndirizzo)->setText(QStringLiteral("Via Roma 1"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoDatoreLavoro)->setText(QStringLiteral("  Dott. Rossi  "));
+        ControlloId<QLineEdit>(dialogo, ids::CampoRspp)->setText(QStringLiteral("Ing. Verdi"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoMedicoCompetente)->setText(QStringLiteral("Dott.ssa Neri"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoRls)->setText(QStringLiteral("Sig. Gialli"));
+        ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->setChecked(true);
+        ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->setDate(QDate(2026, 2, 20));
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(alfa, ids::DatiRaccolta);
+    const DatiRaccolta attesi{QStringLiteral("Studio \"L'Aquila\""), QStringLiteral("Via Roma 1"),
+                              QStringLiteral("Dott. Rossi"),         QStringLiteral("Ing. Verdi"),
+                              QStringLiteral("Dott.ssa Neri"),       QStringLiteral("Sig. Gialli"),
+                              QStringLiteral("2026-02-20")};
+    EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, attesi);
+
+    // Opened again it shows what is stored; unticking the consultation clears its date.
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_EQ(ControlloId<QLineEdit>(dialogo, ids::CampoRls)->text(), QStringLiteral("Sig. Gialli"));
+        EXPECT_EQ(ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->date(), QDate(2026, 2, 20));
+        ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->setChecked(false);
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(albero->voceRaccolte()->child(0), ids::DatiRaccolta);
+    DatiRaccolta senzaData = attesi;
+    senzaData.DataConsultazioneRLS.clear();
+    EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, senzaData);
 }
 
 TEST_F(AlberoRaccolteTest, IdsAbove65535AreKeptWhole)
