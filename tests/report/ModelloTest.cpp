@@ -200,3 +200,46 @@ TEST(ModelloReport, TheMatrixPictureShowsTheClassesInTheWizardsColours)
 }
 
 } // namespace
+
+namespace {
+
+// The signature page: the employer signs the document; RSPP, medico competente and RLS sign
+// only to prove its date; the consultation of the RLS is a fact of its own, with its date.
+TEST(ModelloReport, TheSignaturePageHasTheLegalWording)
+{
+    const QByteArray modello = CaricaModelloReport();
+    const qsizetype pagina = modello.indexOf("10. Sottoscrizione del documento");
+    ASSERT_GE(pagina, 0);
+    const QByteArray firme = modello.mid(pagina);
+    EXPECT_FALSE(modello.contains("Il valutatore"));
+    EXPECT_FALSE(modello.contains("presa visione"));
+    EXPECT_TRUE(firme.contains("obblighi del datore di lavoro non delegabili (art. 17, comma 1, lettera a)"));
+    EXPECT_TRUE(
+        firme.contains("previa consultazione del rappresentante dei lavoratori per la sicurezza (art. 29, "
+                       "comma 2, e art. 50, comma 1, lettera b))"));
+    EXPECT_TRUE(firme.contains("ai soli fini della prova della data, dalla sottoscrizione del responsabile"));
+    EXPECT_TRUE(firme.contains("(art. 28, comma 2)"));
+    EXPECT_TRUE(firme.contains("Consultazione del rappresentante dei lavoratori per la sicurezza:} "
+                               ">DataConsultazioneRLS<"));
+    // One row per signer, the qualifier under each of the three who prove the date only.
+    const struct
+    {
+        const char* ruolo;
+        const char* nome;
+        bool soloData;
+    } righe[] = {
+        {"Il datore di lavoro", ">FirmaDatoreLavoro<", false},
+        {"Il responsabile del servizio di prevenzione e protezione", ">FirmaRSPP<", true},
+        {"Il medico competente", ">FirmaMedicoCompetente<", true},
+        {"Il rappresentante dei lavoratori per la sicurezza", ">FirmaRLS<", true},
+    };
+    for (const auto& r : righe) {
+        const qsizetype ruolo = firme.indexOf(r.ruolo);
+        ASSERT_GE(ruolo, 0) << r.ruolo;
+        const QByteArray cella = firme.mid(ruolo, firme.indexOf("\\cell", ruolo) - ruolo);
+        EXPECT_EQ(cella.contains("{\\i ai soli fini della prova della data}"), r.soloData) << r.ruolo;
+        EXPECT_LT(firme.indexOf(r.nome), firme.indexOf("\\row", ruolo)) << r.nome;
+    }
+}
+
+} // namespace

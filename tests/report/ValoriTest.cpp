@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -342,6 +343,87 @@ TEST(ValoriSegnaposto, TitlePageNamesTheAssessmentItsCollectionAndDate)
     EXPECT_EQ(S(v["NomeValutazione"]), "ValutazioneCompilata 5/3/2024-9:7");
     EXPECT_EQ(S(v["Raccolta"]), "Studio \\{Nord\\} \\'96 sede");
     EXPECT_EQ(S(v["DataValutazione"]), "05/03/2024, ore 10:07");
+}
+
+TEST(ValoriSegnaposto, TheCompanyAndItsPeopleOrThatTheyWereNotGiven)
+{
+    AssessmentData d;
+    d.Mansione = "Infermiere";
+    d.Ambulatorio = "Studio {Nord}";
+    const DatiRaccolta r{QStringLiteral("Studio Rossi"), QString(),
+                         QStringLiteral("Dott. Rossi"),  QStringLiteral("Ing. Verdi"),
+                         QStringLiteral("  "),           QString(),
+                         QStringLiteral("2026-02-20")};
+    auto v = Valori(d, {QString(), QString(), r, {3, QStringLiteral("Prelievi")}});
+    const std::pair<const char*, const char*> attesi[] = {
+        {"TitoloDocumento", "Valutazione del rischio biologico \\'96 Infermiere"},
+        {"Intestazione", "Infermiere \\'96 Studio \\{Nord\\}"},
+        {"RagioneSociale", "Studio Rossi"},
+        {"Indirizzo", "{\\i non indicato}"},
+        {"DatoreLavoro", "Dott. Rossi"},
+        {"Lavoratori", "3"},
+        {"Fasi", "Prelievi"},
+        {"DataConsultazioneRLS", "20/02/2026"},
+        {"FirmaDatoreLavoro", "Dott. Rossi"},
+        {"FirmaRSPP", "Ing. Verdi"},
+        {"FirmaMedicoCompetente", "{\\i non indicato}"}, // blanks are no name
+        {"FirmaRLS", "{\\i non indicato}"},
+    };
+    for (const auto& [nome, valore] : attesi)
+        EXPECT_EQ(S(v[nome]), valore) << nome;
+
+    // Nothing given: each says so.
+    v = Valori(AssessmentData{});
+    EXPECT_EQ(S(v["Lavoratori"]), "{\\i non indicato}");
+    EXPECT_EQ(S(v["Fasi"]), "{\\i non indicate}");
+    EXPECT_EQ(S(v["RagioneSociale"]), "{\\i non indicata}");
+    EXPECT_EQ(S(v["DataConsultazioneRLS"]), "{\\i data non indicata}");
+}
+
+// Beside the result, the highest class among the sources, and a warning when it is above the
+// result's; F = 1/7 throughout (all factors 0).
+TEST(ValoriSegnaposto, TheHighestClassAmongTheSourcesStandsBesideTheResult)
+{
+    const struct
+    {
+        const char* caso;
+        std::vector<std::array<int, 3>> fonti; // index, D level, C level
+        int classeRisultato;
+        const char* inizio;
+        bool avviso;
+    } casi[] = {
+        {"no source applies", {}, 0, "Nessuna fonte di rischio risulta applicabile", false},
+        // D 4 C 1: P 1/7, Basso; D 2 C 2: R 4/7 too, P 2/7, Accettabile. The result is the
+        // first source with the highest R.
+        {"a milder result than a source",
+         {{{0, 2, 2}}, {{8, 4, 1}}},
+         0,
+         "{\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Impianto aeraulico \\'96 Aerosol).}",
+         true},
+        {"the result is the highest",
+         {{{0, 4, 1}}},
+         1,
+         "{\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Pazienti \\'96 Sangue).}",
+         false},
+        {"a tie names both",
+         {{{0, 4, 1}}, {{1, 4, 1}}},
+         1,
+         "{\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Pazienti \\'96 Sangue, Strumenti \\'96 "
+         "Sangue).}",
+         false},
+    };
+    for (const auto& c : casi) {
+        AssessmentData d;
+        for (const auto& [k, dl, cl] : c.fonti) {
+            d.FDR_Check[k] = 1;
+            d.FDR_D_Sel[k] = dl - 1;
+            d.FDR_C_Sel[k] = cl - 1;
+        }
+        d.RiskRange = c.classeRisultato;
+        const std::string testo = S(Valori(d)["ClassePiuAlta"]);
+        EXPECT_EQ(testo.rfind(c.inizio, 0), 0u) << c.caso << ": " << testo;
+        EXPECT_EQ(testo.find("art. 271, comma 4") != std::string::npos, c.avviso) << c.caso;
+    }
 }
 
 TEST(DataValutazione, ComesFromTheGeneratedName)
