@@ -37,6 +37,9 @@ inline constexpr int Note = 1054;
 inline constexpr int MaxCaratteriAmbulatorio = 126;
 inline constexpr int MaxCaratteriMansione = 126;
 inline constexpr int MaxCaratteriNote = 254;
+// Beyond the three texts: the exposed workers and the work phases (DATI_VALUTAZIONE).
+inline constexpr int Lavoratori = 1090;
+inline constexpr int Fasi = 1091;
 
 // Single-choice factor pages: the radio button of band 0; bands 1 and 2 follow.
 inline constexpr int PrimaFasciaF1 = 1000;

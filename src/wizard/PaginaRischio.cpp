@@ -23,11 +23,11 @@
 namespace orvane {
 
 PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath, int idValutazione,
-                             int idRaccolta, QWidget* parent)
+                             int idRaccolta, QWidget* parent, const DatiValutazione* dati)
     : PaginaWizard({idwizard::PaginaRischio, QStringLiteral("Rischio"), idwizard::GuidaRischio,
                     idwizard::NessunaPagina},
                    record, parent),
-      m_db(databasePath), m_idValutazione(idValutazione), m_idRaccolta(idRaccolta)
+      m_db(databasePath), m_idValutazione(idValutazione), m_idRaccolta(idRaccolta), m_dati(dati)
 {
     const double settimo = 1.0 / 7;
     m_fattori = new ListaReport({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),
@@ -159,7 +159,8 @@ bool PaginaRischio::validatePage()
         segnalato = true;
         mostra(s);
     };
-    const int esito = SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta);
+    const int esito =
+        SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta, nullptr, m_dati);
     if (esito == 0)
         return true;
     if (!segnalato) {

@@ -3,6 +3,7 @@
 #include "CaricaValutazione.h"
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
+#include "DatiValutazione.h"
 #include "DialogoAgenti.h"
 #include "DialogoMisura.h"
 #include "DialogoMisure.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -225,6 +227,36 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     LeggiCopiaLavoro(ini(), copia);
     EXPECT_EQ(copia.F1_Sel, 2);
     EXPECT_EQ(copia.Mansione, vecchia.Mansione);
+}
+
+// The exposed workers and phases are edited on the first page, read with a stored assessment and
+// saved with it on Finish under its new id.
+TEST_F(WizardFlowTest, TheExposedWorkersAndPhasesAreEditedOnTheFirstPageAndSavedWithTheAssessment)
+{
+    const int modificata = salvaValutazione(RecordDiProva());
+    const int ultima = salvaValutazione(RecordDiProva());
+    const DatiValutazione prime{2, QStringLiteral("Prelievi")};
+    esegui(
+        "CREATE TABLE DATI_VALUTAZIONE (idQuestionario INTEGER PRIMARY KEY, Lavoratori INTEGER, Fasi TEXT);"
+        "INSERT INTO DATI_VALUTAZIONE VALUES (" +
+        QByteArray::number(modificata) + ", 2, 'Prelievi')");
+
+    compila(modificata, [&](WizardValutazione* w) {
+        auto* lavoratori = Su<QSpinBox>(w, id::PaginaValutazione, id::Lavoratori);
+        auto* fasi = Su<QPlainTextEdit>(w, id::PaginaValutazione, id::Fasi);
+        ASSERT_TRUE(lavoratori && fasi);
+        EXPECT_EQ(lavoratori->value(), prime.Lavoratori);
+        EXPECT_EQ(fasi->toPlainText(), prime.Fasi);
+        lavoratori->setValue(5);
+        fasi->setPlainText(QStringLiteral("Prelievi\nMedicazioni"));
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        ASSERT_TRUE(Premi(w, QWizard::FinishButton));
+    });
+
+    const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
+    ASSERT_EQ(nuovo, ultima + 1);
+    EXPECT_EQ(righe("SELECT idQuestionario, Lavoratori, Fasi FROM DATI_VALUTAZIONE"),
+              (QList<QVariantList>{{qint64(nuovo), qint64(5), QByteArray("Prelievi\nMedicazioni")}}));
 }
 
 // Every answer at its worst: each factor 1.0, so F is 1 and source 0 (D 4, C 4) has R 16.
