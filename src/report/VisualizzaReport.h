@@ -58,4 +58,15 @@ int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContex
                  const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
                  AvanzamentoReport* avanzamento = nullptr);
 
+// The document of a collection (GeneraReportRaccolta) from its assessments `idValutazioni` into
+// `editor`, replacing the document: a cover, each job role, one signature page. Returns how
+// many job roles went in; the modified flag is left to the caller.
+int CaricaReportRaccolta(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                         const QList<int>& idValutazioni, const QByteArray& modello,
+                         AvanzamentoReport* avanzamento = nullptr);
+
+// RTF documents read into `editor`, the first replacing the document and each later one going
+// at its end; afterwards the cursor and the view are at the start. Returns how many went in.
+int CaricaRtf(EditorPane& editor, const QList<QByteArray>& report, AvanzamentoReport* avanzamento);
+
 } // namespace orvane
