@@ -43,11 +43,12 @@ QByteArray Rtf(const QString& testo)
     return TestoRtf(testo);
 }
 
-// A text of the title page or the signature page, or in italics that it was not given.
+// A text of the title page or the signature page, or in italics that it was not given. Values
+// open no group: formatting is switched on and off with control words.
 QByteArray OppureNonIndicato(const QString& testo, const char* mancante = "non indicato")
 {
     const QString t = testo.trimmed();
-    return t.isEmpty() ? QByteArray("{\\i ") + mancante + '}' : TestoRtf(t);
+    return t.isEmpty() ? QByteArray("\\i ") + mancante + "\\i0 " : TestoRtf(t);
 }
 
 QString DaUtf8(std::string_view s)
@@ -59,7 +60,7 @@ QString DaUtf8(std::string_view s)
 const QString Trattino = QStringLiteral(" ") + QChar(0x2013) + QStringLiteral(" ");
 
 // The line a source that does not apply adds under its name in the tables.
-const QByteArray RigaNonApplicabile = "\\line {\\i non applicabile}";
+const QByteArray RigaNonApplicabile = "\\line \\i non applicabile\\i0 ";
 
 // The level 1 to 4 of a stored choice 0 to 3. A damaged row can hold any number, up to
 // INT_MAX, so the sum is taken wide.
@@ -189,7 +190,7 @@ QByteArray ClassePiuAlta(const AssessmentData& dati)
                 .arg(piu ? QStringLiteral("le fonti indicate hanno") : QStringLiteral("la fonte indicata ha"),
                      piu ? QStringLiteral("queste fonti") : QStringLiteral("questa fonte"));
     }
-    return "{\\b " + Rtf(prima) + '}' + Rtf(avviso);
+    return "\\b " + Rtf(prima) + "\\b0 " + Rtf(avviso);
 }
 
 // ">ListaTaglienti<": the checklist of the measures against sharps injuries, to complete.
@@ -210,8 +211,8 @@ QByteArray ListaTaglienti()
          "art. 286-quater, comma 1, lett. g)"},
     };
     QByteArray rtf = RigaTabellaRtf({5400, 7440, 8640}, true);
-    rtf += CellaRtf("{\\b Misura}") + CellaRtf("{\\b Riferimento}") + CellaRtf("{\\b Adottata}", true) +
-           "\\row\n";
+    rtf += CellaRtf("\\b Misura\\b0 ") + CellaRtf("\\b Riferimento\\b0 ") +
+           CellaRtf("\\b Adottata\\b0 ", true) + "\\row\n";
     for (const auto& v : voci) {
         rtf += RigaTabellaRtf({5400, 7440, 8640}, false);
         rtf += CellaRtf(Rtf(QString::fromUtf8(v.misura))) + CellaRtf(Rtf(QString::fromUtf8(v.riferimento))) +
@@ -326,7 +327,7 @@ std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati, const Ident
         s.push_back({Nome("EsitoP_", i), a ? Decimale(FormattaProbabilitaRischio(f.P)) : QByteArray()});
         s.push_back({Nome("EsitoR_", i), a ? Decimale(FormattaProbabilitaRischio(f.R)) : QByteArray()});
         s.push_back(
-            {Nome("EsitoClasse_", i), a ? NomeClasse(f.classe) : QByteArray("{\\i non applicabile}")});
+            {Nome("EsitoClasse_", i), a ? NomeClasse(f.classe) : QByteArray("\\i non applicabile\\i0 ")});
     }
 
     s.push_back({"R_mansione", Decimale(FormattaDecimali(dati.MaxRisk, 2))});

@@ -282,9 +282,9 @@ TEST(ValoriSegnaposto, FollowTheRecord)
           {"EsitoD_3", ""},
           {"EsitoP_3", ""},
           {"EsitoR_3", ""},
-          {"EsitoClasse_3", "{\\i non applicabile}"},
-          {"NonApplicabile_3", "\\line {\\i non applicabile}"},
-          {"NonApplicabileT3", "\\line {\\i non applicabile}"},
+          {"EsitoClasse_3", "\\i non applicabile\\i0 "},
+          {"NonApplicabile_3", "\\line \\i non applicabile\\i0 "},
+          {"NonApplicabileT3", "\\line \\i non applicabile\\i0 "},
           {"NonApplicabile_4", ""},
           {"NonApplicabileT4", ""}}},
         // F = 1/7: D 2, C 2 and D 4, C 1 both give R = 4/7, with P 2/7 (Accettabile) and 1/7
@@ -359,25 +359,31 @@ TEST(ValoriSegnaposto, TheCompanyAndItsPeopleOrThatTheyWereNotGiven)
         {"TitoloDocumento", "Valutazione del rischio biologico \\'96 Infermiere"},
         {"Intestazione", "Infermiere \\'96 Studio \\{Nord\\}"},
         {"RagioneSociale", "Studio Rossi"},
-        {"Indirizzo", "{\\i non indicato}"},
+        {"Indirizzo", "\\i non indicato\\i0 "},
         {"DatoreLavoro", "Dott. Rossi"},
         {"Lavoratori", "3"},
         {"Fasi", "Prelievi"},
         {"DataConsultazioneRLS", "20/02/2026"},
         {"FirmaDatoreLavoro", "Dott. Rossi"},
         {"FirmaRSPP", "Ing. Verdi"},
-        {"FirmaMedicoCompetente", "{\\i non indicato}"}, // blanks are no name
-        {"FirmaRLS", "{\\i non indicato}"},
+        {"FirmaMedicoCompetente", "\\i non indicato\\i0 "}, // blanks are no name
+        {"FirmaRLS", "\\i non indicato\\i0 "},
     };
     for (const auto& [nome, valore] : attesi)
         EXPECT_EQ(S(v[nome]), valore) << nome;
 
     // Nothing given: each says so.
     v = Valori(AssessmentData{});
-    EXPECT_EQ(S(v["Lavoratori"]), "{\\i non indicato}");
-    EXPECT_EQ(S(v["Fasi"]), "{\\i non indicate}");
-    EXPECT_EQ(S(v["RagioneSociale"]), "{\\i non indicata}");
-    EXPECT_EQ(S(v["DataConsultazioneRLS"]), "{\\i data non indicata}");
+    // No value opens a group of its own, whatever it holds: the template's groups stay as they are.
+    for (auto it = v.cbegin(); it != v.cend(); ++it) {
+        const QByteArray senzaEscape =
+            QByteArray(it.value()).replace("\\\\", "").replace("\\{", "").replace("\\}", "");
+        EXPECT_FALSE(senzaEscape.contains('{') || senzaEscape.contains('}')) << it.key().constData();
+    }
+    EXPECT_EQ(S(v["Lavoratori"]), "\\i non indicato\\i0 ");
+    EXPECT_EQ(S(v["Fasi"]), "\\i non indicate\\i0 ");
+    EXPECT_EQ(S(v["RagioneSociale"]), "\\i non indicata\\i0 ");
+    EXPECT_EQ(S(v["DataConsultazioneRLS"]), "\\i data non indicata\\i0 ");
 }
 
 // Beside the result, the highest class among the sources, and a warning when it is above the
@@ -398,18 +404,18 @@ TEST(ValoriSegnaposto, TheHighestClassAmongTheSourcesStandsBesideTheResult)
         {"a milder result than a source",
          {{{0, 2, 2}}, {{8, 4, 1}}},
          0,
-         "{\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Impianto aeraulico \\'96 Aerosol).}",
+         "\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Impianto aeraulico \\'96 Aerosol).\\b0 ",
          true},
         {"the result is the highest",
          {{{0, 4, 1}}},
          1,
-         "{\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Pazienti \\'96 Sangue).}",
+         "\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Pazienti \\'96 Sangue).\\b0 ",
          false},
         {"a tie names both",
          {{{0, 4, 1}}, {{1, 4, 1}}},
          1,
-         "{\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Pazienti \\'96 Sangue, Strumenti \\'96 "
-         "Sangue).}",
+         "\\b Classe pi\\'f9 alta tra le fonti di rischio: Basso (Pazienti \\'96 Sangue, Strumenti \\'96 "
+         "Sangue).\\b0 ",
          false},
     };
     for (const auto& c : casi) {
