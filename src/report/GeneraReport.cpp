@@ -66,8 +66,9 @@ bool Compila(const DatiReport& report, const QByteArray& modello, QIODevice& usc
     const ValutazioneReport& valutazione = report.valutazione;
     const auto agenti = [&] { return ElencoAgentiReport(valutazione.agenti); };
     std::vector<Segnaposto> valori = ValoriSegnaposto(
-        valutazione.dati, IdentitaReport{valutazione.nome, valutazione.nomeRaccolta, valutazione.datiRaccolta,
-                                         valutazione.datiValutazione});
+        valutazione.dati,
+        IdentitaReport{valutazione.nome, valutazione.nomeRaccolta, valutazione.datiRaccolta,
+                       valutazione.datiValutazione, valutazione.revisione, valutazione.revisioneSuccessiva});
     for (Segnaposto& s : valori) {
         if (s.nome == NomeElencoMisure)
             s.valore = ElencoMisureReport(valutazione.dati, report.misure.misure);

@@ -136,12 +136,12 @@ QByteArray Copertina(const DatiRaccolta& d, const QString& nomeRaccolta, const Q
            Rtf(QStringLiteral(
                "Per ogni mansione: i lavoratori esposti, il rischio R e la sua classe, la classe più "
                "alta tra le fonti di rischio, gli agenti dei gruppi 3 e 4, le vaccinazioni da offrire "
-               "(art. 279) e la data della valutazione.")) +
+               "(art. 279) e la revisione in vigore con la sua data.")) +
            "\\par\n";
     const std::initializer_list<int> bordi{1480, 2520, 3100, 3980, 4980, 6360, 7640, 8640};
     rtf += RigaTabellaRtf(bordi, true);
     for (const char* t : {"Mansione", "Lavoratori esposti", "R", "Classe", "Classe più alta tra le fonti",
-                          "Agenti dei gruppi 3 e 4", "Vaccinazioni da offrire", "Data"})
+                          "Agenti dei gruppi 3 e 4", "Vaccinazioni da offrire", "Revisione"})
         rtf += CellaRtf("{\\b\\fs16 " + Rtf(QString::fromUtf8(t)) + '}');
     rtf += "\\row\n";
     const auto elenco = [](const QStringList& l) {
@@ -160,7 +160,7 @@ QByteArray Copertina(const DatiRaccolta& d, const QString& nomeRaccolta, const Q
             '}');
         rtf += CellaRtf("{\\fs16 " + Rtf(elenco(r.gruppi3e4)) + '}');
         rtf += CellaRtf("{\\fs16 " + Rtf(elenco(r.vaccinazioni)) + '}');
-        rtf += CellaRtf("{\\fs16 " + Rtf(r.data) + '}');
+        rtf += CellaRtf("{\\fs16 " + Rtf(r.revisione) + '}');
         rtf += "\\row\n";
     }
     rtf += "\\pard\\sa60 {\\i\\fs16 " + Rtf(QStringLiteral("n.i.: non indicato.")) + "}\\par\n";
@@ -194,6 +194,9 @@ RigaRiepilogo CalcolaRigaRiepilogo(const ValutazioneReport& v)
     r.gruppi3e4 = o.gruppi3e4;
     r.vaccinazioni = o.vaccinazione;
     r.data = DataValutazione(v.nome);
+    Revisione senzaMotivo = v.revisione;
+    senzaMotivo.Motivo.clear();
+    r.revisione = TestoRevisione(senzaMotivo);
     return r;
 }
 

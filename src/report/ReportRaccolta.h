@@ -29,6 +29,7 @@ struct RigaRiepilogo
     QStringList gruppi3e4;    // agents of group 3 or 4
     QStringList vaccinazioni; // agents marked V: the vaccinations to offer
     QString data;             // date and time of the assessment, local time
+    QString revisione;        // "n. 2 del 05/03/2026"
 };
 RigaRiepilogo CalcolaRigaRiepilogo(const ValutazioneReport& valutazione);
 

@@ -246,6 +246,28 @@ std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati, const Ident
     s.push_back({"NomeValutazione", TestoRtf(identita.nomeValutazione)});
     s.push_back({"Raccolta", TestoRtf(identita.nomeRaccolta)});
     s.push_back({"DataValutazione", TestoRtf(DataValutazione(identita.nomeValutazione))});
+    s.push_back(
+        {"Revisione", Rtf(TestoRevisione(identita.revisione)) +
+                          (identita.revisioneSuccessiva > 0
+                               ? "\\line \\b " +
+                                     Rtf(QStringLiteral("Versione non più in vigore: sostituita dalla "
+                                                        "revisione n. %1.")
+                                             .arg(identita.revisioneSuccessiva)) +
+                                     "\\b0 "
+                               : QByteArray())});
+    {
+        const QDate prossima = ProssimaRevisione(identita.revisione);
+        s.push_back(
+            {"ProssimaRevisione",
+             prossima.isValid()
+                 ? Rtf(QStringLiteral(
+                           "entro il %1 (art. 271, comma 3, del D.Lgs. 81/2008) e comunque in "
+                           "occasione di modifiche dell\u2019attività significative per il rischio")
+                           .arg(prossima.toString(QStringLiteral("dd/MM/yyyy"))))
+                 : Rtf(QStringLiteral("entro tre anni dalla valutazione (art. 271, comma 3, del D.Lgs. "
+                                      "81/2008) e comunque in occasione di modifiche dell\u2019attività "
+                                      "significative per il rischio"))});
+    }
     s.push_back({"RagioneSociale", OppureNonIndicato(r.RagioneSociale, "non indicata")});
     s.push_back({"Indirizzo", OppureNonIndicato(r.Indirizzo)});
     s.push_back({"DatoreLavoro", OppureNonIndicato(r.DatoreLavoro)});
@@ -352,6 +374,17 @@ QString DataValutazione(const QString& nomeValutazione)
 {
     const QDateTime utc = TempoDelNomeCompilato(nomeValutazione);
     return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("dd/MM/yyyy, 'ore' HH:mm")) : QString();
+}
+
+QString TestoRevisione(const Revisione& revisione)
+{
+    QString testo = QStringLiteral("n. %1").arg(revisione.Numero);
+    if (revisione.Data.isValid())
+        testo +=
+            QStringLiteral(" del ") + revisione.Data.toLocalTime().toString(QStringLiteral("dd/MM/yyyy"));
+    if (!revisione.Motivo.trimmed().isEmpty())
+        testo += QStringLiteral(" (") + revisione.Motivo.trimmed() + QLatin1Char(')');
+    return testo;
 }
 
 QByteArray Decimale(const std::string& numero)

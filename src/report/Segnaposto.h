@@ -10,6 +10,7 @@
 #include "AssessmentData.h"
 #include "DatiRaccolta.h"
 #include "DatiValutazione.h"
+#include "Revisioni.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,7 +40,13 @@ struct IdentitaReport
     QString nomeRaccolta;
     DatiRaccolta raccolta;
     DatiValutazione valutazione;
+    Revisione revisione;
+    int revisioneSuccessiva = 0; // for an earlier version, the revision that replaced it
 };
+
+// The revision as the report names it: "n. 2 del 05/03/2026 (motivo)", or "n. 0" alone when its
+// date is not known.
+QString TestoRevisione(const Revisione& revisione);
 
 // The placeholders in template order, with their values for `dati`: the document's title and
 // running header, the title page's assessment name, collection, date, company and people, then

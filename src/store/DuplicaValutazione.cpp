@@ -2,6 +2,7 @@
 
 #include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
 #include "TestoSql.h"
@@ -94,7 +95,21 @@ int DuplicaValutazione(const Segnalatore& segnala, const QString& databasePath, 
                                                 "idQuestionario) VALUES ('%d','%d')",
                                                 {idRaccolta, id})))
                     return rc;
-                return copiaRigheCollegate(c, idQuestionario, id);
+                if (int rc = copiaRigheCollegate(c, idQuestionario, id))
+                    return rc;
+                // The copy is a document of its own: its first issue, saying what it copies.
+                Revisione revisione;
+                revisione.idQuestionario = int(id);
+                revisione.Data = AdessoUtc();
+                revisione.idLibretto = idRaccolta;
+                if (int rc =
+                        c.interroga(ConNumeri("SELECT Nome FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
+                                    [&](const Riga& r) {
+                                        revisione.Motivo =
+                                            QStringLiteral("Copia della valutazione ") + r.testo(0);
+                                    }))
+                    return rc;
+                return istruzioni::ScriviRevisione(c, revisione);
             });
         });
     if (nuovoId)

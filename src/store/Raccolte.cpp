@@ -3,6 +3,7 @@
 #include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "RiskComputation.h"
 #include "TestoSql.h"
@@ -118,6 +119,9 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
                 return rc;
             if (int rc = istruzioni::EliminaDatiRaccolta(c, idRaccolta))
                 return rc;
+            // The earlier versions of its assessments, found from those in force.
+            if (int rc = istruzioni::EliminaVersioniRaccolta(c, idRaccolta))
+                return rc;
             // The membership rows name the collection's assessments, so they go last but one.
             const char* istruzioni[] = {
                 "DELETE FROM LINK_AB_CHECHED WHERE idQuestionario IN (SELECT idQuestionario FROM "
@@ -142,6 +146,9 @@ int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath,
     return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaQuestionario"),
                             [&](Connessione& c) {
                                 return c.inTransazione([&] {
+                                    // Every version goes with the assessment.
+                                    if (int rc = istruzioni::EliminaVersioni(c, idQuestionario))
+                                        return rc;
                                     if (int rc = istruzioni::EliminaQuestionario(c, idQuestionario))
                                         return rc;
                                     if (int rc = istruzioni::EliminaMisure(c, idQuestionario))

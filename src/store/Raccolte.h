@@ -42,11 +42,12 @@ int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, in
                      const QString& nuovoNome);
 
 // Deletes a collection with its assessments, their agent links, improvement measures, data and
-// memberships, and the collection's own data (DATI_RACCOLTA), all or nothing.
+// memberships and their earlier versions (REVISIONI), and the collection's own data
+// (DATI_RACCOLTA), all or nothing.
 int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
 // Deletes an assessment with its membership, its agent links, its improvement measures and its
-// data (DATI_VALUTAZIONE), all or nothing.
+// data (DATI_VALUTAZIONE), and every earlier version of it, all or nothing.
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
 
 } // namespace orvane

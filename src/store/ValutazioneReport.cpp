@@ -2,6 +2,7 @@
 
 #include "AgentiTesti.h"
 #include "IstruzioniDati.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "RigaQuestionario.h"
 #include "TestoSql.h"
@@ -56,9 +57,30 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
                                                         r.testo(4)});
                     }))
                 return fallita(rc);
+            if (const int rc = istruzioni::LeggiRevisione(c, idQuestionario, v.revisione))
+                return fallita(rc);
+            // An earlier version belongs to no collection: its revision names it.
+            if (v.idRaccolta == 0 && v.revisione.idLibretto != 0) {
+                v.idRaccolta = v.revisione.idLibretto;
+                if (const int rc =
+                        c.interroga(ConNumeri("SELECT Nome, Note FROM LIBRETTO WHERE _id=%d", {v.idRaccolta}),
+                                    [&](const Riga& r) {
+                                        v.nomeRaccolta = r.testo(1).isEmpty() ? r.testo(0) : r.testo(1);
+                                    }))
+                    return fallita(rc);
+            }
+            bool esiste = false;
+            if (const int rc = istruzioni::TabellaEsiste(c, "REVISIONI", esiste))
+                return fallita(rc);
+            if (esiste) {
+                if (const int rc = c.interroga(ConNumeri("SELECT Numero FROM REVISIONI WHERE idPrecedente=%d "
+                                                         "AND idQuestionario<>%d",
+                                                         {idQuestionario, idQuestionario}),
+                                               [&](const Riga& r) { v.revisioneSuccessiva = r.intero(0); }))
+                    return fallita(rc);
+            }
             // The tables of the collection's and the assessment's data exist once something was
             // stored in them.
-            bool esiste = false;
             if (const int rc = istruzioni::TabellaEsiste(c, "DATI_VALUTAZIONE", esiste))
                 return fallita(rc);
             if (esiste) {

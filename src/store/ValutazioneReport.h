@@ -6,6 +6,7 @@
 #include "AssessmentData.h"
 #include "DatiRaccolta.h"
 #include "DatiValutazione.h"
+#include "Revisioni.h"
 #include "Segnalazione.h"
 
 #include <QList>
@@ -33,6 +34,8 @@ struct ValutazioneReport
     int idRaccolta = 0;              // the collection it belongs to
     DatiRaccolta datiRaccolta;       // its collection's production unit and people, when given
     DatiValutazione datiValutazione; // exposed workers and phases, when given
+    Revisione revisione;             // its revision (revision 0 of unknown date when none)
+    int revisioneSuccessiva = 0;     // for an earlier version, the number of the one that replaced it
     // The links of the assessment whose agent is in the catalogue, in the order they were
     // made: the same agents ContaABPerFDR counts and TrovaABPerFDRETipo lists.
     QList<AgenteCollegato> agenti;

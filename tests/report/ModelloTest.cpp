@@ -23,12 +23,14 @@ namespace {
 QStringList NomiAttesi()
 {
     // The document's title and running header, then the title page's assessment, collection,
-    // date, company and the job role's own data.
+    // date, revision, company and the job role's own data.
     QStringList n{QStringLiteral("TitoloDocumento"),
                   QStringLiteral("Intestazione"),
                   QStringLiteral("NomeValutazione"),
                   QStringLiteral("Raccolta"),
                   QStringLiteral("DataValutazione"),
+                  QStringLiteral("Revisione"),
+                  QStringLiteral("ProssimaRevisione"),
                   QStringLiteral("RagioneSociale"),
                   QStringLiteral("Indirizzo"),
                   QStringLiteral("DatoreLavoro"),
@@ -115,10 +117,10 @@ TEST(ModelloReport, IsAWindows1252RtfDocumentInItalian)
 TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
 {
     const QStringList attesi = NomiAttesi();
-    // 167 of the record, 10 of the title and the title page, 3 lines for empty checklists, 36
+    // 167 of the record, 12 of the title and the title page, 3 lines for empty checklists, 36
     // results, 18 "non applicabile" lines, the agents' obligations, the highest class, the
     // sharps checklist, the measures and 5 of the signature page.
-    ASSERT_EQ(attesi.size(), 243);
+    ASSERT_EQ(attesi.size(), 245);
     QStringList senzaDoppi = attesi;
     ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
 

@@ -339,7 +339,9 @@ TEST(ValoriSegnaposto, TitlePageNamesTheAssessmentItsCollectionAndDate)
     const auto v = Valori(d, {QStringLiteral("ValutazioneCompilata 5/3/2024-9:7"),
                               QString::fromUtf8("Studio {Nord} – sede"),
                               {},
-                              {}});
+                              {},
+                              {},
+                              0});
     EXPECT_EQ(S(v["NomeValutazione"]), "ValutazioneCompilata 5/3/2024-9:7");
     EXPECT_EQ(S(v["Raccolta"]), "Studio \\{Nord\\} \\'96 sede");
     EXPECT_EQ(S(v["DataValutazione"]), "05/03/2024, ore 10:07");
@@ -354,7 +356,10 @@ TEST(ValoriSegnaposto, TheCompanyAndItsPeopleOrThatTheyWereNotGiven)
                          QStringLiteral("Dott. Rossi"),  QStringLiteral("Ing. Verdi"),
                          QStringLiteral("  "),           QString(),
                          QStringLiteral("2026-02-20")};
-    auto v = Valori(d, {QString(), QString(), r, {3, QStringLiteral("Prelievi")}});
+    const FusoOrario roma("Europe/Rome");
+    const Revisione revisione{
+        7, 5, 2, QDateTime(QDate(2026, 3, 5), QTime(9, 7), Qt::UTC), QStringLiteral("Nuovo ambulatorio"), 1};
+    auto v = Valori(d, {QString(), QString(), r, {3, QStringLiteral("Prelievi")}, revisione, 3});
     const std::pair<const char*, const char*> attesi[] = {
         {"TitoloDocumento", "Valutazione del rischio biologico \\'96 Infermiere"},
         {"Intestazione", "Infermiere \\'96 Studio \\{Nord\\}"},
@@ -368,6 +373,13 @@ TEST(ValoriSegnaposto, TheCompanyAndItsPeopleOrThatTheyWereNotGiven)
         {"FirmaRSPP", "Ing. Verdi"},
         {"FirmaMedicoCompetente", "\\i non indicato\\i0 "}, // blanks are no name
         {"FirmaRLS", "\\i non indicato\\i0 "},
+        {"Revisione",
+         "n. 2 del 05/03/2026 (Nuovo ambulatorio)\\line \\b Versione non pi\\'f9 in vigore: sostituita "
+         "dalla revisione n. 3.\\b0 "},
+        // Three years on (art. 271, comma 3).
+        {"ProssimaRevisione",
+         "entro il 05/03/2029 (art. 271, comma 3, del D.Lgs. 81/2008) e comunque in occasione "
+         "di modifiche dell\\'92attivit\\'e0 significative per il rischio"},
     };
     for (const auto& [nome, valore] : attesi)
         EXPECT_EQ(S(v[nome]), valore) << nome;

@@ -131,8 +131,9 @@ TEST_F(DatiAggiuntivi, TheCollectionsDataGoWithItAndIntoTheBackup)
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
-// Saving again moves the data to the new id, or puts the wizard's in their place; "Duplica"
-// copies them; deleting the assessment deletes them; empty data leave no row.
+// Saving again gives the new version a copy of the data, or the wizard's in their place, while
+// the earlier version keeps its own; "Duplica" copies them; deleting the assessment deletes
+// them with every version; empty data leave no row.
 TEST_F(DatiAggiuntivi, TheAssessmentsDataFollowItWhenSavedDuplicatedAndDeleted)
 {
     const int senza = salva(nullptr);
@@ -144,21 +145,19 @@ TEST_F(DatiAggiuntivi, TheAssessmentsDataFollowItWhenSavedDuplicatedAndDeleted)
     EXPECT_EQ(dati(id), prime);
     EXPECT_TRUE(dati(senza).vuoti());
 
-    // Saved again without new data (a caller that does not edit them): they move along. A later
-    // assessment makes the saved one take a new id.
-    salva(nullptr);
+    // Saved again without new data (a caller that does not edit them): they go along, and the
+    // earlier version keeps its own.
     const int spostata = salva(nullptr, id);
     ASSERT_NE(spostata, id);
     EXPECT_EQ(dati(spostata), prime);
-    EXPECT_TRUE(dati(id).vuoti());
+    EXPECT_EQ(dati(id), prime);
 
     // Edited in the wizard: the new ones replace them.
     const DatiValutazione nuove{4, QStringLiteral("Prelievi\nMedicazioni")};
-    salva(nullptr);
     const int modificata = salva(&nuove, spostata);
     ASSERT_NE(modificata, spostata);
     EXPECT_EQ(dati(modificata), nuove);
-    EXPECT_TRUE(dati(spostata).vuoti());
+    EXPECT_EQ(dati(spostata), prime);
 
     int copia = 0;
     ASSERT_EQ(DuplicaValutazione(segnala, db(), modificata, 2, &copia), 0);
@@ -171,7 +170,10 @@ TEST_F(DatiAggiuntivi, TheAssessmentsDataFollowItWhenSavedDuplicatedAndDeleted)
 
     ASSERT_EQ(EliminaQuestionario(segnala, db(), modificata), 0);
     EXPECT_TRUE(dati(modificata).vuoti());
-    EXPECT_EQ(DbDiretto(db()).intero("SELECT count(*) FROM DATI_VALUTAZIONE"), 0);
+    EXPECT_TRUE(dati(id).vuoti()) << "an earlier version goes with the assessment";
+    EXPECT_TRUE(dati(spostata).vuoti());
+    // The duplicate is an assessment of its own: its earlier version keeps its data.
+    EXPECT_EQ(dati(copia), nuove);
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 

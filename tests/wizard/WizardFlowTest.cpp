@@ -157,6 +157,8 @@ TEST_F(WizardFlowTest, ANewAssessmentEnteredPageByPageIsStoredRowByRow)
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
+// The edited assessment is saved as its next revision; the old row stays, out of the collection,
+// as the earlier version with its own agents.
 TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
 {
     AssessmentData vecchia = RecordDiProva();
@@ -190,7 +192,7 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
     });
 
-    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + QByteArray::number(modificata)), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + QByteArray::number(modificata)), 1);
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
                     QByteArray::number(modificata)),
               0);
@@ -215,9 +217,14 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     EXPECT_EQ(riga[0][7].toInt(), attesa.RiskRange);
 
     EXPECT_EQ(righe("SELECT idQuestionario, idAgente, fdr FROM LINK_AB_CHECHED ORDER BY idQuestionario, fdr"),
-              (QList<QVariantList>{{qint64(ultima), qint64(fungo), qint64(109)},
+              (QList<QVariantList>{{qint64(modificata), qint64(batterio), qint64(101)},
+                                   {qint64(modificata), qint64(fungo), qint64(104)},
+                                   {qint64(ultima), qint64(fungo), qint64(109)},
                                    {nuovo, qint64(batterio), qint64(101)},
                                    {nuovo, qint64(fungo), qint64(104)}}));
+    EXPECT_EQ(
+        righe("SELECT idPrecedente, Numero FROM REVISIONI WHERE idQuestionario=" + QByteArray::number(nuovo)),
+        (QList<QVariantList>{{qint64(modificata), qint64(1)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
                     QByteArray::number(nuovo)),
               1);
@@ -255,8 +262,9 @@ TEST_F(WizardFlowTest, TheExposedWorkersAndPhasesAreEditedOnTheFirstPageAndSaved
 
     const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
     ASSERT_EQ(nuovo, ultima + 1);
-    EXPECT_EQ(righe("SELECT idQuestionario, Lavoratori, Fasi FROM DATI_VALUTAZIONE"),
-              (QList<QVariantList>{{qint64(nuovo), qint64(5), QByteArray("Prelievi\nMedicazioni")}}));
+    EXPECT_EQ(righe("SELECT idQuestionario, Lavoratori, Fasi FROM DATI_VALUTAZIONE ORDER BY idQuestionario"),
+              (QList<QVariantList>{{qint64(modificata), qint64(2), QByteArray("Prelievi")},
+                                   {qint64(nuovo), qint64(5), QByteArray("Prelievi\nMedicazioni")}}));
 }
 
 // Every answer at its worst: each factor 1.0, so F is 1 and source 0 (D 4, C 4) has R 16.
@@ -322,7 +330,9 @@ TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment
 
     const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
     ASSERT_EQ(nuovo, ultima + 1);
-    EXPECT_TRUE(ElencaMisure({}, db(), modificata).misure.empty());
+    // The new version has copies of the measures as they were at Finish; the earlier version,
+    // whose measures the result page planned, keeps them.
+    EXPECT_EQ(ElencaMisure({}, db(), modificata).misure.size(), 1u);
     const std::vector<Misura> spostate = ElencaMisure({}, db(), nuovo).misure;
     ASSERT_EQ(spostate.size(), 1u);
     EXPECT_EQ(spostate[0].Descrizione, "Formazione");
@@ -526,10 +536,15 @@ TEST_F(WizardFlowTest, AFailedSaveIsReportedAndTheWizardStaysOnTheResultPage)
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO"), 1);
-    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO"), (QList<QVariantList>{{qint64(0)}}));
+    // The new version in the collection, the stored one kept as the earlier version.
+    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO"), 2);
+    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO INNER JOIN LINK_QUESTIONARIO_LIBRETTO ON "
+                    "QUESTIONARIO._id=LINK_QUESTIONARIO_LIBRETTO.idQuestionario"),
+              (QList<QVariantList>{{qint64(0)}}));
+    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO WHERE _id=" + QByteArray::number(salvata)),
+              (QList<QVariantList>{{qint64(2)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0"), 0);
-    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 2);
 }
 
 // Editing an assessment that cannot be loaded: the wizard does not open on the answers of the
