@@ -71,6 +71,8 @@ inline constexpr int PulsantiAgenti[9] = {1055, 1056, 1057, 1058, 1077, 1078, 10
 inline constexpr int ListaFattori = 1078;
 inline constexpr int ListaLivelli = 1080;
 inline constexpr int Risultato = 1079;
+inline constexpr int MotivoRevisione = 1092;
+inline constexpr int MaxCaratteriMotivo = 255;
 // Beyond the fixed page: the programme of improvement measures and the warning about sources of
 // high risk that have none.
 inline constexpr int PulsanteMisure = 1083;

@@ -38,6 +38,7 @@ public:
     QLineEdit* risultato() const { return m_risultato; }
     QPushButton* pulsanteMisure() const { return m_pulsanteMisure; }
     QLabel* avvisoMisure() const { return m_avvisoMisure; }
+    QLineEdit* motivo() const { return m_motivo; }
 
 protected:
     void carica() override;
@@ -50,6 +51,7 @@ private:
     int m_idValutazione;
     int m_idRaccolta;
     const DatiValutazione* m_dati;
+    QLineEdit* m_motivo = nullptr;
     ListaReport* m_fattori;
     ListaReport* m_livelli;
     QLineEdit* m_risultato;

@@ -238,7 +238,7 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
 
 // The exposed workers and phases are edited on the first page, read with a stored assessment and
 // saved with it on Finish under its new id.
-TEST_F(WizardFlowTest, TheExposedWorkersAndPhasesAreEditedOnTheFirstPageAndSavedWithTheAssessment)
+TEST_F(WizardFlowTest, TheWorkersPhasesAndReasonOfTheRevisionAreSavedWithTheAssessment)
 {
     const int modificata = salvaValutazione(RecordDiProva());
     const int ultima = salvaValutazione(RecordDiProva());
@@ -257,6 +257,11 @@ TEST_F(WizardFlowTest, TheExposedWorkersAndPhasesAreEditedOnTheFirstPageAndSaved
         lavoratori->setValue(5);
         fasi->setPlainText(QStringLiteral("Prelievi\nMedicazioni"));
         ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        // The reason of the revision is given on the result page.
+        auto* motivo = Su<QLineEdit>(w, id::PaginaRischio, id::MotivoRevisione);
+        ASSERT_NE(motivo, nullptr);
+        EXPECT_EQ(motivo->text(), QStringLiteral("Aggiornamento della valutazione"));
+        motivo->setText(QStringLiteral("Nuovo personale"));
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
     });
 
@@ -265,6 +270,9 @@ TEST_F(WizardFlowTest, TheExposedWorkersAndPhasesAreEditedOnTheFirstPageAndSaved
     EXPECT_EQ(righe("SELECT idQuestionario, Lavoratori, Fasi FROM DATI_VALUTAZIONE ORDER BY idQuestionario"),
               (QList<QVariantList>{{qint64(modificata), qint64(2), QByteArray("Prelievi")},
                                    {qint64(nuovo), qint64(5), QByteArray("Prelievi\nMedicazioni")}}));
+    EXPECT_EQ(righe("SELECT idPrecedente, Numero, Motivo FROM REVISIONI WHERE idQuestionario=" +
+                    QByteArray::number(nuovo)),
+              (QList<QVariantList>{{qint64(modificata), qint64(1), QByteArray("Nuovo personale")}}));
 }
 
 // Every answer at its worst: each factor 1.0, so F is 1 and source 0 (D 4, C 4) has R 16.
