@@ -112,7 +112,7 @@ void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& c
             if (figlio != 0)
                 ids.append(figlio);
         }
-    } else if (tipo == TipoVoceReport::Valutazione) {
+    } else if (tipo == TipoVoceReport::Valutazione || tipo == TipoVoceReport::VersionePrecedente) {
         ids.append(id);
     } else {
         return;

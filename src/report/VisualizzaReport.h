@@ -22,6 +22,7 @@ struct AppContext;
 namespace TipoVoceReport {
 inline constexpr int Raccolta = 1;
 inline constexpr int Valutazione = 2;
+inline constexpr int VersionePrecedente = 87; // an earlier version of an assessment: its own report
 } // namespace TipoVoceReport
 
 // `tipo` and `id` are those of the chosen tree item. For a collection (tipo 1),

@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Raccolte.h"
+#include "Revisioni.h"
 #include "TreeImages.h"
 
 #include <QContextMenuEvent>
@@ -116,8 +117,11 @@ void AlberoRaccolte::espandi(QTreeWidgetItem* voce)
         aggiungi(voce, ElencaQuestionari(segnala, db, dati.id).voci);
         break;
     case 2:
-        if (dati.id != 0)
+        if (dati.id != 0) {
             aggiungi(voce, EspandiQuestionario(segnala, db, dati.id).voci);
+            // Its earlier versions, read-only, after its detail lines.
+            aggiungi(voce, ElencaVersioniPrecedenti(segnala, db, dati.id).voci);
+        }
         break;
     default:
         break;
@@ -208,6 +212,9 @@ std::unique_ptr<QMenu> AlberoRaccolte::CreaMenuVoce(int tipo, bool espansa, int 
     menu->setObjectName(QStringLiteral("FLOATPOPUP"));
     QAction* visualizza = menu->addAction(QStringLiteral("Visualizza"));
     visualizza->setObjectName(QString::number(ids::Visualizza));
+    // An earlier version is read-only: its report only.
+    if (tipo == TipoVoce::VersionePrecedente)
+        return menu;
     if (tipo == 2) {
         menu->addAction(QStringLiteral("Duplica"))->setObjectName(QString::number(ids::Duplica));
         menu->addAction(QStringLiteral("Duplica in..."))->setObjectName(QString::number(ids::DuplicaIn));
@@ -232,7 +239,7 @@ void AlberoRaccolte::MenuVoce(const QPoint& posizione)
     if (!voce || !suIconaOEtichetta(posizione))
         return;
     const DatiVoce dati = DatiDellaVoce(voce);
-    if (dati.id == 0 || (dati.tipo != 1 && dati.tipo != 2))
+    if (dati.id == 0 || (dati.tipo != 1 && dati.tipo != 2 && dati.tipo != TipoVoce::VersionePrecedente))
         return;
 
     window()->activateWindow();

@@ -166,4 +166,24 @@ ElencoRevisioni ElencaRevisioni(const Segnalatore& segnala, const QString& datab
     return elenco;
 }
 
+ElencoVoci ElencaVersioniPrecedenti(const Segnalatore& segnala, const QString& databasePath,
+                                    int idQuestionario)
+{
+    const ElencoRevisioni revisioni = ElencaRevisioni(segnala, databasePath, idQuestionario);
+    ElencoVoci elenco;
+    elenco.esito = revisioni.esito;
+    for (const Revisione& r : revisioni.precedenti) {
+        QString etichetta = QStringLiteral("Revisione n. %1").arg(r.Numero);
+        if (r.Data.isValid())
+            etichetta +=
+                QStringLiteral(" del ") + r.Data.toLocalTime().toString(QStringLiteral("dd/MM/yyyy"));
+        if (!r.Motivo.trimmed().isEmpty())
+            etichetta += QStringLiteral(" (") + r.Motivo.trimmed() + QLatin1Char(')');
+        etichetta += QStringLiteral(" - versione precedente");
+        elenco.voci.append(
+            VoceAlbero{etichetta, TipoVoce::VersionePrecedente, r.idQuestionario, 7, 1, false});
+    }
+    return elenco;
+}
+
 } // namespace orvane

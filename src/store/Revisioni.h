@@ -16,6 +16,7 @@
 // counts as revision 0 of unknown date.
 
 #include "Segnalazione.h"
+#include "VociAlbero.h"
 
 #include <QDateTime>
 #include <QList>
@@ -48,5 +49,11 @@ struct ElencoRevisioni
 
 // The revision of assessment `idQuestionario` and every earlier version of it.
 ElencoRevisioni ElencaRevisioni(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
+
+// The tree items of the earlier versions of an assessment, the most recent first: kind
+// VersionePrecedente, the version's id, icons 7/1, no children, labelled "Revisione n. 1 del
+// 05/03/2026 (motivo) - versione precedente".
+ElencoVoci ElencaVersioniPrecedenti(const Segnalatore& segnala, const QString& databasePath,
+                                    int idQuestionario);
 
 } // namespace orvane

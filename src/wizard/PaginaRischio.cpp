@@ -108,8 +108,9 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
                         "per una valutazione già salvata)"),
          QStringLiteral("Fonti di rischio di classe Alto o Inaccettabile per le quali non è programmata "
                         "alcuna misura di miglioramento"),
-         QStringLiteral("Digitare il motivo della revisione, che il referto riporta con il numero e la data della "
-                        "revisione")});
+         QStringLiteral(
+             "Digitare il motivo della revisione, che il referto riporta con il numero e la data della "
+             "revisione")});
 
     connect(m_pulsanteMisure, &QPushButton::clicked, this, &PaginaRischio::apriMisure);
 }
@@ -173,9 +174,8 @@ bool PaginaRischio::validatePage()
         segnalato = true;
         mostra(s);
     };
-    const int esito =
-        SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta, nullptr, m_dati,
-                                       m_motivo->text());
+    const int esito = SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta, nullptr,
+                                       m_dati, m_motivo->text());
     if (esito == 0)
         return true;
     if (!segnalato) {

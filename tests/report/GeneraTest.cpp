@@ -12,6 +12,7 @@
 #include "Misure.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
+#include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "ValutazioneReport.h"
 
@@ -210,6 +211,35 @@ TEST_F(Genera, TheTitlePageNamesTheAssessmentItsCollectionAndDate)
     EXPECT_EQ(Report(id, modello).toStdString(),
               "{\\rtf1 [ValutazioneCompilata 5/3/2024-9:7][Prove][05/03/2024, ore 09:07]}");
     EXPECT_TRUE(Report(senzaNome, modello).contains("[RaccoltaCompilata 2/1/2025-8:0]"));
+}
+
+// Each version has its report: the revision, its date and reason, the next review three years
+// on; an earlier version says it is no longer in force and still names its collection.
+TEST_F(Genera, EveryVersionHasItsReportWithItsRevision)
+{
+    const test::FusoOrario utc("UTC");
+    int prima = 0, seconda = 0;
+    {
+        OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
+        const test::AlTermine orologio(&OrologioSeam::libera);
+        prima = archivio.valutazione(AssessmentData{}, raccolta);
+        OrologioSeam::fissa(QDateTime(QDate(2025, 6, 1), QTime(10, 0), Qt::UTC), 2);
+        ASSERT_EQ(SalvaValutazione(archivio.segnalatore(), archivio.db(), AssessmentData{}, prima, raccolta,
+                                   &seconda, nullptr, QStringLiteral("Nuovo {reparto}")),
+                  0);
+    }
+    const QByteArray modello = "{\\rtf1 [>Raccolta<][>Revisione<][>ProssimaRevisione<]}";
+    EXPECT_EQ(Report(seconda, modello).toStdString(),
+              "{\\rtf1 [Prove][n. 1 del 01/06/2025 (Nuovo \\{reparto\\})][entro il 01/06/2028 (art. 271, "
+              "comma 3, del "
+              "D.Lgs. 81/2008) e comunque in occasione di modifiche dell\\'92attivit\\'e0 significative per "
+              "il rischio]}");
+    EXPECT_EQ(
+        Report(prima, modello).toStdString(),
+        "{\\rtf1 [Prove][n. 0 del 05/03/2024 (Prima emissione)\\line \\b Versione non pi\\'f9 in vigore: "
+        "sostituita dalla revisione n. 1.\\b0 ][entro il 05/03/2027 (art. 271, comma 3, del D.Lgs. 81/2008) "
+        "e "
+        "comunque in occasione di modifiche dell\\'92attivit\\'e0 significative per il rischio]}");
 }
 
 TEST_F(Genera, ATableThatCannotBeReadIsReportedAndGivesNoReport)

@@ -1,8 +1,10 @@
 #include "AlberoRaccolte.h"
+#include "AlTermine.h"
 #include "AppContext.h"
 #include "DatiRaccolta.h"
 #include "DialogoMisure.h"
 #include "DialogoSceltaRaccolta.h"
+#include "FusoOrario.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
 #include "Ids.h"
@@ -546,6 +548,46 @@ TEST_F(AlberoRaccolteTest, DatiDellUnitaProduttivaAreStoredWithTheCollection)
     DatiRaccolta senzaData = attesi;
     senzaData.DataConsultazioneRLS.clear();
     EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, senzaData);
+}
+
+// An edited assessment shows its earlier versions after its detail lines; they are read-only,
+// and their menu has only "Visualizza", which hands the version to the report.
+TEST_F(AlberoRaccolteTest, EarlierVersionsOfAnAssessmentAreListedAndShownReadOnly)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int prima = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Medico");
+    OrologioSeam::fissa(QDateTime(QDate(2026, 3, 5), QTime(9, 7), Qt::UTC), 1);
+    const AlTermine orologio(&OrologioSeam::libera);
+    AssessmentData d;
+    d.Mansione = "Medico";
+    int seconda = 0, terza = 0;
+    ASSERT_EQ(
+        SalvaValutazione(nessuno(), db(), d, prima, a, &seconda, nullptr, QStringLiteral("Nuovi ambienti")),
+        0);
+    ASSERT_EQ(
+        SalvaValutazione(nessuno(), db(), d, seconda, a, &terza, nullptr, QStringLiteral("Nuovo personale")),
+        0);
+
+    const FusoOrario utc("UTC");
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolta(a);
+    albero->expandItem(alfa);
+    ASSERT_EQ(alfa->childCount(), 2) << "the version in force only";
+    QTreeWidgetItem* valutazione = alfa->child(1);
+    EXPECT_EQ(DatiDellaVoce(valutazione).id, terza);
+    albero->expandItem(valutazione);
+    ASSERT_EQ(valutazione->childCount(), 6);
+    EXPECT_EQ(valutazione->child(4)->text(0),
+              QStringLiteral("Revisione n. 1 del 05/03/2026 (Nuovi ambienti) - versione precedente"));
+    // The first issue, saved when the test's clock read 5 March 2024.
+    EXPECT_EQ(valutazione->child(5)->text(0),
+              QStringLiteral("Revisione n. 0 del 05/03/2024 (Prima emissione) - versione precedente"));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(4)), (DatiVoce{TipoVoce::VersionePrecedente, seconda}));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(5)), (DatiVoce{TipoVoce::VersionePrecedente, prima}));
+
+    EXPECT_EQ(clicDestro(valutazione->child(4)).voci, (QList<std::pair<int, bool>>{{134, true}}));
+    clicDestro(valutazione->child(4), ids::Visualizza);
+    EXPECT_EQ(report, QList<DatiVoce>{(DatiVoce{TipoVoce::VersionePrecedente, seconda})});
 }
 
 TEST_F(AlberoRaccolteTest, IdsAbove65535AreKeptWhole)
