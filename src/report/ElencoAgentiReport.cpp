@@ -258,11 +258,11 @@ QByteArray ObblighiAgentiReport(const ObblighiAgenti& o, const QString& mansione
             "abbondantemente con acqua o soluzione fisiologica."),
         QStringLiteral(
             "Segnalare immediatamente l\u2019evento al datore di lavoro, al dirigente o al preposto "
-            "(art. 277, comma 3): ______________________________"),
+            "(art. 277, comma 3).\nReferente e recapito: ______________________________"),
         QStringLiteral(
             "Rivolgersi senza ritardo al medico competente o al pronto soccorso per la valutazione "
             "dell\u2019esposizione e dell\u2019eventuale profilassi post-esposizione, che va iniziata il "
-            "prima possibile: ______________________________"),
+            "prima possibile.\nStruttura di riferimento e recapito: ______________________________"),
         QStringLiteral(
             "Raccogliere, ove possibile e con il consenso del paziente fonte, le informazioni sul suo "
             "stato sierologico (HBV, HCV, HIV)."),
@@ -279,7 +279,7 @@ QByteArray ObblighiAgentiReport(const ObblighiAgenti& o, const QString& mansione
     int n = 0;
     for (const QString& passo : passi)
         rtf += Paragrafo(QString::number(++n) + QStringLiteral(". ") + passo,
-                         "\\pard\\sa60\\fi-284\\li284\\qj ");
+                         "\\pard\\sa60\\fi-284\\li284\\ql ");
     return rtf;
 }
 

@@ -33,7 +33,7 @@ inline constexpr std::array<const char*, NumeroFontiRischio> EtichetteReportFont
 
 // The right edges of the agent table's columns (Agente, Tipo, Gruppo, Indicazioni, Vaccino), in
 // twips from the left margin, within the printed width of an A4 page.
-inline constexpr int BordiColonneAgenti[5] = {2900, 3900, 4600, 7640, 8640};
+inline constexpr int BordiColonneAgenti[5] = {2700, 3600, 4450, 7540, 8640};
 
 // The marks of an agent's note ("(**),V,D", "(b),(**),V,D", "PROP"), codes separated by commas.
 struct SegniAgente
