@@ -121,6 +121,14 @@ TEST_F(DatiAggiuntivi, TheCollectionsDataGoWithItAndIntoTheBackup)
     ASSERT_EQ(BackupDatabase(segnala, db(), copia), 0);
     EXPECT_EQ(LeggiDatiRaccolta(segnala, copia, 1).dati, Studio);
     EXPECT_EQ(LeggiDatiValutazione(segnala, copia, a).dati, fasi);
+    // A backup holding the program's own tables is fit to restore, and the restore keeps them.
+    const EsameBackup esame = EsaminaBackup(segnala, copia);
+    EXPECT_EQ(esame.esito, 0) << esame.motivo.toStdString();
+    ASSERT_EQ(SalvaDatiRaccolta(segnala, db(), 1, DatiRaccolta{}), 0);
+    ASSERT_EQ(RipristinaDatabase(segnala, db(), copia), 0);
+    EXPECT_EQ(LeggiDatiRaccolta(segnala, db(), 1).dati, Studio);
+    for (const char* t : {"DATI_RACCOLTA", "DATI_VALUTAZIONE", "REVISIONI"})
+        EXPECT_TRUE(tabella(t)) << t;
 
     ASSERT_EQ(EliminaRaccolta(segnala, db(), 1), 0);
     EXPECT_TRUE(LeggiDatiRaccolta(segnala, db(), 1).dati.vuoti());
