@@ -177,12 +177,12 @@ QByteArray ObblighiAgentiReport(const ObblighiAgenti& o, const QString& mansione
         rtf += Paragrafo(QStringLiteral("Nessuno degli agenti individuati è contrassegnato con D."));
     } else {
         rtf += Paragrafo(
-            QStringLiteral("Per %1 l\u2019Allegato XLVI prescrive che l\u2019elenco dei lavoratori che "
-                           "hanno operato con l\u2019agente sia conservato per almeno dieci anni dalla "
-                           "cessazione dell\u2019ultima attività comportante rischio di esposizione "
-                           "(art. 280 del D.Lgs. 81/2008). Il datore di lavoro istituisce l\u2019elenco "
-                           "dei lavoratori della mansione e ne affida la tenuta al responsabile del "
-                           "servizio di prevenzione e protezione.")
+            QStringLiteral("Per gli agenti contrassegnati con D (%1) l\u2019Allegato XLVI prescrive che "
+                           "l\u2019elenco dei lavoratori che vi hanno operato sia conservato per almeno "
+                           "dieci anni dalla cessazione dell\u2019ultima attività comportante rischio di "
+                           "esposizione (art. 280 del D.Lgs. 81/2008). Il datore di lavoro istituisce "
+                           "l\u2019elenco dei lavoratori della mansione e ne affida la tenuta al "
+                           "responsabile del servizio di prevenzione e protezione.")
                 .arg(Elenco(o.elencoEsposti)));
     }
 

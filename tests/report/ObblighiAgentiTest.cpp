@@ -88,10 +88,10 @@ TEST(ObblighiAgenti, TheReportNamesEachDutyWithItsArticleOrSaysThereIsNone)
         ObblighiAgentiReport(CalcolaObblighiAgenti({Agente(101, "Virus dell'epatite B", 3, "(**),V,D")}),
                              QStringLiteral("Infermiere")));
     for (const char* atteso : {
-             "Per Virus dell'epatite B l\u2019Allegato XLVI prescrive che l\u2019elenco dei lavoratori",
-             "per almeno dieci anni dalla cessazione dell\u2019ultima attività comportante rischio di "
-             "esposizione "
-             "(art. 280 del D.Lgs. 81/2008)",
+             "Per gli agenti contrassegnati con D (Virus dell'epatite B) l\u2019Allegato XLVI prescrive che "
+             "l\u2019elenco dei lavoratori che vi hanno operato sia conservato per almeno dieci anni dalla "
+             "cessazione "
+             "dell\u2019ultima attività comportante rischio di esposizione (art. 280 del D.Lgs. 81/2008)",
              "Agenti dei gruppi 3 o 4 individuati: Virus dell'epatite B. L\u2019art. 280, comma 1",
              "\u25A1 Il registro degli esposti è istituito",
              "\u25A1 Il registro non è istituito per la seguente motivazione",
