@@ -4,6 +4,7 @@
 #include "IstruzioniDati.h"
 #include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
+#include "Orologio.h"
 #include "RigaQuestionario.h"
 #include "TestoSql.h"
 
@@ -57,8 +58,12 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
                                                         r.testo(4)});
                     }))
                 return fallita(rc);
-            if (const int rc = istruzioni::LeggiRevisione(c, idQuestionario, v.revisione))
+            bool conRevisione = false;
+            if (const int rc = istruzioni::LeggiRevisione(c, idQuestionario, v.revisione, &conRevisione))
                 return fallita(rc);
+            // Saved before revisions were kept: revision 0, of the time its generated name holds.
+            if (!conRevisione)
+                v.revisione.Data = TempoDelNomeCompilato(v.nome);
             // An earlier version belongs to no collection: its revision names it.
             if (v.idRaccolta == 0 && v.revisione.idLibretto != 0) {
                 v.idRaccolta = v.revisione.idLibretto;
