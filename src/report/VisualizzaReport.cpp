@@ -6,6 +6,7 @@
 #include "GeneraReport.h"
 #include "MessageBox.h"
 #include "Orologio.h"
+#include "ReportRaccolta.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -68,6 +69,19 @@ int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContex
         if (!rtf.isEmpty())
             report.append(std::move(rtf));
     }
+    return CaricaRtf(editor, report, avanzamento);
+}
+
+int CaricaReportRaccolta(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                         const QList<int>& idValutazioni, const QByteArray& modello,
+                         AvanzamentoReport* avanzamento)
+{
+    const ReportRaccolta raccolta = GeneraReportRaccolta(segnala, ctx.databasePath, idValutazioni, modello);
+    return CaricaRtf(editor, raccolta.parti, avanzamento) > 0 ? raccolta.valutazioni : 0;
+}
+
+int CaricaRtf(EditorPane& editor, const QList<QByteArray>& report, AvanzamentoReport* avanzamento)
+{
     if (report.isEmpty())
         return 0;
     // Reading them is most of the work: the bar counts the reports read.
@@ -98,15 +112,20 @@ void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& c
             if (figlio != 0)
                 ids.append(figlio);
         }
-    } else if (tipo == TipoVoceReport::Valutazione) {
+    } else if (tipo == TipoVoceReport::Valutazione || tipo == TipoVoceReport::VersionePrecedente) {
         ids.append(id);
     } else {
         return;
     }
 
     {
-        AvanzamentoReport avanzamento(finestra, int(ids.size()));
-        CaricaReport(segnalatoreFinestra(finestra), editor, ctx, percorso, ids, modello, &avanzamento);
+        // A collection is one document: a cover and a signature page around its job roles.
+        const bool raccolta = tipo == TipoVoceReport::Raccolta;
+        AvanzamentoReport avanzamento(finestra, int(ids.size()) + (raccolta ? 2 : 0));
+        if (raccolta)
+            CaricaReportRaccolta(segnalatoreFinestra(finestra), editor, ctx, ids, modello, &avanzamento);
+        else
+            CaricaReport(segnalatoreFinestra(finestra), editor, ctx, percorso, ids, modello, &avanzamento);
     }
 
     editor.impostaModificato(true);

@@ -22,6 +22,7 @@ struct AppContext;
 namespace TipoVoceReport {
 inline constexpr int Raccolta = 1;
 inline constexpr int Valutazione = 2;
+inline constexpr int VersionePrecedente = 87; // an earlier version of an assessment: its own report
 } // namespace TipoVoceReport
 
 // `tipo` and `id` are those of the chosen tree item. For a collection (tipo 1),
@@ -57,5 +58,16 @@ QString PercorsoTemporaneo(const AppContext& ctx);
 int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
                  const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
                  AvanzamentoReport* avanzamento = nullptr);
+
+// The document of a collection (GeneraReportRaccolta) from its assessments `idValutazioni` into
+// `editor`, replacing the document: a cover, each job role, one signature page. Returns how
+// many job roles went in; the modified flag is left to the caller.
+int CaricaReportRaccolta(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                         const QList<int>& idValutazioni, const QByteArray& modello,
+                         AvanzamentoReport* avanzamento = nullptr);
+
+// RTF documents read into `editor`, the first replacing the document and each later one going
+// at its end; afterwards the cursor and the view are at the start. Returns how many went in.
+int CaricaRtf(EditorPane& editor, const QList<QByteArray>& report, AvanzamentoReport* avanzamento);
 
 } // namespace orvane

@@ -1,7 +1,9 @@
 #include "Raccolte.h"
 
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "RiskComputation.h"
 #include "TestoSql.h"
@@ -126,6 +128,13 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
         return c.inTransazione([&] {
             if (int rc = istruzioni::EliminaMisureRaccolta(c, idRaccolta))
                 return rc;
+            if (int rc = istruzioni::EliminaDatiValutazioniRaccolta(c, idRaccolta))
+                return rc;
+            if (int rc = istruzioni::EliminaDatiRaccolta(c, idRaccolta))
+                return rc;
+            // The earlier versions of its assessments, found from those in force.
+            if (int rc = istruzioni::EliminaVersioniRaccolta(c, idRaccolta))
+                return rc;
             // The membership rows name the collection's assessments, so they go last but one.
             const char* istruzioni[] = {
                 "DELETE FROM LINK_AB_CHECHED WHERE idQuestionario IN (SELECT idQuestionario FROM "
@@ -177,9 +186,14 @@ int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath,
     return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaQuestionario"),
                             [&](Connessione& c) {
                                 return c.inTransazione([&] {
+                                    // Every version goes with the assessment.
+                                    if (int rc = istruzioni::EliminaVersioni(c, idQuestionario))
+                                        return rc;
                                     if (int rc = istruzioni::EliminaQuestionario(c, idQuestionario))
                                         return rc;
-                                    return istruzioni::EliminaMisure(c, idQuestionario);
+                                    if (int rc = istruzioni::EliminaMisure(c, idQuestionario))
+                                        return rc;
+                                    return istruzioni::EliminaDatiValutazione(c, idQuestionario);
                                 });
                             });
 }

@@ -88,8 +88,11 @@ TEST_F(Batch, WritesTheReportOfAnAssessmentOrOfACollectionAsRtf)
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
     EXPECT_TRUE(test::readFile(tutti).startsWith("{\\rtf1"));
     testo = Testo(tutti);
-    EXPECT_EQ(testo.count(Titolo), 2);
-    EXPECT_LT(testo.indexOf(QStringLiteral("Infermiere")), testo.indexOf(QStringLiteral("Medico")));
+    // One document: the cover, then each job role in tree order.
+    EXPECT_EQ(testo.count(Titolo), 3);
+    EXPECT_LT(testo.indexOf(QStringLiteral("Mansione: Infermiere")),
+              testo.indexOf(QStringLiteral("Mansione: Medico")));
+    EXPECT_EQ(testo.count(QStringLiteral("10. Sottoscrizione del documento")), 1);
 }
 
 TEST_F(Batch, WritesPdfForANameEndingInPdf)

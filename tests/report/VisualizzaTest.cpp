@@ -93,6 +93,8 @@ protected:
     int raccolta = 0;
 };
 
+// One document: a cover with the index and the summary, the method once, the three job roles
+// in tree order, one signature page.
 TEST_F(Visualizza, ACollectionOfThreeGivesOneDocumentWithThreeReports)
 {
     const int a = Valutazione("Medico di medicina generale");
@@ -103,11 +105,21 @@ TEST_F(Visualizza, ACollectionOfThreeGivesOneDocumentWithThreeReports)
     VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, {0, a, b, c});
 
     const QString testo = Testo();
-    EXPECT_EQ(testo.count(Titolo), 3);
-    const qsizetype pa = testo.indexOf(QStringLiteral("Medico di medicina generale"));
-    const qsizetype pb = testo.indexOf(QStringLiteral("Infermiere"));
-    const qsizetype pc = testo.indexOf(QStringLiteral("Addetto alle pulizie"));
-    EXPECT_TRUE(pa >= 0 && pa < pb && pb < pc) << pa << " " << pb << " " << pc;
+    EXPECT_EQ(testo.count(Titolo), 4);
+    EXPECT_EQ(testo.count(QStringLiteral("Riepilogo delle mansioni valutate")), 2); // index and heading
+    EXPECT_EQ(testo.count(QStringLiteral("2. Premessa e metodo")), 1);
+    EXPECT_EQ(testo.count(QStringLiteral("8. Esito della valutazione")), 3);
+    EXPECT_EQ(testo.count(QStringLiteral("10. Sottoscrizione del documento")), 1);
+    const qsizetype metodo = testo.indexOf(QStringLiteral("2. Premessa e metodo"));
+    qsizetype prima = metodo;
+    for (const char* mansione : {"Medico di medicina generale", "Infermiere", "Addetto alle pulizie"}) {
+        // Each role's own title page after the method, in tree order.
+        const qsizetype dove =
+            testo.indexOf(QStringLiteral("Mansione\n") + QString::fromUtf8(mansione), metodo);
+        EXPECT_GT(dove, prima) << mansione;
+        prima = dove;
+    }
+    EXPECT_LT(prima, testo.indexOf(QStringLiteral("10. Sottoscrizione del documento")));
     EXPECT_TRUE(editor->modificato());
     EXPECT_EQ(UltimoStato(), Nessuno);
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -162,7 +174,8 @@ TEST_F(Visualizza, CancellingTheQuestionOrTheSaveLeavesEverythingAsItWas)
     }
 }
 
-TEST_F(Visualizza, AMissingTemplateIsReportedForEachAssessment)
+// The collection is one document: the missing template is said once.
+TEST_F(Visualizza, AMissingTemplateIsReportedOnceForACollection)
 {
     const int a = Valutazione("Infermiere");
     const int b = Valutazione("Medico");
@@ -173,7 +186,7 @@ TEST_F(Visualizza, AMissingTemplateIsReportedForEachAssessment)
                      QByteArray());
 
     const QList<MessageBoxSeam::Mostrato> box = MessageBoxSeam::mostrati();
-    ASSERT_EQ(box.size(), 2);
+    ASSERT_EQ(box.size(), 1);
     for (const MessageBoxSeam::Mostrato& m : box) {
         EXPECT_EQ(m.testo, QStringLiteral("Impossibile caricare la risorsa "));
         EXPECT_EQ(m.titolo, QStringLiteral("TEMPLATE.RTF"));
@@ -188,11 +201,10 @@ TEST_F(Visualizza, AMissingTemplateIsReportedForEachAssessment)
 TEST_F(Visualizza, AnUnwritableFolderGivesNoReportAndLeavesNoFile)
 {
     const int a = Valutazione("Infermiere");
-    const int b = Valutazione("Medico");
     contesto.reportStem = archivio.cartella() + QStringLiteral("/manca/_emplate");
     editor->setPlainText(QStringLiteral("resta"));
 
-    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, {0, a, b});
+    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Valutazione, a, {});
 
     EXPECT_EQ(Testo(), QStringLiteral("resta"));
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -206,7 +218,7 @@ TEST_F(Visualizza, AMissingAssessmentIsSkipped)
     const int b = Valutazione("Medico");
     VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta,
                      {0, b + 100, a, b});
-    EXPECT_EQ(Testo().count(Titolo), 2);
+    EXPECT_EQ(Testo().count(Titolo), 3); // the cover and the two that are there
 }
 
 TEST_F(Visualizza, OtherItemsGiveNothing)
@@ -261,7 +273,7 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
     ASSERT_FALSE(pagine.isEmpty());
     EXPECT_TRUE(pagine.first().contains(Titolo));
     int conTitolo = 0;
-    const QString firme = QStringLiteral("Rappresentante dei Lavoratori per la Sicurezza");
+    const QString firme = QStringLiteral("Il rappresentante dei lavoratori per la sicurezza");
     for (const QString& pagina : pagine) {
         const qsizetype titolo = pagina.indexOf(Titolo);
         if (titolo < 0)
@@ -272,7 +284,7 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
         EXPECT_FALSE(pagina.left(titolo).contains(firme)) << pagina.left(titolo).toStdString();
         EXPECT_FALSE(pagina.left(titolo).contains(QStringLiteral("Esito della valutazione")));
     }
-    EXPECT_EQ(conTitolo, 3);
+    EXPECT_EQ(conTitolo, 4); // the cover and the three job roles
 }
 
 // While reports are made the cursor is the busy one and, for more than one, a bar in the

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -149,7 +150,8 @@ int main(int argc, char** argv)
     editor.ImpostaEditor();
     editor.InizializzaDocumento();
     const int caricati =
-        CaricaReport(segnala, editor, ctx, PercorsoTemporaneo(ctx), ids, CaricaModelloReport());
+        raccolta ? CaricaReportRaccolta(segnala, editor, ctx, ids, CaricaModelloReport())
+                 : CaricaReport(segnala, editor, ctx, PercorsoTemporaneo(ctx), ids, CaricaModelloReport());
     if (caricati != int(ids.size())) {
         // A document with a report missing would pass for the whole collection.
         if (!raccolta && !segnalato)
@@ -162,8 +164,12 @@ int main(int argc, char** argv)
 
     QString errore;
     const bool pdf = uscita.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    const bool scritto = pdf ? editor.EsportaPdf(uscita, QStringLiteral("Orvane Prime Cure"), &errore)
-                             : editor.ScriviFileRtf(uscita, &errore);
+    // The PDF is titled as the document is ("Valutazione del rischio biologico – <mansione>").
+    const QString titolo = editor.document()->metaInformation(QTextDocument::DocumentTitle);
+    const bool scritto =
+        pdf ? editor.EsportaPdf(uscita, titolo.isEmpty() ? QStringLiteral("Orvane Prime Cure") : titolo,
+                                &errore)
+            : editor.ScriviFileRtf(uscita, &errore);
     if (!scritto)
         return Fallisce(
             QStringLiteral("impossibile scrivere %1: %2").arg(QDir::toNativeSeparators(uscita), errore));

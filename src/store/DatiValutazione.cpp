@@ -1,0 +1,31 @@
+#include "DatiValutazione.h"
+
+#include "IstruzioniDati.h"
+#include "TestoSql.h"
+
+namespace orvane {
+
+LetturaDatiValutazione LeggiDatiValutazione(const Segnalatore& segnala, const QString& databasePath,
+                                            int idQuestionario)
+{
+    LetturaDatiValutazione lettura;
+    lettura.esito =
+        EseguiOperazione(segnala, databasePath, QStringLiteral("LeggiDatiValutazione"), [&](Connessione& c) {
+            bool esiste = false;
+            if (int rc = istruzioni::TabellaEsiste(c, "DATI_VALUTAZIONE", esiste))
+                return rc;
+            if (!esiste)
+                return 0;
+            return c.interroga(
+                ConNumeri("SELECT Lavoratori, Fasi FROM DATI_VALUTAZIONE WHERE idQuestionario=%d",
+                          {idQuestionario}),
+                [&](const Riga& r) {
+                    lettura.dati = DatiValutazione{qMax(0, r.intero(0)), r.testo(1)};
+                });
+        });
+    if (lettura.esito != 0)
+        lettura.dati = {};
+    return lettura;
+}
+
+} // namespace orvane
