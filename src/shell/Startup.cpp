@@ -1,14 +1,17 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "BackupDatabase.h"
 #include "IstanzaUnica.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "Splash.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
 #include "TreeImages.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace orvane {
 
@@ -18,7 +21,28 @@ std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
     MostraSplash(finestra.get(), 400);
     finestra->show();
     finestra->repaint();
+    AvvisaElementiEstranei(finestra.get(), context.databasePath);
     return finestra;
+}
+
+bool AvvisaElementiEstranei(QWidget* finestra, const QString& databasePath)
+{
+    const QStringList voci = ElementiEstraneiDelDatabase(segnalatoreFinestra(finestra), databasePath);
+    if (voci.isEmpty())
+        return false;
+    QString elenco;
+    for (const QString& voce : voci)
+        elenco += QStringLiteral("\n- ") + voce;
+    MostraMessaggio(finestra,
+                    QStringLiteral("Il database \"%1\" contiene elementi che il programma non crea:%2\n\n"
+                                   "Trigger e viste eseguono istruzioni proprie a ogni salvataggio e possono "
+                                   "modificare o cancellare valutazioni; le righe con un id fuori "
+                                   "intervallo non sono mostrate. Se il database viene da un backup di "
+                                   "origine incerta, ripristinarne uno affidabile con \"Ripristina da "
+                                   "backup...\".")
+                        .arg(QDir::toNativeSeparators(databasePath), elenco),
+                    QStringLiteral("Attenzione"), Pulsanti::Ok, Icona::Avviso);
+    return true;
 }
 
 int EseguiProgramma(QApplication& app, const QString& fileProgramma)

@@ -1,5 +1,6 @@
 #include "DuplicaValutazione.h"
 
+#include "IdRighe.h"
 #include "IstruzioniMisure.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
@@ -43,6 +44,8 @@ int copiaRiga(Connessione& c, int idOriginale, const QString& nome, qint32 tick,
     if (int rc = c.esegui("INSERT INTO QUESTIONARIO SELECT * FROM temp.copia_questionario"))
         return rc;
     *idCopia = c.ultimoIdInserito();
+    if (int rc = ControllaIdNuovo(c, *idCopia))
+        return rc;
     return c.esegui("DROP TABLE temp.copia_questionario");
 }
 

@@ -106,6 +106,26 @@ EsameBackup EsaminaBackup(const Segnalatore& segnala, const QString& percorso)
     return esame;
 }
 
+QStringList ElementiEstraneiDelDatabase(const Segnalatore& segnala, const QString& databasePath)
+{
+    const std::unique_ptr<LibreriaSqlite> libreria =
+        CaricaSqlite(segnala, QStringLiteral("ElementiEstraneiDelDatabase"));
+    if (!libreria)
+        return {};
+    const SqliteApi& api = libreria->api();
+    sqlite3* db = nullptr;
+    QString motivo;
+    QStringList voci;
+    if (ApriInLettura(api, databasePath, &db, &motivo) == SQLITE_OK) {
+        {
+            Connessione c(api, db, nessuno, QString(), databasePath);
+            voci = ElementiEstranei(c);
+        }
+        api.close(db);
+    }
+    return voci;
+}
+
 int RipristinaDatabase(const Segnalatore& segnala, const QString& databasePath, const QString& percorsoBackup,
                        ContenutoDatabase* contenuto)
 {

@@ -48,8 +48,8 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
                               "LINK_AB_CHECHED.idQuestionario=%d ORDER BY LINK_AB_CHECHED._id",
                               {idQuestionario}),
                     [&](const Riga& r) {
-                        v.agenti.append(
-                            AgenteCollegato{r.intero(0), r.intero(1), ConvertiNomeAgente(r.testo(2))});
+                        v.agenti.append(AgenteCollegato{int(r.intero(0)), int(r.intero(1)),
+                                                        ConvertiNomeAgente(r.testo(2))});
                     }))
                 return fallita(rc);
             return 0;
