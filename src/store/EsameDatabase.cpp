@@ -213,7 +213,8 @@ QString erroreSqlite(Connessione& c)
 
 } // namespace
 
-int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, QString* motivo)
+int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, QString* motivo,
+                  bool copiaPrivata)
 {
     *db = nullptr;
     const QFileInfo info(percorso);
@@ -222,7 +223,8 @@ int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, Q
         return SQLITE_CANTOPEN;
     }
     sqlite3* aperto = nullptr;
-    int rc = api.open_v2(QFile::encodeName(percorso).constData(), &aperto, SQLITE_OPEN_READONLY, nullptr);
+    int rc = api.open_v2(QFile::encodeName(percorso).constData(), &aperto,
+                         copiaPrivata ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
         // SQLite reads the file only when asked: a text file opens, and fails here.
         const Segnalatore nessuno;

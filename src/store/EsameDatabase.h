@@ -13,9 +13,11 @@ namespace orvane {
 
 class Connessione;
 
-// Opens `percorso` read-only and reads its list of tables, which tells an SQLite database from
-// a file that is none. On failure nothing stays open.
-int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, QString* motivo);
+// Opens `percorso` and reads its list of tables, which tells an SQLite database from a file that
+// is none. On failure nothing stays open. Read-only, unless `copiaPrivata`: a CopiaPrivata is
+// opened for writing, so that SQLite can roll back the journal that came with it.
+int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, QString* motivo,
+                  bool copiaPrivata = false);
 
 // PRAGMA integrity_check gives "ok".
 int ControllaIntegrita(Connessione& c, QString* motivo);

@@ -281,6 +281,47 @@ TEST_F(Backup, RestoreAcceptsTheTablesTheProgramAddsItself)
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
+TEST_F(Backup, AJournalOrWalBesideTheBackupIsReadOnACopyAndLeftAlone)
+{
+    struct Caso
+    {
+        const char* nome;
+        void (*prepara)(const QString& percorso);
+    };
+    const QList<Caso> casi = {
+        // A file in WAL mode: reading it makes -shm and -wal beside it.
+        {"WAL mode", [](const QString& p) { DbDiretto(p).valore("PRAGMA journal_mode=WAL"); }},
+        // Bytes under the journal's name that are no journal: SQLite takes them for a hot journal,
+        // which a read-only reader cannot roll back ("attempt to write a readonly database").
+        {"garbage journal",
+         [](const QString& p) {
+             ASSERT_TRUE(writeFile(p + QStringLiteral("-journal"), QByteArray(3000, 'x')));
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString backup = backupValido("accanto.db");
+        caso.prepara(backup);
+        const QStringList presenti = fileDellaCartella();
+        const QByteArray byte = readFile(backup);
+
+        const EsameBackup esame = EsaminaBackup(segnala, backup);
+        EXPECT_EQ(esame.esito, 0) << esame.motivo.toStdString();
+        EXPECT_EQ(esame.contenuto, (ContenutoDatabase{1, 1}));
+        EXPECT_EQ(fileDellaCartella(), presenti);
+        EXPECT_EQ(readFile(backup), byte);
+
+        EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+        EXPECT_TRUE(registro.voci().isEmpty());
+        EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+        EXPECT_EQ(DbDiretto(db()).valore("PRAGMA journal_mode").toByteArray(), QByteArray("delete"));
+        EXPECT_EQ(readFile(backup), byte);
+        for (const QString& f : fileDellaCartella())
+            QFile::remove(file(f.toUtf8().constData()));
+        ASSERT_TRUE(QFile::copy(test::shippedDatabase(), db()));
+    }
+}
+
 TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
 {
     const QString backup = backupValido();
