@@ -5,6 +5,7 @@
 #include "IstanzaUnica.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Profile.h"
 #include "Splash.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
@@ -59,6 +60,8 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     CaricaTraduzioneItaliana(app);
     CaricaPercorsi(context, fileProgramma);
+    // A settings file too large to be ours is said once, in a box of its own.
+    ImpostaAvvisoProfilo(segnalatoreFinestra(nullptr));
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),

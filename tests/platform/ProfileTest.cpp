@@ -301,8 +301,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "[S]\r\nA=1\r\nB=2\r\n"},
         CasoScrittura{"newSectionAfterLastLineEndingInCr", "[S]\nA=1\r", "T", "B", QStringLiteral("2"),
                       "[S]\nA=1\r\n[T]\nB=2\n"},
-        CasoScrittura{"rewriteLastLineEndingInCr", "[S]\nA=1\r", "S", "A", QStringLiteral("2"),
-                      "[S]\nA=2\r"}),
+        CasoScrittura{"rewriteLastLineEndingInCr", "[S]\nA=1\r", "S", "A", QStringLiteral("2"), "[S]\nA=2\r"},
+        // Comments and blank lines mixed: the key goes after the last line that is not blank.
+        CasoScrittura{"newKeyAmongCommentsAndBlankLines", "[A]\r\nx=1\r\n; a\r\n\r\n; b\r\n  \r\n\r\n[B]\r\n",
+                      "A", "z", QStringLiteral("3"),
+                      "[A]\r\nx=1\r\n; a\r\n\r\n; b\r\nz=3\r\n  \r\n\r\n[B]\r\n"},
+        CasoScrittura{"newKeyAfterCommentEndingInCr", "[A]\n\n;c\r", "A", "z", QStringLiteral("3"),
+                      "[A]\n\n;c\r\nz=3\n"},
+        CasoScrittura{"newKeyAfterLinesBeforeAnySection", "; testa\n\nk=fuori\n\n[S]\n\n", "S", "k",
+                      QStringLiteral("v"), "; testa\n\nk=fuori\n\n[S]\nk=v\n\n"}),
     NomeCaso());
 
 TEST(Profilo, CrEndingTheLastLineIsNotPartOfTheValue)
@@ -569,3 +576,30 @@ TEST(ElencoSezioni, FileOrderEachOnce)
 }
 
 } // namespace
+
+TEST(Profilo, AFileLargerThanAProfileMayBeIsNeitherReadNorWrittenAndSaidOnce)
+{
+    ProfileFixture f;
+    QByteArray byte = "[OPZIONI]\nAzzera=1\n";
+    byte += QByteArray(DimensioneMassimaProfilo - byte.size() + 1, '\n');
+    f.contenuto(byte);
+    QStringList avvisi;
+    ImpostaAvvisoProfilo([&](const Segnalazione& s) { avvisi.append(s.testo); });
+
+    EXPECT_EQ(LeggiInteroProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"), 7), 7);
+    EXPECT_EQ(ElencaSezioniProfilo(f.file()), QStringList());
+    EXPECT_FALSE(ScriviStringaProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"),
+                                      QStringLiteral("0")));
+    EXPECT_EQ(f.contenuto(), byte);
+    ImpostaAvvisoProfilo({});
+    ASSERT_EQ(avvisi.size(), 1);
+    EXPECT_TRUE(
+        avvisi[0].startsWith(QStringLiteral("Il file \"%1\" è di 16777217 byte, oltre i 16777216 byte")
+                                 .arg(QDir::toNativeSeparators(f.file()))))
+        << avvisi[0].toStdString();
+
+    // One byte less is a profile like any other.
+    byte.chop(1);
+    f.contenuto(byte);
+    EXPECT_EQ(LeggiInteroProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"), 7), 1);
+}
