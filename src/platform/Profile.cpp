@@ -221,8 +221,9 @@ bool carica(const QString& percorso, Profilo& p)
     }
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    // A file that grew after the size was taken is still read no further than the limit.
-    const QByteArray contenuto = f.read(DimensioneMassimaProfilo + 1);
+    // read(limit) would allocate the limit at every read: the file is read whole, and one that
+    // grew past the limit after its size was taken is refused all the same.
+    const QByteArray contenuto = f.readAll();
     if (contenuto.size() > DimensioneMassimaProfilo) {
         AvvisaProfiloTroppoGrande(percorso, contenuto.size());
         return false;

@@ -163,7 +163,6 @@ QList<LimitiId> limitiId(const TabellaRiferimento& t)
 QStringList idFuoriLimite(Connessione& c, const Riferimento& rif, int* esito)
 {
     QStringList voci;
-    *esito = SQLITE_OK;
     QSet<QString> presenti;
     *esito = c.interroga("SELECT name FROM sqlite_master WHERE type='table'",
                          [&](const Riga& r) { presenti.insert(r.testo(0)); });
