@@ -34,15 +34,17 @@ bool AvvisaElementiEstranei(QWidget* finestra, const QString& databasePath)
     QString elenco;
     for (const QString& voce : voci)
         elenco += QStringLiteral("\n- ") + voce;
-    MostraMessaggio(finestra,
-                    QStringLiteral("Il database \"%1\" contiene elementi che il programma non crea:%2\n\n"
-                                   "Trigger e viste eseguono istruzioni proprie a ogni salvataggio e possono "
-                                   "modificare o cancellare valutazioni; le righe con un id fuori "
-                                   "intervallo non sono mostrate. Se il database viene da un backup di "
-                                   "origine incerta, ripristinarne uno affidabile con \"Ripristina da "
-                                   "backup...\".")
-                        .arg(QDir::toNativeSeparators(databasePath), elenco),
-                    QStringLiteral("Attenzione"), Pulsanti::Ok, Icona::Avviso);
+    MostraMessaggio(
+        finestra,
+        QStringLiteral(
+            "Il database \"%1\" contiene elementi che il programma non crea o non può gestire:%2\n\n"
+            "Trigger e viste eseguono istruzioni proprie a ogni salvataggio e possono "
+            "modificare o cancellare valutazioni; le righe con un id fuori "
+            "intervallo non sono mostrate. Se il database viene da un backup di "
+            "origine incerta, ripristinarne uno affidabile con \"Ripristina da "
+            "backup...\".")
+            .arg(QDir::toNativeSeparators(databasePath), elenco),
+        QStringLiteral("Attenzione"), Pulsanti::Ok, Icona::Avviso);
     return true;
 }
 

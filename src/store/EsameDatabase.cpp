@@ -316,8 +316,8 @@ int ControllaSchema(Connessione& c, QString* motivo)
                     },
                     {attesa.nome});
         if (tipo == QLatin1String("virtual") || senzaRowid) {
-            *motivo = QStringLiteral("la tabella %1 è %2, non una tabella come quelle del programma.")
-                          .arg(attesa.nome, senzaRowid ? QStringLiteral("WITHOUT ROWID")
+            *motivo = QStringLiteral("la tabella %1 è %2, a differenza di quelle del programma.")
+                          .arg(attesa.nome, senzaRowid ? QStringLiteral("dichiarata WITHOUT ROWID")
                                                        : QStringLiteral("una tabella virtuale"));
             return SQLITE_SCHEMA;
         }

@@ -215,6 +215,14 @@ TEST_F(Backup, RestoreRefusesFilesThatAreNotDatabasesOfTheProgram)
                                  "idQuestionario INTEGER, idAgente INTEGER, fdr INTEGER, Tipo INTEGER)");
          },
          QStringLiteral("la colonna _id della tabella LINK_AB_CHECHED non è la chiave primaria.")},
+        {"table without rowid",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("DROP TABLE android_metadata; "
+                                 "CREATE TABLE android_metadata (locale TEXT PRIMARY KEY) WITHOUT ROWID");
+         },
+         QStringLiteral("la tabella android_metadata è dichiarata WITHOUT ROWID, a differenza di quelle del "
+                        "programma.")},
         {"huge id",
          [](const QString& p, const QString& valido) {
              ASSERT_TRUE(QFile::copy(valido, p));
