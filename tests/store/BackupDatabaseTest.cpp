@@ -295,16 +295,43 @@ TEST_F(Backup, AJournalOrWalBesideTheBackupIsReadOnACopyAndLeftAlone)
     {
         const char* nome;
         void (*prepara)(const QString& percorso);
+        ContenutoDatabase contenuto;
+        QStringList note;
     };
+    const QStringList dalBackup{QStringLiteral("Dal backup")};
     const QList<Caso> casi = {
         // A file in WAL mode: reading it makes -shm and -wal beside it.
-        {"WAL mode", [](const QString& p) { DbDiretto(p).valore("PRAGMA journal_mode=WAL"); }},
+        {"WAL mode",
+         [](const QString& p) { DbDiretto(p).valore("PRAGMA journal_mode=WAL"); },
+         {1, 1},
+         dalBackup},
+        // A committed collection still in the -wal only, as a copy taken while the file was in
+        // use leaves it: it is part of the backup.
+        {"WAL with a commit not yet in the file",
+         [](const QString& p) {
+             const QString file = p + QStringLiteral(".file"), wal = p + QStringLiteral(".wal");
+             {
+                 DbDiretto d(p);
+                 d.valore("PRAGMA journal_mode=WAL");
+                 d.esegui("PRAGMA wal_autocheckpoint=0; INSERT INTO LIBRETTO (Nome, Note) VALUES ('R', 'Nel "
+                          "WAL')");
+                 ASSERT_TRUE(QFile::copy(p, file));
+                 ASSERT_TRUE(QFile::copy(p + QStringLiteral("-wal"), wal));
+             }
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QFile::rename(file, p));
+             ASSERT_TRUE(QFile::rename(wal, p + QStringLiteral("-wal")));
+         },
+         {2, 1},
+         {QStringLiteral("Dal backup"), QStringLiteral("Nel WAL")}},
         // Bytes under the journal's name that are no journal: SQLite takes them for a hot journal,
         // which a read-only reader cannot roll back ("attempt to write a readonly database").
         {"garbage journal",
          [](const QString& p) {
              ASSERT_TRUE(writeFile(p + QStringLiteral("-journal"), QByteArray(3000, 'x')));
-         }},
+         },
+         {1, 1},
+         dalBackup},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -315,13 +342,13 @@ TEST_F(Backup, AJournalOrWalBesideTheBackupIsReadOnACopyAndLeftAlone)
 
         const EsameBackup esame = EsaminaBackup(segnala, backup);
         EXPECT_EQ(esame.esito, 0) << esame.motivo.toStdString();
-        EXPECT_EQ(esame.contenuto, (ContenutoDatabase{1, 1}));
+        EXPECT_EQ(esame.contenuto, caso.contenuto);
         EXPECT_EQ(fileDellaCartella(), presenti);
         EXPECT_EQ(readFile(backup), byte);
 
         EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
         EXPECT_TRUE(registro.voci().isEmpty());
-        EXPECT_EQ(note(db()), QStringList{QStringLiteral("Dal backup")});
+        EXPECT_EQ(note(db()), caso.note);
         EXPECT_EQ(DbDiretto(db()).valore("PRAGMA journal_mode").toByteArray(), QByteArray("delete"));
         EXPECT_EQ(readFile(backup), byte);
         for (const QString& f : fileDellaCartella())
