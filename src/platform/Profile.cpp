@@ -147,11 +147,13 @@ Parti parti(const Profilo& p, const Riga& r)
     return parti(byteRiga(p, r), r.inizio == 0);
 }
 
+// As the whole line would be decoded: a BOM that begins a name (on a line other than the first)
+// stays U+FEFF, as DecodificaTesto keeps it.
 QString decodifica(QByteArrayView byte, bool utf8)
 {
     if (byte.isEmpty())
         return QLatin1String("");
-    return utf8 ? QString::fromUtf8(byte) : DaWindows1252(byte);
+    return utf8 ? DecodificaTesto(byte) : DaWindows1252(byte);
 }
 
 QString nomeRiga(const Profilo& p, const Riga& r)

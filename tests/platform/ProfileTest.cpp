@@ -603,3 +603,37 @@ TEST(Profilo, AFileLargerThanAProfileMayBeIsNeitherReadNorWrittenAndSaidOnce)
     f.contenuto(byte);
     EXPECT_EQ(LeggiInteroProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"), 7), 1);
 }
+
+// Inputs that once broke the reader, found by the profile fuzzer and kept in its input format:
+// the file's bytes, then NUL, section, NUL, key, NUL, value (defaults as the fuzzer's). Each
+// listed key reads back, and a key written reads back as written.
+TEST(Profilo, FilesThatOnceBrokeTheReader)
+{
+    const QDir cartella(QStringLiteral(ORVANE_TEST_DATA "/profile"));
+    const QStringList nomi = cartella.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(nomi.isEmpty());
+    for (const QString& nome : nomi) {
+        SCOPED_TRACE(nome.toStdString());
+        const QList<QByteArray> parti = leggiByte(cartella.filePath(nome)).split('\0');
+        ProfileFixture f;
+        f.contenuto(parti.value(0));
+        const QString mancante = QStringLiteral("\x01mancante");
+        {
+            const FileProfilo profilo(f.file());
+            for (const QString& sezione : profilo.sezioni()) {
+                for (const QString& chiave : profilo.chiavi(sezione))
+                    EXPECT_NE(profilo.leggiStringa(sezione, chiave, mancante, 1 << 20), mancante)
+                        << sezione.toStdString() << " " << chiave.toStdString();
+            }
+        }
+        const QString sezione = QString::fromUtf8(parti.value(1, "Sezione"));
+        const QString chiave = QString::fromUtf8(parti.value(2, "Chiave"));
+        const QString valore = QString::fromUtf8(parti.value(3, "valore"));
+        // An empty section or key name is refused.
+        const bool conNomi = !sezione.trimmed().isEmpty() && !chiave.trimmed().isEmpty();
+        EXPECT_EQ(ScriviStringaProfilo(f.file(), sezione, chiave, valore), conNomi);
+        if (conNomi) {
+            EXPECT_EQ(LeggiStringaProfilo(f.file(), sezione, chiave, mancante, 1 << 20), valore);
+        }
+    }
+}
