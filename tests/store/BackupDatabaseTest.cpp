@@ -357,6 +357,23 @@ TEST_F(Backup, AJournalOrWalBesideTheBackupIsReadOnACopyAndLeftAlone)
     }
 }
 
+TEST_F(Backup, ARefusalNamesTheJournalBesideTheFile)
+{
+    const QString percorso = file("rifiutato.db");
+    ASSERT_TRUE(writeFile(percorso, "Valutazione del rischio\n"));
+    ASSERT_TRUE(writeFile(percorso + QStringLiteral("-journal"), QByteArray(3000, 'x')));
+    const EsameBackup esame = EsaminaBackup(segnala, percorso);
+    EXPECT_NE(esame.esito, 0);
+    EXPECT_TRUE(esame.motivo.startsWith(QStringLiteral("il file non si apre come database SQLite (")))
+        << esame.motivo.toStdString();
+    EXPECT_TRUE(esame.motivo.endsWith(QStringLiteral(" Il file \"%1-journal\" accanto al backup fa parte del "
+                                                     "database: se non gli appartiene, spostarlo altrove e "
+                                                     "riprovare.")
+                                          .arg(percorso)))
+        << esame.motivo.toStdString();
+    EXPECT_EQ(readFile(percorso + QStringLiteral("-journal")), QByteArray(3000, 'x'));
+}
+
 TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
 {
     const QString backup = backupValido();
