@@ -1,6 +1,6 @@
 // "Visualizza" from the menu command to the document in the editor pane: a collection of 50
-// stored assessments with three agents of every type at every source, and one such
-// assessment alone.
+// stored assessments with three agents of every type at every source, one such assessment
+// alone, and one with a name as long as a restored file may give it.
 
 #include "AppContext.h"
 #include "BenchSupport.h"
@@ -133,6 +133,34 @@ void VisualizzaValutazione(benchmark::State& state)
         a.visualizza(TipoVoceReport::Valutazione, a.primo());
 }
 BENCHMARK(VisualizzaValutazione)->Unit(benchmark::kMillisecond);
+
+// One assessment whose name is one word of state.range(0) characters, as a restored file may
+// hold: the time must grow in proportion to the length (it grew with its square).
+void VisualizzaNomeLungo(benchmark::State& state)
+{
+    Archivio& a = archivio();
+    if (!a.valido()) {
+        state.SkipWithError("could not prepare the collection");
+        return;
+    }
+    const QByteArray nome(state.range(0), 'x');
+    if (OpenAndExec({}, a.db(),
+                    "UPDATE QUESTIONARIO SET Nome='" + nome +
+                        "' WHERE _id=" + QByteArray::number(a.primo())) != 0) {
+        state.SkipWithError("could not store the name");
+        return;
+    }
+    for (auto _ : state)
+        a.visualizza(TipoVoceReport::Valutazione, a.primo());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(VisualizzaNomeLungo)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(400000)
+    ->Iterations(1)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -1,16 +1,19 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "BackupDatabase.h"
 #include "ElencoVigente.h"
 #include "IstanzaUnica.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Profile.h"
 #include "Splash.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
 #include "TreeImages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace orvane {
@@ -21,7 +24,30 @@ std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
     MostraSplash(finestra.get(), 400);
     finestra->show();
     finestra->repaint();
+    AvvisaElementiEstranei(finestra.get(), context.databasePath);
     return finestra;
+}
+
+bool AvvisaElementiEstranei(QWidget* finestra, const QString& databasePath)
+{
+    const QStringList voci = ElementiEstraneiDelDatabase(segnalatoreFinestra(finestra), databasePath);
+    if (voci.isEmpty())
+        return false;
+    QString elenco;
+    for (const QString& voce : voci)
+        elenco += QStringLiteral("\n- ") + voce;
+    MostraMessaggio(
+        finestra,
+        QStringLiteral(
+            "Il database \"%1\" contiene elementi che il programma non crea o non può gestire:%2\n\n"
+            "Trigger e viste eseguono istruzioni proprie a ogni salvataggio e possono "
+            "modificare o cancellare valutazioni; le righe con un id fuori "
+            "intervallo non sono mostrate. Se il database viene da un backup di "
+            "origine incerta, ripristinarne uno affidabile con \"Ripristina da "
+            "backup...\".")
+            .arg(QDir::toNativeSeparators(databasePath), elenco),
+        QStringLiteral("Attenzione"), Pulsanti::Ok, Icona::Avviso);
+    return true;
 }
 
 int EseguiProgramma(QApplication& app, const QString& fileProgramma)
@@ -38,11 +64,15 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     CaricaTraduzioneItaliana(app);
     CaricaPercorsi(context, fileProgramma);
+    // A settings file too large to be ours is said once, in a box of its own.
+    ImpostaAvvisoProfilo(segnalatoreFinestra(nullptr));
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     // A database without the list of agents in force gets it now, once (a missing file is the
-    // tree's to report).
-    if (QFileInfo::exists(context.databasePath))
+    // tree's to report). Not into a file with triggers or views of its own: they would run on
+    // the rows added.
+    if (QFileInfo::exists(context.databasePath) &&
+        ElementiEstraneiDelDatabase(segnalatoreFinestra(finestra.get()), context.databasePath).isEmpty())
         AggiungiElencoVigente(segnalatoreFinestra(finestra.get()), context.databasePath);
     QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),
                      &MainWindow::portaInPrimoPiano);

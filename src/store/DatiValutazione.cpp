@@ -3,6 +3,8 @@
 #include "IstruzioniDati.h"
 #include "TestoSql.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 LetturaDatiValutazione LeggiDatiValutazione(const Segnalatore& segnala, const QString& databasePath,
@@ -20,7 +22,8 @@ LetturaDatiValutazione LeggiDatiValutazione(const Segnalatore& segnala, const QS
                 ConNumeri("SELECT Lavoratori, Fasi FROM DATI_VALUTAZIONE WHERE idQuestionario=%d",
                           {idQuestionario}),
                 [&](const Riga& r) {
-                    lettura.dati = DatiValutazione{qMax(0, r.intero(0)), r.testo(1)};
+                    lettura.dati =
+                        DatiValutazione{int(std::clamp<qint64>(r.intero(0), 0, INT32_MAX)), r.testo(1)};
                 });
         });
     if (lettura.esito != 0)

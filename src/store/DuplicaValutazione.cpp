@@ -1,5 +1,6 @@
 #include "DuplicaValutazione.h"
 
+#include "IdRighe.h"
 #include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniRevisioni.h"
@@ -45,6 +46,8 @@ int copiaRiga(Connessione& c, int idOriginale, const QString& nome, qint32 tick,
     if (int rc = c.esegui("INSERT INTO QUESTIONARIO SELECT * FROM temp.copia_questionario"))
         return rc;
     *idCopia = c.ultimoIdInserito();
+    if (int rc = ControllaIdNuovo(c, *idCopia))
+        return rc;
     return c.esegui("DROP TABLE temp.copia_questionario");
 }
 

@@ -1,4 +1,5 @@
 #include "IstruzioniDati.h"
+#include "Schema.h"
 
 #include "TestoSql.h"
 
@@ -30,15 +31,12 @@ int SeEsiste(Connessione& c, const char* nome, F istruzione)
 
 int CreaTabellaDatiRaccolta(Connessione& c)
 {
-    return c.esegui("CREATE TABLE IF NOT EXISTS DATI_RACCOLTA (idLibretto INTEGER PRIMARY KEY, "
-                    "RagioneSociale TEXT, Indirizzo TEXT, DatoreLavoro TEXT, RSPP TEXT, "
-                    "MedicoCompetente TEXT, RLS TEXT, DataConsultazioneRLS TEXT)");
+    return c.esegui(QByteArray::fromStdString(gendb::CreazioneTabella("DATI_RACCOLTA")));
 }
 
 int CreaTabellaDatiValutazione(Connessione& c)
 {
-    return c.esegui("CREATE TABLE IF NOT EXISTS DATI_VALUTAZIONE (idQuestionario INTEGER PRIMARY KEY, "
-                    "Lavoratori INTEGER, Fasi TEXT)");
+    return c.esegui(QByteArray::fromStdString(gendb::CreazioneTabella("DATI_VALUTAZIONE")));
 }
 
 int EliminaDatiRaccolta(Connessione& c, int idRaccolta)

@@ -4,6 +4,7 @@
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
 #include "IstruzioniRevisioni.h"
+#include "Schema.h"
 #include "TestoSql.h"
 
 #include <QSet>
@@ -31,8 +32,7 @@ QDateTime DataDaTesto(const QString& testo)
 
 int CreaTabellaRevisioni(Connessione& c)
 {
-    return c.esegui("CREATE TABLE IF NOT EXISTS REVISIONI (idQuestionario INTEGER PRIMARY KEY, idPrecedente "
-                    "INTEGER, Numero INTEGER, Data TEXT, Motivo TEXT, idLibretto INTEGER)");
+    return c.esegui(QByteArray::fromStdString(gendb::CreazioneTabella("REVISIONI")));
 }
 
 int LeggiRevisione(Connessione& c, int id, Revisione& r, bool* trovata)

@@ -1,4 +1,5 @@
 #include "SalvaValutazione.h"
+#include "IdRighe.h"
 #include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
@@ -118,6 +119,8 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
                         {nome, DaRecord(dati.Ambulatorio), DaRecord(dati.Mansione), DaRecord(dati.Note)}))
                     return rc;
                 const qint64 nuovo = c.ultimoIdInserito();
+                if (int rc = ControllaIdNuovo(c, nuovo))
+                    return rc;
                 if (int rc = c.esegui(ConNumeri("INSERT INTO LINK_QUESTIONARIO_LIBRETTO"
                                                 "(idLibretto,idQuestionario) VALUES "
                                                 "('%d','%d');",

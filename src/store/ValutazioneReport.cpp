@@ -9,6 +9,8 @@
 #include "RigaQuestionario.h"
 #include "TestoSql.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QString& databasePath,
@@ -54,8 +56,8 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
                               "LINK_AB_CHECHED.idQuestionario=%d ORDER BY LINK_AB_CHECHED._id",
                               {idQuestionario}),
                     [&](const Riga& r) {
-                        v.agenti.append(AgenteCollegato{r.intero(0), r.intero(1),
-                                                        ConvertiNomeAgente(r.testo(2)), r.intero(3),
+                        v.agenti.append(AgenteCollegato{int(r.intero(0)), int(r.intero(1)),
+                                                        ConvertiNomeAgente(r.testo(2)), int(r.intero(3)),
                                                         r.testo(4)});
                     }))
                 return fallita(rc);
@@ -112,7 +114,8 @@ ValutazioneReport LeggiValutazioneReport(const Segnalatore& segnala, const QStri
                         ConNumeri("SELECT Lavoratori, Fasi FROM DATI_VALUTAZIONE WHERE idQuestionario=%d",
                                   {idQuestionario}),
                         [&](const Riga& r) {
-                            v.datiValutazione = DatiValutazione{qMax(0, r.intero(0)), r.testo(1)};
+                            v.datiValutazione = DatiValutazione{
+                                int(std::clamp<qint64>(r.intero(0), 0, INT32_MAX)), r.testo(1)};
                         }))
                     return fallita(rc);
             }

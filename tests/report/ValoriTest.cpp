@@ -58,6 +58,25 @@ TEST(TestoRtf, ShowsProgramTextAsTyped)
         EXPECT_EQ(S(TestoRtf(QString::fromUtf8(c.utf8))), c.rtf) << c.utf8;
 }
 
+TEST(TestoRtf, ARunLongerThanAnyLineGetsBreakOpportunities)
+{
+    const std::string x(ParolaMassima, 'x');
+    const std::string zwsp = "\\u8203?";
+    const struct
+    {
+        std::string testo;
+        std::string rtf;
+    } casi[] = {
+        {x, x},
+        {x + " " + x + "\n" + x, x + " " + x + "\\line " + x},
+        {x + "yy", x + zwsp + "yy"},
+        {x + x + x + "z", x + zwsp + x + zwsp + x + zwsp + "z"},
+        {x + "\xC3\xA8", x + zwsp + "\\'e8"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(S(TestoRtf(QString::fromStdString(c.testo))), c.rtf) << c.testo.size();
+}
+
 TEST(ValoriSegnaposto, IdentityTextsAreEscaped)
 {
     AssessmentData d;
