@@ -353,6 +353,23 @@ char16_t symbolCharacter(char16_t c)
     return c;
 }
 
+int symbolByte(char16_t c)
+{
+    static const auto bytes = [] {
+        std::map<char16_t, int> m;
+        for (int b = 0xff; b >= 0x20; --b) // the lowest byte wins where two read alike
+            m[kSymbol[b - 0x20]] = b;
+        return m;
+    }();
+    const auto it = bytes.find(c);
+    return it == bytes.end() ? -1 : it->second;
+}
+
+bool isSymbolFamily(QStringView family)
+{
+    return family.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
 CodePage::CodePage(int number) : m_number(number)
 {
     for (int b = 0; b < 128; ++b)

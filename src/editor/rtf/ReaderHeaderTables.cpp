@@ -112,7 +112,7 @@ void ReaderImpl::fontTableText(QStringView text)
                 font.name = familyOf(m_destText.trimmed());
                 // The Symbol font's bytes are Greek letters and signs; other
                 // symbol fonts (Wingdings...) keep their bytes as Latin text.
-                if (font.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+                if (isSymbolFamily(font.name))
                     font.codePage = kSymbolCodePage;
             }
         }

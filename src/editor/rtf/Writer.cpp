@@ -210,7 +210,12 @@ void WriterImpl::runs(const QTextBlock& b)
         if (info.footnote > 0 && footnote(frag, info))
             continue;
         m_out.setUnicodeOnly(info.unicodeText);
-        if (info.words.isEmpty()) {
+        if (info.symbol) {
+            m_out.open();
+            m_out.words(info.words);
+            m_out.symbolText(frag.text(), plainFont());
+            m_out.close();
+        } else if (info.words.isEmpty()) {
             m_out.text(frag.text());
         } else {
             m_out.open();

@@ -184,8 +184,12 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         info.href = f.isAnchor() ? f.anchorHref() : QString();
         info.pageField = uint8_t(f.intProperty(prop::PageField));
         info.footnote = f.intProperty(prop::FootnoteMark);
-        const int codePage = codePageForCharset(charsetOf(familyOf(f)));
-        info.unicodeText = codePage != 0 && codePage != 1252;
+        // Any character set but the Western one and the symbol fonts' (whose
+        // bytes are glyphs) has readers take \'hh in a code page of their
+        // choosing: DEFAULT_CHARSET (1) in the reader's own, others in theirs.
+        const int charset = charsetOf(familyOf(f));
+        info.unicodeText = charset != 0 && charset != 2;
+        info.symbol = isSymbolFamily(familyOf(f));
         RtfOutput out;
         const RunProps p = runProps(f);
         if (!(p == RunProps()))
@@ -383,6 +387,13 @@ int WriterImpl::charsetOf(const QString& family) const
     return props.size() == 2 ? std::max(0, props.at(1).toInt()) : 0;
 }
 
+int WriterImpl::plainFont()
+{
+    if (!isSymbolFamily(m_fonts.value(0)))
+        return 0;
+    return fontIndex(QStringLiteral("Times New Roman"));
+}
+
 void WriterImpl::fontTable()
 {
     m_out.raw("{\\fonttbl");
@@ -496,7 +507,10 @@ void WriterImpl::listText(const QTextBlock& b)
     if (bullet && !font.isEmpty())
         m_out.word("f", fontIndex(font));
     m_out.raw(" ");
-    m_out.text(marker);
+    if (bullet && isSymbolFamily(font))
+        m_out.symbolText(marker, plainFont());
+    else
+        m_out.text(marker);
     m_out.word("tab");
     m_out.close();
 }

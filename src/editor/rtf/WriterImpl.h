@@ -66,6 +66,7 @@ struct RunInfo
     uint8_t pageField = 0; // CampoPagina
     bool image = false;
     bool unicodeText = false; // the font's character set is not Western
+    bool symbol = false;      // the Symbol font: its bytes are glyph numbers
     int footnote = 0;         // the footnote this text marks
 };
 
@@ -133,6 +134,8 @@ private:
     void borderWords(const QTextBlockFormat& f, RtfOutput& out);
     void fontTable();
     int charsetOf(const QString& family) const;
+    // A font that reads its bytes as text: for what the Symbol font cannot show.
+    int plainFont();
     void colorTable();
     void listTables();
     void listText(const QTextBlock& b);

@@ -134,6 +134,13 @@ const TextCase kTextCases[] = {
     // out after the notes, in the text).
     {"table-in-a-note.rtf", {QStringLiteral("1"), QStringLiteral("."), QStringLiteral("1")}},
     {"text-box-in-a-note.rtf", {QStringLiteral("x1 c"), QStringLiteral("a"), QStringLiteral("b")}},
+    // Characters of the Symbol font go out as the bytes the font draws them
+    // with, and one it lacks (U+2022 in a run of its own) in another font (once
+    // "\u2022" went out as Windows-1252 \'95 and read back as U+F095, "\u2234"
+    // as an escaped backslash).
+    {"symbol-font-characters.rtf",
+     {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
+      QString::fromUtf16(u"\u2022\u20ac")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));

@@ -172,6 +172,14 @@ TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
     EXPECT_TRUE(out.contains("\\fswiss\\fcharset204 Arial;")) << out.constData();
     EXPECT_TRUE(out.contains("\\u1055?\\u1088?\\u1080?")) << out.constData();
     EXPECT_TRUE(out.contains("caf\\'e9"));
+
+    // DEFAULT_CHARSET leaves the code page to each reader: not Windows-1252
+    // bytes either (one reader made U+FFFD of them).
+    const auto other =
+        load("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset1 Sylfaen;}}\\pard Strau\\'df\\par}");
+    ASSERT_TRUE(other);
+    const QByteArray outOther = ScriviRtf(other.get());
+    EXPECT_TRUE(outOther.contains("Strau\\u223?")) << outOther.constData();
 }
 
 } // namespace
