@@ -68,6 +68,10 @@ inline constexpr char Language[] = "orvaneRtfLingua"; // int, \deflang
 // QVariantList of QVariantList{QString keyword, value}: the \info properties,
 // with a QString, a QDateTime or an int as value.
 inline constexpr char Info[] = "orvaneRtfInfo";
+// QString: the program the file names as its writer ({\*\generator}). It goes
+// out again as it came, and none when the file named none: LibreOffice lays
+// out the spaces of a file by its writer.
+inline constexpr char Generator[] = "orvaneRtfGeneratore";
 // int: which of the page's sizes the file gave (PageGiven bits); without it, all.
 // What the file left out is left out again, so that every reader takes its own
 // default for it, as it did for the file.

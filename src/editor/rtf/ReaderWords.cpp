@@ -205,6 +205,11 @@ bool ReaderImpl::ignorableDestination(Kw kw)
     switch (kw) {
     case Kw::shppict:
         return true;
+    case Kw::generator:
+        setDestination(Dest::InfoText);
+        m_infoField = kw;
+        m_destText.clear();
+        return true;
     case Kw::footnote:
         footnoteStart();
         return true;

@@ -80,6 +80,7 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
             doc->setMetaInformation(QTextDocument::DocumentTitle, value.toString());
     }
     doc->setProperty(docprop::Info, info.isEmpty() ? QVariant() : QVariant(info));
+    doc->setProperty(docprop::Generator, m.generator.isEmpty() ? QVariant() : QVariant(m.generator));
 }
 
 } // namespace

@@ -78,8 +78,13 @@ void WriterImpl::header()
     fontTable();
     colorTable();
     listTables();
-    m_out.raw("{\\*\\generator Orvane;}");
-    m_out.newline();
+    const QString generator = m_doc->property(docprop::Generator).toString();
+    if (!generator.isEmpty()) {
+        m_out.raw("{\\*\\generator ");
+        m_out.text(generator);
+        m_out.raw(";}");
+        m_out.newline();
+    }
     info();
     const Pagina page = PaginaDelDocumento(m_doc);
     const QVariant given = m_doc->property(docprop::PageGiven);

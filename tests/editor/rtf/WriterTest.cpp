@@ -159,6 +159,18 @@ TEST(Writer, FootnotesGoOutInsideTheirMarks)
     EXPECT_TRUE(lines(again.get()).contains(u"1\u00a0Second note."_s));
 }
 
+TEST(Writer, NamesTheWriterTheFileNamedAndNoneElse)
+{
+    // LibreOffice lays out runs of spaces by the program a file names: a name
+    // of our own moved the words of a file that named none.
+    const auto named = load("{\\rtf1\\ansi{\\*\\generator Riched20 10.0.19041;}\\pard x\\par}");
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(ScriviRtf(named.get()).contains("{\\*\\generator Riched20 10.0.19041;}"));
+    const auto unnamed = load("{\\rtf1\\ansi\\pard x\\par}");
+    ASSERT_TRUE(unnamed);
+    EXPECT_FALSE(ScriviRtf(unnamed.get()).contains("generator"));
+}
+
 TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
 {
     // Bytes of a Cyrillic font are Cyrillic for every reader: ours must not
