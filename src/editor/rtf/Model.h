@@ -320,7 +320,7 @@ struct Model
     // The document properties of \info, in the order they came: the keyword of
     // each, with its text (QString), its time (QDateTime) or its number (int).
     std::vector<std::pair<Kw, QVariant>> info;
-    QString generator; // the text of {\*\generator}: readers lay out a file by who wrote it
+    QString generator;                  // the text of {\*\generator}: readers lay out a file by who wrote it
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
 };
 
