@@ -192,6 +192,9 @@ struct Block
     int footnote = 0;    // the number of the footnote the paragraph belongs to, 0 for the body
 };
 
+// The widest right boundary a cell may have (\cellx), twips: four pages of 22 in.
+inline constexpr int kMaxCellRight = 31680 * 4;
+
 struct CellDef
 {
     int right = 0; // \cellx, twips from the left margin

@@ -64,7 +64,7 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
     case Kw::cellx: {
         RowDef& def = rowDefining();
         if (def.cells.size() < 256) {
-            m_cellDef.right = std::clamp(v, -31680, 31680 * 4);
+            m_cellDef.right = std::clamp(v, -31680, kMaxCellRight);
             def.cells.push_back(m_cellDef);
         }
         m_cellDef = CellDef();

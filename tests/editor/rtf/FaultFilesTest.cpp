@@ -138,6 +138,10 @@ const TextCase kTextCases[] = {
     // with, and one it lacks (U+2022 in a run of its own) in another font (once
     // "\u2022" went out as Windows-1252 \'95 and read back as U+F095, "\u2234"
     // as an escaped backslash).
+    // A cell beyond its row's definition, after a boundary at the widest a
+    // \cellx may be: it once got a boundary wider still, which the writer wrote
+    // and the reader cut back, and the empty cells of the next row were lost.
+    {"cell-beyond-the-row-at-the-widest-boundary.rtf", {QStringLiteral("c")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},
