@@ -323,7 +323,10 @@ struct Model
     // The document properties of \info, in the order they came: the keyword of
     // each, with its text (QString), its time (QDateTime) or its number (int).
     std::vector<std::pair<Kw, QVariant>> info;
-    QString generator;                  // the text of {\*\generator}: readers lay out a file by who wrote it
+    QString generator; // the text of {\*\generator}: readers lay out a file by who wrote it
+    // The document's compatibility options (\dntblnsbdb, \htmautsp...), as the
+    // words came: readers lay out spaces, tables and lines by them.
+    QByteArray compatibility;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
 };
 

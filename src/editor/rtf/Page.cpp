@@ -49,7 +49,8 @@ void DimenticaDatiDelFile(QTextDocument* documento)
     QTextOption option = documento->defaultTextOption();
     option.setTabStopDistance(QTextOption().tabStopDistance());
     documento->setDefaultTextOption(option);
-    for (const char* name : {docprop::Fonts, docprop::Language, docprop::Info, docprop::Generator})
+    for (const char* name :
+         {docprop::Fonts, docprop::Language, docprop::Info, docprop::Generator, docprop::Compatibility})
         documento->setProperty(name, QVariant());
     documento->setMetaInformation(QTextDocument::DocumentTitle, QString());
     RimuoviFasce(documento);

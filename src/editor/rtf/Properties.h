@@ -72,6 +72,9 @@ inline constexpr char Info[] = "orvaneRtfInfo";
 // out again as it came, and none when the file named none: LibreOffice lays
 // out the spaces of a file by its writer.
 inline constexpr char Generator[] = "orvaneRtfGeneratore";
+// QByteArray: the document's compatibility options as the file gave them
+// ("\\dntblnsbdb\\htmautsp"), written back after the page.
+inline constexpr char Compatibility[] = "orvaneRtfCompatibilita";
 // int: which of the page's sizes the file gave (PageGiven bits); without it, all.
 // What the file left out is left out again, so that every reader takes its own
 // default for it, as it did for the file.

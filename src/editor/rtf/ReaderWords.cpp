@@ -53,6 +53,54 @@ QString hyperlinkTarget(const QString& instruction)
     return url;
 }
 
+// Options of the document that change how word processors lay it out; they
+// take no number. Sorted.
+constexpr std::string_view kCompatibilityWords[] = {
+    "alntblind",
+    "bdbfhdr",
+    "brkfrm",
+    "dntblnsbdb",
+    "expshrtn",
+    "ftnlytwnine",
+    "htmautsp",
+    "lnbrkrule",
+    "lytcalctblwd",
+    "lytprtmet",
+    "lyttblrtgr",
+    "msmcap",
+    "nobrkwrptbl",
+    "nogrowautofit",
+    "noindnmbrts",
+    "nolead",
+    "nolnhtadjtbl",
+    "nospaceforul",
+    "noultrlspc",
+    "noxlattoyen",
+    "oldas",
+    "oldlinewrap",
+    "otblrul",
+    "splytwnine",
+    "sprsbsp",
+    "sprslnsp",
+    "sprsspbf",
+    "sprstsp",
+    "subfontbysize",
+    "swpbdr",
+    "transmf",
+    "truncatefontheight",
+    "truncex",
+    "useltbaln",
+    "usenormstyforlist",
+    "wpjst",
+    "wpsp",
+    "wraptrsp",
+};
+
+bool isCompatibilityWord(std::string_view word)
+{
+    return std::binary_search(std::begin(kCompatibilityWords), std::end(kCompatibilityWords), word);
+}
+
 } // namespace
 
 void ReaderImpl::word(const Token& t)
@@ -77,6 +125,12 @@ void ReaderImpl::word(const Token& t)
     GroupState& s = state();
     if (s.dest == Dest::Skip)
         return;
+    if (kw == Kw::Unknown && s.dest == Dest::Body && m_stack.size() == 2 && !t.hasParam &&
+        isCompatibilityWord(t.text) && m_model.compatibility.size() < 1024) {
+        m_model.compatibility.append('\\');
+        m_model.compatibility.append(t.text.data(), qsizetype(t.text.size()));
+        return;
+    }
     if (kw == Kw::uc) {
         s.uc = t.hasParam ? clampInt(t.param, 0, 16) : 1;
         return;

@@ -81,6 +81,8 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
     }
     doc->setProperty(docprop::Info, info.isEmpty() ? QVariant() : QVariant(info));
     doc->setProperty(docprop::Generator, m.generator.isEmpty() ? QVariant() : QVariant(m.generator));
+    doc->setProperty(docprop::Compatibility,
+                     m.compatibility.isEmpty() ? QVariant() : QVariant(m.compatibility));
 }
 
 } // namespace

@@ -105,6 +105,7 @@ void WriterImpl::header()
     if (tab > 0)
         m_out.word("deftab", twips(tab));
     m_out.word("viewkind", 4);
+    m_out.words(m_doc->property(docprop::Compatibility).toByteArray());
     m_out.newline();
 }
 

@@ -159,7 +159,7 @@ TEST(Writer, FootnotesGoOutInsideTheirMarks)
     EXPECT_TRUE(lines(again.get()).contains(u"1\u00a0Second note."_s));
 }
 
-TEST(Writer, NamesTheWriterTheFileNamedAndNoneElse)
+TEST(Writer, NamesTheWriterAndTheOptionsTheFileNamedAndNoneElse)
 {
     // LibreOffice lays out runs of spaces by the program a file names: a name
     // of our own moved the words of a file that named none.
@@ -169,6 +169,13 @@ TEST(Writer, NamesTheWriterTheFileNamedAndNoneElse)
     const auto unnamed = load("{\\rtf1\\ansi\\pard x\\par}");
     ASSERT_TRUE(unnamed);
     EXPECT_FALSE(ScriviRtf(unnamed.get()).contains("generator"));
+    // So do the document's compatibility options (\\dntblnsbdb: no wide
+    // spaces), and only the document's own.
+    const auto options = load("{\\rtf1\\ansi\\dntblnsbdb\\htmautsp\\pard x{\\wpjst}\\par}");
+    ASSERT_TRUE(options);
+    const QByteArray out = ScriviRtf(options.get());
+    EXPECT_TRUE(out.contains("\\dntblnsbdb\\htmautsp")) << out.constData();
+    EXPECT_FALSE(out.contains("wpjst")) << out.constData();
 }
 
 TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
