@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -357,16 +358,47 @@ QTextImageFormat DocumentBuilder::imageFormat(const Span& span)
     return f;
 }
 
+// The hidden runs of a paragraph up to a span, as the property that keeps them
+// (HiddenText).
+QVariantList DocumentBuilder::hiddenBefore(const Block& b, size_t& next, int span)
+{
+    QVariantList runs;
+    for (; next < b.hidden.size() && b.hidden[next].beforeSpan <= span; ++next) {
+        const HiddenRun& run = b.hidden[next];
+        QString text = run.text;
+        sanitize(text, {});
+        runs.append(QVariant(QVariantList{text, QVariant::fromValue(QTextFormat(charFormat(run.format)))}));
+    }
+    return runs;
+}
+
 void DocumentBuilder::spans(Block& b, QTextCursor& c)
 {
     sanitize(b.text, b.spans);
-    for (const Span& s : b.spans) {
+    size_t hidden = 0;
+    for (size_t i = 0; i < b.spans.size(); ++i) {
+        const Span& s = b.spans[i];
         if (s.length <= 0)
             continue;
-        if (s.picture >= 0)
-            c.insertImage(imageFormat(s));
-        else
+        const QVariantList before = hiddenBefore(b, hidden, int(i));
+        if (s.picture >= 0) {
+            QTextImageFormat f = imageFormat(s);
+            if (!before.isEmpty())
+                f.setProperty(prop::HiddenText, before);
+            c.insertImage(f);
+        } else if (before.isEmpty()) {
             c.insertText(b.text.mid(s.start, s.length), charFormat(s.format));
+        } else {
+            QTextCharFormat f = charFormat(s.format);
+            f.setProperty(prop::HiddenText, before);
+            c.insertText(b.text.mid(s.start, s.length), f);
+        }
+    }
+    const QVariantList atEnd = hiddenBefore(b, hidden, std::numeric_limits<int>::max());
+    if (!atEnd.isEmpty()) {
+        QTextBlockFormat f = c.blockFormat();
+        f.setProperty(prop::HiddenText, atEnd);
+        c.setBlockFormat(f);
     }
 }
 
@@ -474,6 +506,8 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
                     b.spans.front().length += int(b.listText.size() + 1);
                 } else {
                     b.spans.insert(b.spans.begin(), Span{0, int(b.listText.size() + 1), b.markFormat, -1});
+                    for (HiddenRun& run : b.hidden)
+                        ++run.beforeSpan; // after the marker, as it came after the list text
                 }
             }
             // The old numbering ends at a paragraph that is none of it. Its

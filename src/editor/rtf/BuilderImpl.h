@@ -54,6 +54,7 @@ public:
 
 private:
     const QTextCharFormat& charFormat(int index);
+    QVariantList hiddenBefore(const Block& b, size_t& next, int span);
     // Text without a meaning of its own: no picture, footnote mark or page field.
     bool plainText(const Span& span) const;
     // spaceAbove: the space after the paragraph above, twips, added to this one's.

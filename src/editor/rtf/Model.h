@@ -180,12 +180,21 @@ struct Span
 
 struct Table;
 
+// Hidden text (\v): kept, not shown, and written back where it stood.
+struct HiddenRun
+{
+    int beforeSpan = 0; // the index of the span it comes before; spans.size() at the end
+    int format = 0;     // index into Model::charProps
+    QString text;
+};
+
 // One paragraph, or one table in a container (body or table cell).
 struct Block
 {
     ParaProps props;
     QString text;
     std::vector<Span> spans;
+    std::vector<HiddenRun> hidden;
     QString listText; // \listtext/\pntext, shown only when the paragraph is no list item
     std::unique_ptr<Table> table;
     int markFormat = -1; // character format at the paragraph mark (height of an empty line)

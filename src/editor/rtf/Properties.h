@@ -52,6 +52,10 @@ constexpr int BulletFont = QTextFormat::UserProperty + 0x5261;
 // int on a table cell format: the sides (bit 1 << Side) whose padding the cell
 // gave itself (\clpad*) rather than taking its row's.
 constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
+// QVariantList on a character format, or on a block format for the end of its
+// paragraph: the hidden text (\v) that stands before the characters, each run
+// a QVariantList{QString text, QTextFormat its character format}.
+constexpr int HiddenText = QTextFormat::UserProperty + 0x5290;
 // int on a table format: a negative indent (\trleft), twips; Qt has no
 // negative margins.
 constexpr int TableIndent = QTextFormat::UserProperty + 0x5270;

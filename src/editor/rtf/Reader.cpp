@@ -237,18 +237,40 @@ void ReaderImpl::appendChar(char16_t c)
 {
     Block& b = story().pending();
     const int format = formatIndex();
-    if (b.spans.empty() || b.spans.back().format != format || b.spans.back().picture >= 0)
+    if (newSpanNeeded(b, format))
         b.spans.push_back(Span{int(b.text.size()), 0, format, -1});
     b.text.append(QChar(c));
     ++b.spans.back().length;
+}
+
+// A span of its own after hidden text, so that the text is written back
+// before it.
+bool ReaderImpl::newSpanNeeded(const Block& b, int format)
+{
+    return b.spans.empty() || b.spans.back().format != format || b.spans.back().picture >= 0 ||
+           (!b.hidden.empty() && b.hidden.back().beforeSpan == int(b.spans.size()));
+}
+
+void ReaderImpl::appendHidden(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    Block& b = story().pending();
+    const int format = formatIndex();
+    const int before = int(b.spans.size());
+    if (b.hidden.empty() || b.hidden.back().beforeSpan != before || b.hidden.back().format != format)
+        b.hidden.push_back(HiddenRun{before, format, QString()});
+    b.hidden.back().text.append(text);
 }
 
 void ReaderImpl::bodyChar(char16_t c)
 {
     switch (state().dest) {
     case Dest::Body:
-        if (state().chars.hidden)
+        if (state().chars.hidden) {
+            appendHidden(QStringView(&c, 1));
             return;
+        }
         appendChar(c);
         return;
     default:
@@ -303,11 +325,19 @@ void ReaderImpl::bodyBytes(std::string_view bytes)
         }
         return;
     }
-    if (s.chars.hidden)
+    if (s.chars.hidden) {
+        QString text;
+        for (char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            if (isText(b) && isText(page.map(b)))
+                text.append(QChar(page.map(b)));
+        }
+        appendHidden(text);
         return;
+    }
     Block& block = story().pending();
     const int format = formatIndex();
-    if (block.spans.empty() || block.spans.back().format != format || block.spans.back().picture >= 0)
+    if (newSpanNeeded(block, format))
         block.spans.push_back(Span{int(block.text.size()), 0, format, -1});
     const qsizetype before = block.text.size();
     block.text.reserve(before + qsizetype(bytes.size()));

@@ -136,6 +136,8 @@ private:
     void bodyBytes(std::string_view bytes);
     void flushBytes();
     void appendChar(char16_t c);
+    void appendHidden(QStringView text);
+    static bool newSpanNeeded(const Block& b, int format);
     void destinationChar(char16_t c);
     void insertPicture(Picture&& picture);
     // The index in the model of the group's character format, added when new.

@@ -1,5 +1,6 @@
 #include "Writer.h"
 
+#include "CodePages.h"
 #include "Properties.h"
 #include "Rtf.h"
 #include "WriterImpl.h"
@@ -26,7 +27,7 @@ bool isPlainEmpty(const QTextBlock& b)
     if (b.length() > 1 || b.textList())
         return false;
     const QTextBlockFormat f = b.blockFormat();
-    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto;
+    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto && !f.hasProperty(prop::HiddenText);
 }
 
 } // namespace
@@ -174,6 +175,7 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
         m_out.word("itap", nesting);
     paragraphProps(b, above);
     runs(b);
+    hiddenText(b.blockFormat().property(prop::HiddenText).toList());
     if (b.length() <= 1) {
         // An empty paragraph's height comes from the format of its mark.
         m_out.words(runInfo(b.charFormatIndex()).words);
@@ -186,11 +188,17 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
 void WriterImpl::runs(const QTextBlock& b)
 {
     QString link;
+    int previousFormat = -1;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
         if (!frag.isValid())
             continue;
         const RunInfo& info = runInfo(frag.charFormatIndex());
+        // Once before the characters: a run Qt keeps in two fragments of one
+        // format holds the hidden text once.
+        if (!info.hidden.isEmpty() && frag.charFormatIndex() != previousFormat)
+            hiddenText(info.hidden);
+        previousFormat = frag.charFormatIndex();
         if (info.href != link) {
             if (!link.isEmpty())
                 m_out.raw("}}}");
@@ -233,6 +241,30 @@ void WriterImpl::runs(const QTextBlock& b)
     }
     if (!link.isEmpty())
         m_out.raw("}}}");
+}
+
+void WriterImpl::hiddenText(const QVariantList& runs)
+{
+    for (const QVariant& v : runs) {
+        const QVariantList run = v.toList();
+        if (run.size() != 2)
+            continue;
+        const QTextCharFormat f = run.at(1).value<QTextFormat>().toCharFormat();
+        RtfOutput words;
+        writeRunProps(runProps(f), words);
+        const int charset = charsetOf(familyOf(f));
+        m_out.open();
+        m_out.word("v");
+        m_out.words(words.take());
+        if (isSymbolFamily(familyOf(f))) {
+            m_out.symbolText(run.at(0).toString(), plainFont());
+        } else {
+            m_out.setUnicodeOnly(charset != 0 && charset != 2);
+            m_out.text(run.at(0).toString());
+            m_out.setUnicodeOnly(false);
+        }
+        m_out.close();
+    }
 }
 
 std::vector<int> WriterImpl::columnRights(QTextTable* t, int width) const

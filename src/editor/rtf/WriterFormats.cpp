@@ -190,6 +190,7 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         const int charset = charsetOf(familyOf(f));
         info.unicodeText = charset != 0 && charset != 2;
         info.symbol = isSymbolFamily(familyOf(f));
+        info.hidden = f.property(prop::HiddenText).toList();
         RtfOutput out;
         const RunProps p = runProps(f);
         if (!(p == RunProps()))

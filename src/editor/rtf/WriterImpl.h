@@ -68,6 +68,7 @@ struct RunInfo
     bool unicodeText = false; // the font's character set is not Western
     bool symbol = false;      // the Symbol font: its bytes are glyph numbers
     int footnote = 0;         // the footnote this text marks
+    QVariantList hidden;      // the hidden text before the characters (prop::HiddenText)
 };
 
 // The cells of a table, looked up once: Qt builds a format for every question
@@ -104,6 +105,7 @@ private:
     // end: the word that ends the paragraph, or none.
     void block(const QTextBlock& b, int nesting, const char* end, double above);
     void runs(const QTextBlock& b);
+    void hiddenText(const QVariantList& runs);
     // WriterNotes.cpp
     void collectFootnotes();
     bool isWrittenInNote(const QTextBlock& b) const;

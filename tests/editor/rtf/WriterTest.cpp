@@ -178,6 +178,19 @@ TEST(Writer, NamesTheWriterAndTheOptionsTheFileNamedAndNoneElse)
     EXPECT_FALSE(out.contains("wpjst")) << out.constData();
 }
 
+TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
+{
+    // Within a paragraph, at its end, and the whole of one: nothing of it is
+    // shown, and all of it, with its format, is in the file written.
+    const auto doc =
+        load("{\\rtf1\\ansi\\pard a{\\v\\b hid den}b c{\\v end}\\par\\pard\\v whole\\v0\\par x\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->toPlainText(), u"ab c\n\nx"_s);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("a{\\v\\b hid den}b c{\\v end}\\par")) << out.constData();
+    EXPECT_TRUE(out.contains("{\\v whole}\\par")) << out.constData();
+}
+
 TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
 {
     // Bytes of a Cyrillic font are Cyrillic for every reader: ours must not
