@@ -194,7 +194,7 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         for (Cell* extra : g.mergedContent) {
             bool empty = true;
             for (const Block& b : extra->blocks)
-                empty = empty && !b.table && b.text.isEmpty();
+                empty = empty && !b.table && b.text.isEmpty() && b.hidden.empty();
             if (!empty)
                 blocks(extra->blocks, cc, First::NewBlock);
         }

@@ -335,6 +335,15 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
                 m_out.newline();
             } else {
                 nested = frameContents(cell.cell.begin(), nesting, cellWidth) || nested;
+                // The cells a merged cell covers, empty (rowDefinition).
+                for (int k = c; mergedAcross(cell, r) && k < last; ++k) {
+                    m_out.word("pard");
+                    m_out.word("intbl");
+                    if (nesting > 1)
+                        m_out.word("itap", nesting);
+                    m_out.word(nesting > 1 ? "nestcell" : "cell");
+                    m_out.newline();
+                }
             }
             c = std::max(c + 1, cell.column + span);
         }

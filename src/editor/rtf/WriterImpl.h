@@ -115,6 +115,7 @@ private:
     // width: the room the table has, twips.
     void table(QTextTable* t, int nesting, int width);
     void rowDefinition(QTextTable* t, const TableCells& cells, int row, const std::vector<int>& rights);
+    static bool mergedAcross(const CellInfo& cell, int row);
     std::array<int, 4> paddingOf(const CellInfo& cell, const QTextTableFormat& tf) const;
     void cellPadding(const CellInfo& cell, const QTextTableFormat& tf, const std::array<int, 4>& row);
     const QByteArray& cellWords(const CellInfo& cell, const QTextTable* t, const QTextTableFormat& tf);

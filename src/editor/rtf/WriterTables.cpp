@@ -196,6 +196,13 @@ void WriterImpl::cellPadding(const CellInfo& cell, const QTextTableFormat& tf, c
     }
 }
 
+// A cell of one row that spans columns (\clmgf and \clmrg). One that spans
+// rows too goes out as one wide cell: readers join rows by whole cells.
+bool WriterImpl::mergedAcross(const CellInfo& cell, int row)
+{
+    return cell.row == row && cell.rowSpan == 1 && cell.columnSpan > 1 && cell.cell.isValid();
+}
+
 void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, const std::vector<int>& rights)
 {
     const QTextTableFormat tf = t->format();
@@ -247,13 +254,21 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
     for (int c = 0; c < cells.ends[size_t(r)];) {
         const CellInfo& cell = cells.at(r, c);
         const int span = std::max(1, cell.columnSpan);
-        if (cell.row != r)
-            m_out.word("clvmrg");
-        else if (cell.rowSpan > 1)
-            m_out.word("clvmgf");
-        m_out.words(cellWords(cell, t, tf));
-        cellPadding(cell, tf, rowPadding);
-        m_out.word("cellx", indent + rights[size_t(std::min(c + span, cells.columns) - 1)]);
+        const int last = std::min(c + span, cells.columns) - 1;
+        // A cell merged across columns goes out as the cells it merges, so
+        // that every reader finds the columns of the grid in it.
+        const int parts = mergedAcross(cell, r) ? last - c + 1 : 1;
+        for (int k = 0; k < parts; ++k) {
+            if (cell.row != r)
+                m_out.word("clvmrg");
+            else if (cell.rowSpan > 1)
+                m_out.word("clvmgf");
+            if (parts > 1)
+                m_out.word(k == 0 ? "clmgf" : "clmrg");
+            m_out.words(cellWords(cell, t, tf));
+            cellPadding(cell, tf, rowPadding);
+            m_out.word("cellx", indent + rights[size_t(parts > 1 ? c + k : last)]);
+        }
         c = std::max(c + 1, cell.column + span);
     }
     m_out.newline();

@@ -142,6 +142,9 @@ const TextCase kTextCases[] = {
     // \cellx may be: it once got a boundary wider still, which the writer wrote
     // and the reader cut back, and the empty cells of the next row were lost.
     {"cell-beyond-the-row-at-the-widest-boundary.rtf", {QStringLiteral("c")}},
+    // A cell merged across the columns of a grid that another row made: once
+    // written as one wide cell, it read back with a column less.
+    {"merged-cell-over-a-column-of-its-own.rtf", {QStringLiteral("l")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},

@@ -178,6 +178,22 @@ TEST(Writer, NamesTheWriterAndTheOptionsTheFileNamedAndNoneElse)
     EXPECT_FALSE(out.contains("wpjst")) << out.constData();
 }
 
+TEST(Writer, CellsMergedAcrossColumnsKeepTheColumnsOfTheGrid)
+{
+    // A heading over the first two of three columns: written as one wide cell,
+    // LibreOffice made a grid of its own and the widths moved.
+    const auto doc =
+        load("{\\rtf1\\trowd\\clmgf\\cellx2000\\clmrg\\cellx4000\\cellx6000\\pard\\intbl Heading\\cell"
+             "\\cell c\\cell\\row\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl a\\cell b\\cell "
+             "c\\cell\\row}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\clmgf\\cellx2000\\clmrg\\cellx4000\\cellx6000")) << out.constData();
+    const auto again = load(out);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(textLines(again.get()), textLines(doc.get()));
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
