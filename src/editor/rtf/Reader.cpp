@@ -507,7 +507,7 @@ void ReaderImpl::insertPicture(Picture&& picture)
 {
     const GroupState& s = state();
     if (s.dest == Dest::Skip || s.dest == Dest::FontTable || s.dest == Dest::ColorTable ||
-        s.dest == Dest::ListTable || s.dest == Dest::NestTableProps)
+        s.dest == Dest::ListTable)
         return;
     if (s.dest == Dest::ShapeValue)
         m_shapeHasPicture = true;

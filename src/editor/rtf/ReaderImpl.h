@@ -39,7 +39,6 @@ enum class Dest : uint8_t
     ListText,
     PnDef,
     Upr,
-    NestTableProps,
     ShapeInst,
     ShapeName,
     ShapeValue,
@@ -71,6 +70,9 @@ struct GroupState
     Dest outer = Dest::Body; // \upr: where its \ud part goes
     bool opensDestination = false;
     bool opensField = false;
+    // Within {\*\nesttableprops}: the row words define a nested row. Some
+    // writers put the nested cells' text there too, which is read as text.
+    bool nestTableProps = false;
     int uc = 1;
     int codePage = 1252;
     int charFormat = -1; // cached index of `chars` in the model, -1 when stale

@@ -54,7 +54,7 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
     const int v = t.hasParam ? t.param : 0;
     switch (kw) {
     case Kw::trowd: {
-        m_definingLevel = state().dest == Dest::NestTableProps ? std::max(2, story().depth()) : 1;
+        m_definingLevel = state().nestTableProps ? std::max(2, story().depth()) : 1;
         m_definingLevel = std::min(m_definingLevel, Story::kMaxNesting);
         rowDefining() = RowDef();
         m_cellDef = CellDef();

@@ -211,14 +211,6 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
             setDestination(Dest::Skip);
         }
         return true;
-    case Dest::NestTableProps:
-        if (kw == Kw::nestrow)
-            story().endRow(s.para, formatIndex(), true);
-        else if (isDestination(kw))
-            setDestination(Dest::Skip);
-        else
-            rowWord(kw, t);
-        return true;
     case Dest::FieldInst:
     case Dest::LevelText:
     case Dest::ListText:
@@ -282,7 +274,7 @@ bool ReaderImpl::ignorableDestination(Kw kw)
         setDestination(Dest::PnDef);
         return true;
     case Kw::nesttableprops:
-        setDestination(Dest::NestTableProps);
+        state().nestTableProps = true;
         return true;
     case Kw::shpinst:
         setDestination(Dest::ShapeInst);
@@ -368,7 +360,7 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
     case Kw::ud:
         return true;
     case Kw::nesttableprops:
-        setDestination(Dest::NestTableProps);
+        state().nestTableProps = true;
         return true;
     default:
         return false;

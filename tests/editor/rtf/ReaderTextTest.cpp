@@ -101,6 +101,10 @@ const TextCase kTextCases[] = {
      "in\\nestcell{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}"
      "{\\nonesttables FALLBACK\\par}\\pard\\intbl\\itap1 out\\cell\\row}",
      u"in\nout"},
+    {"nested cells written inside their row's properties",
+     "{\\rtf1\\trowd\\cellx4000\\cellx8000\\pard\\intbl outer\\cell\\pard\\intbl\\itap2{\\*\\nesttableprops"
+     "\\trowd\\cellx2000\\pard\\intbl\\itap2 Name\\nestcell\\nestrow}\\pard\\intbl\\itap1\\cell\\row}",
+     u"outer\nName"},
     {"footnotes follow the body",
      "{\\rtf1 Text.{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} The note.} More.\\par}",
      u"Text.1 More.\n1 The note."},
