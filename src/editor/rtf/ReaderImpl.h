@@ -111,6 +111,10 @@ struct FieldContext
     uint8_t pageField = 0;
     const Story* story = nullptr;
     qsizetype resultStart = -1;
+    // Where any field's result began: a SYMBOL field whose result is empty
+    // shows its character.
+    const Story* resultStory = nullptr;
+    qsizetype resultText = -1;
 };
 
 struct PictureContext
@@ -189,6 +193,7 @@ private:
     bool pageFieldResult();
     void endField();
     void insertPageField(uint8_t kind);
+    void insertSymbolField(const QString& instruction);
 
     // ReaderHeaderTables.cpp and ReaderRows.cpp
     void fontTableWord(Kw kw, const Token& t);

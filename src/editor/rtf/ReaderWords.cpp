@@ -375,7 +375,11 @@ void ReaderImpl::startField()
 
 void ReaderImpl::fieldResult()
 {
-    if (m_fields.empty() || pageFieldResult())
+    if (m_fields.empty())
+        return;
+    m_fields.back().resultStory = &story();
+    m_fields.back().resultText = story().pending().text.size();
+    if (pageFieldResult())
         return;
     const QString target = hyperlinkTarget(m_fields.back().instruction);
     if (target.isEmpty())

@@ -91,6 +91,13 @@ const TextCase kTextCases[] = {
     {"unknown words are ignored", "{\\rtf1\\foo\\bar12 a\\baz-3 b}", u"ab"},
     {"field result shown, instruction not",
      "{\\rtf1{\\field{\\*\\fldinst{HYPERLINK \"http://x.it/\"}}{\\fldrslt{link}}} after}", u"link after"},
+    {"symbol field with an empty result shows its character",
+     "{\\rtf1{\\fonttbl{\\f0 Times;}{\\f2\\fcharset2 Symbol;}}a{\\field{\\*\\fldinst SYMBOL 74 \\\\f "
+     "\"Wingdings\" "
+     "\\\\s 12}{\\fldrslt\\f14\\fs24}}b{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\"}{\\fldrslt "
+     "}}c{\\field{\\*"
+     "\\fldinst SYMBOL 0x41 \\\\f \"Symbol\"}{\\fldrslt A}}}",
+     u"aJb\u2022cA"},
     {"field without the star", "{\\rtf1{\\field{\\fldinst PAGE}{\\fldrslt 3}}}", u"3"},
     {"binary data is skipped even with braces", "{\\rtf1 a{\\*\\foo\\bin3 }}}}b}", u"ab"},
     {"binary data counts as one fallback", "{\\rtf1\\uc1\\u228\\bin2 xyz}", u"äz"},
