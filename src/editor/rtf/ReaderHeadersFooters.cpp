@@ -125,7 +125,7 @@ void ReaderImpl::insertSymbolField(const QString& instruction)
     bool ok = false;
     const QString& code = words.at(1);
     int value = code.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? code.mid(2).toInt(&ok, 16)
-                                                                           : code.toInt(&ok, 10);
+                                                                          : code.toInt(&ok, 10);
     if (!ok || value < 0x20 || value > 0xffff)
         return;
     QString family;
