@@ -216,9 +216,11 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
     }
     if (inList) {
         // Qt places list text at its indent level; the margin holds the rest.
+        // The file's indents go out again while the margin stays as it is.
         const double left = px(p.left) - listIndent * m_doc->indentWidth();
         if (left > 0)
             b.setLeftMargin(left);
+        b.setProperty(prop::ListIndents, QVariantList{p.left, p.firstLine, std::max(left, 0.0)});
     } else {
         if (p.left != 0)
             b.setLeftMargin(px(p.left));
@@ -402,6 +404,33 @@ void DocumentBuilder::spans(Block& b, QTextCursor& c)
     }
 }
 
+// The levels of the list that \ls `ls` numbers by, as the file defined them,
+// for the writer (prop::ListLevels).
+QVariantList DocumentBuilder::listLevels(int ls)
+{
+    const auto cached = m_listLevels.find(ls);
+    if (cached != m_listLevels.end())
+        return cached->second;
+    QVariantList levels;
+    const ListOverride* override = nullptr;
+    if (const ListDef* list = m_numbering.listOf(ls, &override)) {
+        for (size_t i = 0; i < list->levels.size(); ++i) {
+            const ListLevelDef& level = list->levels[i];
+            QString family;
+            const auto font = m_fontByNumber.find(level.font);
+            if (level.font >= 0 && font != m_fontByNumber.end())
+                family = m_model.fonts[size_t(font->second)].name;
+            const int start = override && override->startAt[i] >= 0 ? override->startAt[i] : level.startAt;
+            levels.append(QVariant(QVariantList{level.nfc, start, level.text, family,
+                                                level.hasIndents ? QVariant(level.left) : QVariant(),
+                                                level.hasIndents ? QVariant(level.firstLine) : QVariant(),
+                                                level.follow, level.jc}));
+        }
+    }
+    m_listLevels.emplace(ls, levels);
+    return levels;
+}
+
 DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent,
                                                   int& key, QString& marker)
 {
@@ -432,6 +461,8 @@ DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListF
             f.setStyle(qtListStyle(style));
             levelIndent = p.listLevel + 1;
             f.setIndent(levelIndent);
+            f.setProperty(prop::ListSource, p.listOverride);
+            f.setProperty(prop::ListLevels, listLevels(p.listOverride));
             key = p.listOverride;
             return ListKind::Qt;
         }

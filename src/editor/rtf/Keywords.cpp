@@ -192,6 +192,8 @@ constexpr Entry kEntries[] = {
     {"levelnfc", Kw::levelnfc},
     {"levelnfcn", Kw::levelnfcn},
     {"levelstartat", Kw::levelstartat},
+    {"levelfollow", Kw::levelfollow},
+    {"leveljc", Kw::leveljc},
     {"pnlvl", Kw::pnlvl},
     {"pnlvlblt", Kw::pnlvlblt},
     {"pnlvlbody", Kw::pnlvlbody},

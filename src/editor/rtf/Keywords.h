@@ -187,6 +187,8 @@ enum class Kw
     levelnfc,
     levelnfcn,
     levelstartat,
+    levelfollow,
+    leveljc,
     pnlvl,
     pnlvlblt,
     pnlvlbody,

@@ -56,6 +56,16 @@ constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
 // paragraph: the hidden text (\v) that stands before the characters, each run
 // a QVariantList{QString text, QTextFormat its character format}.
 constexpr int HiddenText = QTextFormat::UserProperty + 0x5290;
+// On a list format of a list the file defined (\ls): the \ls number (int),
+// and the list's levels (QVariantList), each a QVariantList{int \levelnfc
+// (-1 none), int start, QString level text with the level numbers as
+// characters 0 to 8, QString marker font, int \li or null, int \fi or null,
+// int \levelfollow, int \leveljc}.
+constexpr int ListSource = QTextFormat::UserProperty + 0x5262;
+constexpr int ListLevels = QTextFormat::UserProperty + 0x5263;
+// QVariantList on the block format of a list item: the file's \li and \fi
+// (twips) and the left margin (pixels) the reader gave the block for them.
+constexpr int ListIndents = QTextFormat::UserProperty + 0x5264;
 // int on a table format: a negative indent (\trleft), twips; Qt has no
 // negative margins.
 constexpr int TableIndent = QTextFormat::UserProperty + 0x5270;

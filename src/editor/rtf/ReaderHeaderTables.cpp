@@ -178,21 +178,35 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
         break;
     case Kw::levelnfc:
     case Kw::levelnfcn:
-        if (level)
+        if (level) {
             level->style = listStyleForNfc(v);
+            level->nfc = clampInt(v, 0, 255);
+        }
+        break;
+    case Kw::levelfollow:
+        if (level)
+            level->follow = clampInt(v, 0, 2);
+        break;
+    case Kw::leveljc:
+        if (level)
+            level->jc = clampInt(v, 0, 2);
         break;
     case Kw::levelstartat:
         if (level)
             level->startAt = clampInt(v, 0, kMaxListNumber);
         break;
     case Kw::fi:
-        if (level)
+        if (level) {
             level->firstLine = clampInt(v, -31680, 31680);
+            level->hasIndents = true;
+        }
         break;
     case Kw::li:
     case Kw::lin:
-        if (level)
+        if (level) {
             level->left = clampInt(v, -31680, 31680);
+            level->hasIndents = true;
+        }
         break;
     case Kw::f:
         if (level)

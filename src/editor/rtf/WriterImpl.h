@@ -142,6 +142,7 @@ private:
     void colorTable();
     void listTables();
     void listText(const QTextBlock& b);
+    void storedListLevel(const QVariantList& level, int nfcOfList);
 
     // WriterPictures.cpp
     void picture(const QTextImageFormat& f);
@@ -162,6 +163,7 @@ private:
     QHash<QRgb, int> m_colorIndex;
     std::vector<QTextList*> m_lists;
     QHash<const QTextList*, int> m_listIndex;    // 1-based \ls
+    QHash<int, int> m_sourceIndex;               // 1-based \ls by the file's \ls (prop::ListSource)
     QHash<int, RunInfo> m_runInfo;               // by character format index
     QHash<int, QByteArray> m_blockWords;         // by block format index
     QHash<qint64, QByteArray> m_cellWords;       // by table and cell format index

@@ -194,6 +194,31 @@ TEST(Writer, CellsMergedAcrossColumnsKeepTheColumnsOfTheGrid)
     EXPECT_EQ(textLines(again.get()), textLines(doc.get()));
 }
 
+TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
+{
+    // A numbered level "1)" and a Symbol bullet level, with their
+    // indents; the list goes on after a paragraph that is none of it.
+    const auto doc = load(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f3\\fcharset2 "
+        "Symbol;}}{\\*\\listtable{\\list\\listtemplateid7"
+        "{\\listlevel\\levelnfc0\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00);}{"
+        "\\levelnumbers\\'01;}"
+        "\\fi-283\\li567}{\\listlevel\\levelnfc23\\levelfollow1\\levelstartat1{\\leveltext\\'01\\u-3913 ?;}"
+        "{\\levelnumbers;}\\f3\\fi-283\\li1134}\\listid5}}{\\*\\listoverridetable{\\listoverride\\listid5"
+        "\\listoverridecount0\\ls1}}\\pard\\ls1\\ilvl0\\fi-283\\li567 "
+        "one\\par\\pard\\ls1\\ilvl1\\fi-283\\li1134 sub\\par"
+        "\\pard between\\par\\pard\\ls1\\ilvl0\\fi-283\\li567 two\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get()).replace('\n', ""); // lines break anywhere between words
+    EXPECT_TRUE(out.contains("\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-283\\li567"))
+        << out.constData();
+    EXPECT_TRUE(out.contains(
+        "\\levelfollow1\\levelstartat1{\\leveltext\\'01\\u-3913?;}{\\levelnumbers;}\\fi-283\\li1134\\f1"))
+        << out.constData();
+    EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\fi-283\\li567 two")) << out.constData();
+    EXPECT_FALSE(out.contains("\\ls2")) << out.constData();
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
