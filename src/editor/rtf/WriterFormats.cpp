@@ -588,8 +588,7 @@ void WriterImpl::listText(const QTextBlock& b)
         for (QChar& c : glyphs)
             c = QChar(symbolCharacter(c.unicode()));
         m_out.symbolText(glyphs, plainFont());
-    }
-    else
+    } else
         m_out.text(marker);
     m_out.word("tab");
     m_out.close();
