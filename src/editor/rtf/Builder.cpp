@@ -421,10 +421,9 @@ QVariantList DocumentBuilder::listLevels(int ls)
             if (level.font >= 0 && font != m_fontByNumber.end())
                 family = m_model.fonts[size_t(font->second)].name;
             const int start = override && override->startAt[i] >= 0 ? override->startAt[i] : level.startAt;
-            levels.append(QVariant(QVariantList{level.nfc, start, level.text, family,
-                                                level.hasIndents ? QVariant(level.left) : QVariant(),
-                                                level.hasIndents ? QVariant(level.firstLine) : QVariant(),
-                                                level.follow, level.jc}));
+            levels.append(QVariant(QVariantList{
+                level.nfc, start, level.text, family, level.hasIndents ? QVariant(level.left) : QVariant(),
+                level.hasIndents ? QVariant(level.firstLine) : QVariant(), level.follow, level.jc}));
         }
     }
     m_listLevels.emplace(ls, levels);

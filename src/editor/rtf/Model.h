@@ -276,10 +276,10 @@ struct ListLevelDef
     bool hasText = false;
     int left = 0, firstLine = 0;
     bool hasIndents = false; // the level gave \li or \fi
-    int font = -1; // \f of the level's marker, -1 for none
-    int nfc = -1;    // \levelnfc as the file gave it, -1 for none
-    int follow = 0;  // \levelfollow: 0 tab, 1 space, 2 nothing
-    int jc = 0;      // \leveljc: 0 left, 1 centre, 2 right
+    int font = -1;           // \f of the level's marker, -1 for none
+    int nfc = -1;            // \levelnfc as the file gave it, -1 for none
+    int follow = 0;          // \levelfollow: 0 tab, 1 space, 2 nothing
+    int jc = 0;              // \leveljc: 0 left, 1 centre, 2 right
 };
 
 struct ListDef
@@ -341,6 +341,7 @@ struct Model
     // words came: readers lay out spaces, tables and lines by them.
     QByteArray compatibility;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
+    bool deepTextDropped = false;       // text stood in groups nested beyond kMaxGroupDepth
 };
 
 } // namespace orvane::rtf

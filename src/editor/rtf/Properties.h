@@ -89,6 +89,8 @@ inline constexpr char Generator[] = "orvaneRtfGeneratore";
 // QByteArray: the document's compatibility options as the file gave them
 // ("\\dntblnsbdb\\htmautsp"), written back after the page.
 inline constexpr char Compatibility[] = "orvaneRtfCompatibilita";
+// QString: what the user must know of the last file read whole (AvvisoDiLettura).
+inline constexpr char ReadNotice[] = "orvaneRtfAvviso";
 // int: which of the page's sizes the file gave (PageGiven bits); without it, all.
 // What the file left out is left out again, so that every reader takes its own
 // default for it, as it did for the file.

@@ -37,6 +37,9 @@ Model ReaderImpl::run()
                 --m_overflow;
             else if (t.kind == TokenKind::Word && t.text == "bin" && t.hasParam)
                 m_tokens.binary(t.param);
+            else if (t.kind == TokenKind::Text || t.kind == TokenKind::Hex || t.kind == TokenKind::Symbol ||
+                     (t.kind == TokenKind::Word && t.text == "u"))
+                m_model.deepTextDropped = true; // the user hears of it (AvvisoDiLettura)
             else if (t.kind == TokenKind::End)
                 break;
             continue;
