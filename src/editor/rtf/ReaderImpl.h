@@ -21,6 +21,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane::rtf {
@@ -38,6 +39,7 @@ enum class Dest : uint8_t
     ListOverrideTable,
     ListText,
     PnDef,
+    StyleSheet, // \stylesheet: the page breaks its paragraph styles ask for
     Upr,
     ShapeInst,
     ShapeName,
@@ -270,6 +272,8 @@ private:
     QHash<QByteArray, int> m_tabListIndex; // tab stop lists by their bytes
     int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
     int m_fontNumber = -1;
+    int m_styleNumber = 0; // the style being read in \stylesheet, -1 for none of paragraphs
+    std::unordered_set<int> m_pageBreakStyles; // paragraph styles with \pagebb
 };
 
 } // namespace orvane::rtf

@@ -180,6 +180,16 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
     case Dest::ListOverrideTable:
         listOverrideWord(kw, t);
         return true;
+    case Dest::StyleSheet:
+        // A paragraph style's page break: its paragraphs start a page, though
+        // they may not say so themselves.
+        if (kw == Kw::s)
+            m_styleNumber = t.hasParam ? t.param : 0;
+        else if (kw == Kw::pagebb && m_styleNumber >= 0 && m_pageBreakStyles.size() < 4096 && toggle(t))
+            m_pageBreakStyles.insert(m_styleNumber);
+        else if (isDestination(kw))
+            setDestination(Dest::Skip);
+        return true;
     case Dest::PnDef:
         if (isDestination(kw))
             setDestination(Dest::Skip);
@@ -340,6 +350,10 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
         return true;
     case Kw::listoverridetable:
         setDestination(Dest::ListOverrideTable);
+        return true;
+    case Kw::stylesheet:
+        setDestination(Dest::StyleSheet);
+        m_styleNumber = 0;
         return true;
     case Kw::shppict:
     case Kw::object:

@@ -219,6 +219,18 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
     EXPECT_FALSE(out.contains("\\ls2")) << out.constData();
 }
 
+TEST(Writer, AParagraphStyleWithAPageBreakGivesItsParagraphsOne)
+{
+    // The paragraph says only \\s1; its style starts a page.
+    const auto doc =
+        load("{\\rtf1{\\stylesheet{\\ql Normal;}{\\s1\\pagebb\\b Titolo;}{\\*\\cs10\\pagebb Car;}}"
+             "\\pard uno\\par\\pard\\s1 due\\par\\pard\\s10 tre\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\pagebb due")) << out.constData();
+    EXPECT_EQ(out.count("\\pagebb"), 1) << out.constData();
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
