@@ -468,9 +468,36 @@ DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListF
     }
     // The numbering of old writers, or an \ls that names no list.
     if (p.hasPn && p.pnLevel > 0) {
-        f.setStyle(qtListStyle(p.pnLevel == 10 ? uint8_t(ListBullet) : p.pnStyle));
+        const uint8_t style = p.pnLevel == 10 ? uint8_t(ListBullet) : p.pnStyle;
+        f.setStyle(qtListStyle(style));
         levelIndent = p.pnLevel <= 9 ? p.pnLevel : 1;
         f.setIndent(levelIndent);
+        // The old numbering's marker goes out as the one level of a list: its
+        // text before and after the number, its font and its start.
+        static constexpr int kNfc[] = {23, 23, 23, 0, 4, 3, 2, 1, 255}; // by ListStyleKind
+        const bool bullet = style == ListBullet || style == ListCircle || style == ListSquare;
+        QString text = p.pnBefore;
+        if (!bullet)
+            text += QChar(0) + p.pnAfter;
+        else if (text.isEmpty())
+            text = QString(QChar(0x2022));
+        QString family;
+        const auto font = m_fontByNumber.find(p.pnFont);
+        if (p.pnFont >= 0 && font != m_fontByNumber.end())
+            family = m_model.fonts[size_t(font->second)].name;
+        if (!bullet) {
+            f.setNumberPrefix(p.pnBefore);
+            f.setNumberSuffix(p.pnAfter);
+        }
+        if (bullet && !p.pnBefore.isEmpty()) {
+            f.setProperty(prop::BulletText, p.pnBefore);
+            if (!family.isEmpty())
+                f.setProperty(prop::BulletFont, family);
+        }
+        f.setProperty(prop::ListSource, -1 - (p.pnLevel * 16 + style));
+        f.setProperty(prop::ListLevels,
+                      QVariantList{QVariant(QVariantList{kNfc[std::min<int>(style, 8)], p.pnStart, text,
+                                                         family, QVariant(), QVariant(), 0, 0})});
         key = -1;
         return ListKind::Qt;
     }

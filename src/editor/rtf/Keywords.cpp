@@ -204,6 +204,7 @@ constexpr Entry kEntries[] = {
     {"pnucrm", Kw::pnucrm},
     {"pnlcrm", Kw::pnlcrm},
     {"pnstart", Kw::pnstart},
+    {"pnf", Kw::pnf},
     {"paperw", Kw::paperw},
     {"paperh", Kw::paperh},
     {"margl", Kw::margl},

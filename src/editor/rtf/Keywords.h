@@ -199,6 +199,7 @@ enum class Kw
     pnucrm,
     pnlcrm,
     pnstart,
+    pnf,
     paperw,
     paperh,
     margl,

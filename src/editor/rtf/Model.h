@@ -168,6 +168,9 @@ struct ParaProps
     int32_t pnLevel = 0; // 0 none, 1-9 levels, 10 bullet (\pnlvlblt), 11 body (\pnlvlbody)
     uint8_t pnStyle = ListDecimal;
     bool hasPn = false;
+    int32_t pnFont = -1;       // \pnf
+    int32_t pnStart = 1;       // \pnstart
+    QString pnBefore, pnAfter; // \pntxtb, \pntxta
 };
 
 struct Span

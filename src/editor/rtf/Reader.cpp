@@ -189,8 +189,16 @@ void ReaderImpl::endDestination(const GroupState& closing)
         p.hasPn = true;
         p.pnLevel = closing.para.pnLevel;
         p.pnStyle = closing.para.pnStyle;
+        p.pnFont = closing.para.pnFont;
+        p.pnStart = closing.para.pnStart;
+        p.pnBefore = closing.para.pnBefore;
+        p.pnAfter = closing.para.pnAfter;
         break;
     }
+    case Dest::PnText:
+        (m_pnTextAfter ? state().para.pnAfter : state().para.pnBefore) = m_destText.left(32);
+        m_destText.clear();
+        break;
     case Dest::ShapeName:
         m_shapeName = m_destText.trimmed();
         break;
@@ -294,6 +302,7 @@ void ReaderImpl::destinationChar(char16_t c)
         break;
     case Dest::LevelText:
     case Dest::ShapeName:
+    case Dest::PnText:
     case Dest::InfoText:
         m_destText.append(QChar(c));
         break;
@@ -383,6 +392,7 @@ void ReaderImpl::text(std::string_view bytes)
     case Dest::FieldInst:
     case Dest::ListText:
     case Dest::ShapeName:
+    case Dest::PnText:
     case Dest::InfoText:
         bodyBytes(bytes);
         break;
@@ -455,6 +465,7 @@ void ReaderImpl::hexByte(unsigned char byte)
     case Dest::FieldInst:
     case Dest::ListText:
     case Dest::ShapeName:
+    case Dest::PnText:
     case Dest::InfoText: {
         const char c = char(byte);
         bodyBytes(std::string_view(&c, 1));

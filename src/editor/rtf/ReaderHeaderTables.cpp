@@ -327,6 +327,12 @@ void ReaderImpl::pnWord(Kw kw, const Token& t, ParaProps& p)
     case Kw::pnlcrm:
         p.pnStyle = ListLowerRoman;
         break;
+    case Kw::pnf:
+        p.pnFont = t.hasParam ? t.param : -1;
+        break;
+    case Kw::pnstart:
+        p.pnStart = clampInt(t.hasParam ? t.param : 1, 0, kMaxListNumber);
+        break;
     default:
         break;
     }

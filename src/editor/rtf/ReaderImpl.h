@@ -39,6 +39,7 @@ enum class Dest : uint8_t
     ListOverrideTable,
     ListText,
     PnDef,
+    PnText,     // \pntxtb or \pntxta in \pn
     StyleSheet, // \stylesheet: the page breaks its paragraph styles ask for
     Upr,
     ShapeInst,
@@ -272,7 +273,8 @@ private:
     QHash<QByteArray, int> m_tabListIndex; // tab stop lists by their bytes
     int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
     int m_fontNumber = -1;
-    int m_styleNumber = 0; // the style being read in \stylesheet, -1 for none of paragraphs
+    bool m_pnTextAfter = false; // the \pn text being read is \pntxta
+    int m_styleNumber = 0;      // the style being read in \stylesheet, -1 for none of paragraphs
     std::unordered_set<int> m_pageBreakStyles; // paragraph styles with \pagebb
 };
 

@@ -191,10 +191,19 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
             setDestination(Dest::Skip);
         return true;
     case Dest::PnDef:
+        if (kw == Kw::pntxta || kw == Kw::pntxtb) {
+            setDestination(Dest::PnText);
+            m_pnTextAfter = kw == Kw::pntxta;
+            m_destText.clear();
+        } else if (isDestination(kw)) {
+            setDestination(Dest::Skip);
+        } else {
+            pnWord(kw, t, s.para);
+        }
+        return true;
+    case Dest::PnText:
         if (isDestination(kw))
             setDestination(Dest::Skip);
-        else
-            pnWord(kw, t, s.para);
         return true;
     case Dest::ShapeInst:
         if (kw == Kw::sn) {

@@ -562,12 +562,12 @@ void WriterImpl::storedListLevel(const QVariantList& level, int nfcOfList)
     m_out.raw(";}{\\levelnumbers");
     m_out.raw(QByteArrayView(numbers));
     m_out.raw(";}");
-    if (!level.at(4).isNull())
-        m_out.word("fi", std::clamp(level.at(5).toInt(), -31680, 31680));
-    if (!level.at(4).isNull())
-        m_out.word("li", std::clamp(level.at(4).toInt(), -31680, 31680));
     if (!font.isEmpty())
         m_out.word("f", fontIndex(font));
+    if (!level.at(4).isNull()) {
+        m_out.word("fi", std::clamp(level.at(5).toInt(), -31680, 31680));
+        m_out.word("li", std::clamp(level.at(4).toInt(), -31680, 31680));
+    }
     m_out.close();
 }
 

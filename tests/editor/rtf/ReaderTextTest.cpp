@@ -119,6 +119,9 @@ const TextCase kTextCases[] = {
      "{\\rtf1 Before {\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 1}}{\\shptxt\\pard In the box\\par}}"
      "{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext In the box}}}}after.\\par Next\\par}",
      u"Before after.\nIn the box\nNext"},
+    {"old numbering's text before and after the number",
+     "{\\rtf1{\\pntext (1)\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxtb (}{\\pntxta )}}Item\\par}",
+     u"    (1) Item"},
     {"old list text shown when no list stands for it", "{\\rtf1{\\pntext a)\\tab}Item\\par}", u"a)\tItem"},
     {"page break splits the paragraph", "{\\rtf1 one\\page two}", u"one\ntwo"},
     {"text after the document group is not read", "{\\rtf1 a}} b", u"a"},

@@ -213,7 +213,7 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
     EXPECT_TRUE(out.contains("\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-283\\li567"))
         << out.constData();
     EXPECT_TRUE(out.contains(
-        "\\levelfollow1\\levelstartat1{\\leveltext\\'01\\u-3913?;}{\\levelnumbers;}\\fi-283\\li1134\\f1"))
+        "\\levelfollow1\\levelstartat1{\\leveltext\\'01\\u-3913?;}{\\levelnumbers;}\\f1\\fi-283\\li1134"))
         << out.constData();
     EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\fi-283\\li567 two")) << out.constData();
     EXPECT_FALSE(out.contains("\\ls2")) << out.constData();
