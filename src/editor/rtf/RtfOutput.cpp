@@ -75,6 +75,8 @@ void RtfOutput::raw(const char* rtf)
 
 void RtfOutput::raw(QByteArrayView rtf)
 {
+    if (rtf.isEmpty())
+        return; // (an empty view may hold no pointer for memcpy)
     if (m_column > 0 && m_column + rtf.size() > kLineLength)
         newline();
     std::memcpy(room(rtf.size()), rtf.data(), size_t(rtf.size()));
