@@ -158,6 +158,15 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         tf.setHeaderRowCount(headers);
     if (props.pageBreakBefore)
         tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // What each row said of its gap and padding, and its other layout words:
+    // the writer writes that and no more.
+    QVariantList rows;
+    for (const Row& row : t.rows) {
+        const RowDef& d = row.def;
+        rows.append(QVariant(QVariantList{d.layoutWords, d.gap, d.padding[SideLeft], d.padding[SideTop],
+                                          d.padding[SideRight], d.padding[SideBottom]}));
+    }
+    tf.setProperty(prop::RowsAsRead, rows);
 
     // A table at the start of a frame (the document, a cell) gets an empty block
     // before it from Qt; that block is no paragraph of the file, so it keeps no

@@ -229,6 +229,9 @@ struct RowDef
     bool header = false;
     std::array<BorderProps, 4> borders; // \trbrdr*, for cells without borders of their own
     std::array<int, 4> padding = {-1, -1, -1, -1};
+    // Words of the row's layout the reader does not model (cell spacing
+    // \trspd*, height \trrh, widths \trwWidth...), as they came.
+    QByteArray layoutWords;
 };
 
 struct Cell

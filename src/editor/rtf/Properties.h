@@ -66,6 +66,10 @@ constexpr int ListLevels = QTextFormat::UserProperty + 0x5263;
 // QVariantList on the block format of a list item: the file's \li and \fi
 // (twips) and the left margin (pixels) the reader gave the block for them.
 constexpr int ListIndents = QTextFormat::UserProperty + 0x5264;
+// QVariantList on a table format, one per row: QVariantList{QByteArray the
+// row's layout words the reader keeps as they came, int \trgaph, int
+// \trpaddl, \trpaddt, \trpaddr, \trpaddb (-1 where the row gave none)}.
+constexpr int RowsAsRead = QTextFormat::UserProperty + 0x5271;
 // int on a table format: a negative indent (\trleft), twips; Qt has no
 // negative margins.
 constexpr int TableIndent = QTextFormat::UserProperty + 0x5270;

@@ -5,6 +5,8 @@
 #include <QTextFrameFormat>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace orvane::rtf {
 
@@ -48,6 +50,22 @@ RowDef& ReaderImpl::rowDefining()
         m_rowDefs.resize(size_t(m_definingLevel) + 1);
     return m_rowDefs[size_t(m_definingLevel)];
 }
+
+namespace {
+
+// Words of a row's layout that go out again as they came. Sorted.
+constexpr std::string_view kRowLayoutWords[] = {
+    "tblind", "tblindtype", "trautofit", "trftsWidth", "trftsWidthA", "trftsWidthB",
+    "trrh",   "trspdb",     "trspdfb",   "trspdfl",    "trspdfr",     "trspdft",
+    "trspdl", "trspdr",     "trspdt",    "trwWidth",   "trwWidthA",   "trwWidthB",
+};
+
+bool isRowLayoutWord(std::string_view word)
+{
+    return std::binary_search(std::begin(kRowLayoutWords), std::end(kRowLayoutWords), word);
+}
+
+} // namespace
 
 bool ReaderImpl::rowWord(Kw kw, const Token& t)
 {
@@ -114,6 +132,16 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
         break;
     }
     default:
+        if (kw == Kw::Unknown && isRowLayoutWord(t.text)) {
+            QByteArray& words = rowDefining().layoutWords;
+            if (words.size() < 512) {
+                words.append('\\');
+                words.append(t.text.data(), qsizetype(t.text.size()));
+                if (t.hasParam)
+                    words.append(QByteArray::number(t.param));
+            }
+            return true;
+        }
         return cellWord(kw, t) || borderWord(kw, t);
     }
     return true;

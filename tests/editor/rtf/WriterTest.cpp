@@ -231,6 +231,20 @@ TEST(Writer, AParagraphStyleWithAPageBreakGivesItsParagraphsOne)
     EXPECT_EQ(out.count("\\pagebb"), 1) << out.constData();
 }
 
+TEST(Writer, RowsOfAFileSayWhatTheFileSaid)
+{
+    // No gap or padding of ours where the file gave none; its cell spacing and
+    // row height go out as they came.
+    const auto doc = load("{\\rtf1\\trowd\\trspdl108\\trspdfl3\\trrh400\\cellx2000\\pard\\intbl a\\cell\\row"
+                          "\\trowd\\trgaph70\\trpaddl30\\trpaddfl3\\cellx2000\\pard\\intbl b\\cell\\row}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\trowd\\trleft0\\trspdl108\\trspdfl3\\trrh400\\cellx2000")) << out.constData();
+    EXPECT_TRUE(out.contains("\\trowd\\trgaph70\\trleft0\\trpaddl30\\trpaddfl3\\cellx2000"))
+        << out.constData();
+    EXPECT_FALSE(out.contains("trpaddr")) << out.constData();
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
