@@ -421,8 +421,12 @@ QVariantList DocumentBuilder::listLevels(int ls)
             if (level.font >= 0 && font != m_fontByNumber.end())
                 family = m_model.fonts[size_t(font->second)].name;
             const int start = override && override->startAt[i] >= 0 ? override->startAt[i] : level.startAt;
+            // A level without a text of its own shows its bare number, or a bullet.
+            const QString text = level.hasText               ? level.text
+                                 : level.style == ListBullet ? QString(QChar(0x2022))
+                                                             : QString(QChar(char16_t(i)));
             levels.append(QVariant(QVariantList{
-                level.nfc, start, level.text, family, level.hasIndents ? QVariant(level.left) : QVariant(),
+                level.nfc, start, text, family, level.hasIndents ? QVariant(level.left) : QVariant(),
                 level.hasIndents ? QVariant(level.firstLine) : QVariant(), level.follow, level.jc}));
         }
     }
