@@ -135,6 +135,11 @@ void EditorPane::ApriDocumento()
     }
     impostaModificato(false);
     impostaNomeFile(path);
+    // Opened, but not whole: the user must know before saving over the file.
+    const QString avviso = rtf::AvvisoDiLettura(document());
+    if (!avviso.isEmpty())
+        MostraMessaggio(this, QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), avviso),
+                        QStringLiteral("Apri"), Pulsanti::Ok, Icona::Avviso);
 }
 
 void EditorPane::SalvaDocumentoConNome()

@@ -80,6 +80,16 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
             doc->setMetaInformation(QTextDocument::DocumentTitle, value.toString());
     }
     doc->setProperty(docprop::Info, info.isEmpty() ? QVariant() : QVariant(info));
+    doc->setProperty(docprop::Generator, m.generator.isEmpty() ? QVariant() : QVariant(m.generator));
+    doc->setProperty(docprop::ReadNotice,
+                     m.deepTextDropped
+                         ? QVariant(QStringLiteral("Il file contiene gruppi annidati oltre %1 livelli: "
+                                                   "il testo al loro interno non è stato caricato e "
+                                                   "non sarà nel documento salvato.")
+                                        .arg(kMaxGroupDepth))
+                         : QVariant());
+    doc->setProperty(docprop::Compatibility,
+                     m.compatibility.isEmpty() ? QVariant() : QVariant(m.compatibility));
 }
 
 } // namespace

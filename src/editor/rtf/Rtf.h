@@ -43,6 +43,11 @@ bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore =
 // their marks, the fonts' families and character sets, \info (Properties.h).
 QByteArray ScriviRtf(const QTextDocument* documento);
 
+// What the user must be told about the last RTF file read whole into the
+// document (LeggiRtf): the text it could not load (groups nested too deep).
+// Empty when the file was read whole.
+QString AvvisoDiLettura(const QTextDocument* documento);
+
 // Page size and margins in twips (\paperw \paperh \margl \margr \margt \margb).
 // LeggiRtf keeps those of the file with the document, ScriviRtf writes them back;
 // those the file left out it leaves out again.
