@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <optional>
+
 namespace orvane {
 
 namespace {
@@ -60,21 +62,30 @@ int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContex
                  const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
                  AvanzamentoReport* avanzamento)
 {
-    // Made first, then read into the document in one go: the document then changes once,
-    // and the pane lays it out as it does a file just opened instead of after every report.
-    QList<QByteArray> report;
-    for (int valutazione : idValutazioni) {
-        QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
-        if (!rtf.isEmpty())
-            report.append(std::move(rtf));
-    }
-    if (report.isEmpty())
-        return 0;
-    // Reading them is most of the work: the bar counts the reports read.
-    const int caricati = editor.SostituisciConRtf(report, [avanzamento](int letti) {
+    // Each report is made when the document asks for the next one and read into it at once,
+    // so that one report's RTF at a time is held besides the document. The document is one
+    // of its own until the last is in: the pane then shows it as it does a file just opened,
+    // and a stop half way leaves the pane as it was.
+    qsizetype prossimo = 0;
+    const auto fatti = [&] {
         if (avanzamento)
-            avanzamento->avanza(letti);
-    });
+            avanzamento->avanza(int(prossimo));
+    };
+    const int caricati = editor.SostituisciConRtf(
+        [&]() -> std::optional<QByteArray> {
+            while (prossimo < idValutazioni.size()) {
+                QByteArray rtf = Report(segnala, ctx, idValutazioni[prossimo++], percorso, modello);
+                if (!rtf.isEmpty())
+                    return rtf;
+                // No report for this one: the bar counts it all the same.
+                fatti();
+            }
+            return std::nullopt;
+        },
+        [&](int) {
+            fatti();
+            return !avanzamento || !avanzamento->interrotto();
+        });
     if (caricati > 0) {
         editor.moveCursor(QTextCursor::Start);
         editor.verticalScrollBar()->setValue(0);
@@ -104,10 +115,15 @@ void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& c
         return;
     }
 
+    bool interrotto = false;
     {
         AvanzamentoReport avanzamento(finestra, int(ids.size()));
         CaricaReport(segnalatoreFinestra(finestra), editor, ctx, percorso, ids, modello, &avanzamento);
+        interrotto = avanzamento.interrotto();
     }
+    // Stopped: the editor stays as it was before, its flag and the status text included.
+    if (interrotto)
+        return;
 
     editor.impostaModificato(true);
     Q_EMIT editor.testoStatoCambiato(QStringLiteral("Nessun file selezionato"));
