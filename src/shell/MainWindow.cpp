@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -38,6 +39,16 @@ QSize dimensioneIniziale()
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const QRect disponibile = schermo ? schermo->availableGeometry() : QRect(0, 0, 1280, 800);
     return QSize(qMin(1100, disponibile.width() * 9 / 10), qMin(720, disponibile.height() * 9 / 10));
+}
+
+// True when the file at `percorso` holds exactly `byte`.
+bool stessiByte(const QString& percorso, const QByteArray& byte)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != byte.size())
+        return false;
+    const QByteArray letti = file.read(byte.size() + 1);
+    return file.error() == QFileDevice::NoError && letti == byte;
 }
 
 } // namespace
@@ -247,11 +258,14 @@ void MainWindow::caricaPaginaIniziale()
     }
     const QString percorso = m_context.programFolder + QStringLiteral("/welcome.rtf");
     // Replaced whole or not at all: a folder that cannot be written keeps the older
-    // page, which is then shown.
-    QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(pagina);
-        file.commit();
+    // page, which is then shown. A page that already holds the very bytes is left as it
+    // is: the replacement waits for the disk, at every start, for nothing.
+    if (!stessiByte(percorso, pagina)) {
+        QSaveFile file(percorso);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(pagina);
+            file.commit();
+        }
     }
     m_editor->CaricaFileRtf(percorso);
     // The start page is nothing the user changed.
