@@ -307,6 +307,23 @@ bool MainWindow::ChiudiFinestra()
     return true;
 }
 
+void MainWindow::setVisible(bool visibile)
+{
+    if (!visibile || m_giaMostrata || !m_editor) {
+        QMainWindow::setVisible(visibile);
+        return;
+    }
+    // The first time, the window goes to the screen before the editor lays its start page
+    // out, which (with the loading of the page's fonts) would keep it off the screen
+    // meanwhile; the editor follows at once, laid out and painted with the rest, as nothing
+    // is painted before the event loop runs.
+    m_giaMostrata = true;
+    const bool editorVisibile = !m_editor->isHidden();
+    m_editor->hide();
+    QMainWindow::setVisible(true);
+    m_editor->setVisible(editorVisibile);
+}
+
 void MainWindow::closeEvent(QCloseEvent* evento)
 {
     if (ChiudiFinestra())
