@@ -21,8 +21,11 @@ namespace orvane {
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
 {
     auto finestra = std::make_unique<MainWindow>(context, AzioniDelProgramma());
-    MostraSplash(finestra.get(), 400);
+    // The main window goes to the display first and the splash right after, in front of it,
+    // before either is painted: made first, the splash's own window kept the main one
+    // waiting for as long as it took to make.
     finestra->show();
+    MostraSplash(finestra.get(), 400);
     finestra->repaint();
     AvvisaElementiEstranei(finestra.get(), context.databasePath);
     return finestra;

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -210,6 +211,26 @@ TEST_F(MainWindowTest, TheStartPageIsRewrittenAtEveryStart)
     EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Come iniziare")));
     EXPECT_FALSE(f.editor()->modificato());
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    // Shown with the window, though the window goes to the screen first.
+    EXPECT_TRUE(f.editor()->isVisible());
+}
+
+// A start page that already holds the program's bytes is left as it is, not written anew.
+TEST_F(MainWindowTest, AStartPageAlreadyUpToDateIsNotRewritten)
+{
+    const QString pagina = cartella.file(QStringLiteral("welcome.rtf"));
+    const QByteArray risorsa = CaricaRisorsa(QStringLiteral("RT_RCDATA"), QStringLiteral("WELCOME.RTF"));
+    ASSERT_TRUE(writeFile(pagina, risorsa));
+    const QDateTime vecchia(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC);
+    {
+        QFile file(pagina);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(vecchia, QFileDevice::FileModificationTime));
+    }
+    MainWindow& f = apri();
+    EXPECT_EQ(readFile(pagina), risorsa);
+    EXPECT_EQ(QFileInfo(pagina).lastModified(), vecchia);
+    EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Benvenuti in Orvane")));
 }
 
 TEST_F(MainWindowTest, CloseQuestionPaths)

@@ -120,15 +120,33 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
 int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
                        const std::function<void(int)>& dopoOgni)
 {
+    qsizetype prossimo = 0;
+    return LeggiRtfInSequenza(
+        [&]() -> std::optional<QByteArray> {
+            if (prossimo == documenti.size())
+                return std::nullopt;
+            return documenti[prossimo++];
+        },
+        documento,
+        [&](int letti) {
+            if (dopoOgni)
+                dopoOgni(letti);
+            return true;
+        });
+}
+
+int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossimo, QTextDocument* documento,
+                       const std::function<bool(int)>& continua)
+{
     if (!documento)
         return 0;
-    qsizetype primo = 0;
-    while (primo < documenti.size() && !SembraRtf(documenti[primo]))
-        ++primo;
-    if (primo == documenti.size())
+    std::optional<QByteArray> primo = prossimo();
+    while (primo && !SembraRtf(*primo))
+        primo = prossimo();
+    if (!primo)
         return 0;
 
-    Model model = readModel(documenti[primo]);
+    Model model = readModel(*primo);
     const bool undo = documento->isUndoRedoEnabled();
     documento->setUndoRedoEnabled(false);
     documento->clear();
@@ -140,23 +158,24 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
         cursor.beginEditBlock();
         buildDocument(model, cursor, true);
         ++letti;
-        if (dopoOgni)
-            dopoOgni(letti);
+        bool avanti = continua(letti);
         bool aCapo = model.endsWithParagraphMark;
-        for (qsizetype i = primo + 1; i < documenti.size(); ++i) {
-            if (!SembraRtf(documenti[i]))
+        while (avanti) {
+            const std::optional<QByteArray> documentoSeguente = prossimo();
+            if (!documentoSeguente)
+                break;
+            if (!SembraRtf(*documentoSeguente))
                 continue;
             cursor.movePosition(QTextCursor::End);
             // The one before ended with a paragraph mark: this one starts a paragraph of its
             // own, unless the mark already left an empty one at the end.
             if (aCapo && cursor.block().length() > 1)
                 cursor.insertBlock();
-            Model seguente = readModel(documenti[i], pictureIn(documento));
+            Model seguente = readModel(*documentoSeguente, pictureIn(documento));
             aCapo = seguente.endsWithParagraphMark;
             buildDocument(seguente, cursor, false);
             ++letti;
-            if (dopoOgni)
-                dopoOgni(letti);
+            avanti = continua(letti);
         }
         // A page break before the very first paragraph starts no empty page in a word
         // processor; the layout would give it one.
