@@ -460,7 +460,7 @@ TEST_F(AlberoRaccolteTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccol
     ASSERT_EQ(m.size(), 3);
     EXPECT_EQ(m[2].testo,
               etichetta +
-                  QStringLiteral("\n\nInsieme alla raccolta saranno eliminate anche la sua valutazione."));
+                  QStringLiteral("\n\nInsieme alla raccolta sarà eliminata anche la sua valutazione."));
     EXPECT_EQ(m[2].titolo, QStringLiteral("Confermi la cancellazione?"));
     EXPECT_EQ(m[2].pulsanti, Pulsanti::SiNoAnnulla);
     EXPECT_EQ(m[2].icona, Icona::Nessuna);
@@ -873,13 +873,13 @@ TEST_F(AlberoRaccolteTest, TheDeletionQuestionSaysWhatGoesWithTheItem)
     } casi[] = {
         {TipoVoce::Valutazione, 1, 0, nullptr},
         {TipoVoce::Valutazione, 1, 1,
-         "Insieme alla valutazione saranno eliminate anche la sua misura di miglioramento."},
+         "Insieme alla valutazione sarà eliminata anche la sua misura di miglioramento."},
         {TipoVoce::Valutazione, 1, 3,
          "Insieme alla valutazione saranno eliminate anche le sue 3 misure di miglioramento."},
         {TipoVoce::Raccolta, 0, 0, nullptr},
-        {TipoVoce::Raccolta, 1, 0, "Insieme alla raccolta saranno eliminate anche la sua valutazione."},
+        {TipoVoce::Raccolta, 1, 0, "Insieme alla raccolta sarà eliminata anche la sua valutazione."},
         {TipoVoce::Raccolta, 1, 2,
-         "Insieme alla raccolta saranno eliminate anche la sua valutazione, con le sue 2 misure di "
+         "Insieme alla raccolta sarà eliminata anche la sua valutazione, con le sue 2 misure di "
          "miglioramento."},
         {TipoVoce::Raccolta, 4, 1,
          "Insieme alla raccolta saranno eliminate anche le sue 4 valutazioni, con 1 misura di "
