@@ -1,7 +1,9 @@
 #include "Printing.h"
 
 #include "AdattaLarghezza.h"
+#include "BordiParagrafo.h"
 #include "FascePagina.h"
+#include "Impaginazione.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
@@ -25,6 +27,19 @@ namespace orvane::editor {
 namespace {
 
 constexpr int TwipsPerPollice = 1440;
+
+// The resolution a stretch too long for the device's is measured at first, halved
+// down to the lowest one worth printing.
+constexpr int kDpiRidotti = 600;
+constexpr int kDpiMinimi = 72;
+
+// How far inside a page's top and bottom edges a line must reach to be drawn on it.
+constexpr qreal kBordoRighe = 0.5;
+
+QString testoSenzaSpazio()
+{
+    return QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
+}
 
 std::function<std::unique_ptr<QPrinter>()>& fabbricaSeam()
 {
@@ -60,13 +75,19 @@ GeometriaPagina CalcolaGeometriaPagina(int larghezzaPixel, int altezzaPixel, int
     return g;
 }
 
-bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo)
+bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo,
+                 QString* errore)
 {
+    auto fallisce = [errore](const QString& motivo) {
+        if (errore)
+            *errore = motivo;
+        return false;
+    };
     const int dpiX = dispositivo.logicalDpiX();
     const int dpiY = dispositivo.logicalDpiY();
     const GeometriaPagina g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
     if (g.resa.right <= g.resa.left || g.resa.bottom <= g.resa.top)
-        return false;
+        return fallisce(testoSenzaSpazio());
     auto inPixel = [dpiX, dpiY](const RettangoloTwips& r) {
         return QRectF(r.left * double(dpiX) / TwipsPerPollice, r.top * double(dpiY) / TwipsPerPollice,
                       (r.right - r.left) * double(dpiX) / TwipsPerPollice,
@@ -76,55 +97,74 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     const FascePagina fasce(documento, dispositivo, inPixel(g.pagina), resa);
     const QRectF corpo = fasce.corpo();
     if (corpo.height() <= 0)
-        return false;
+        return fallisce(testoSenzaSpazio());
 
-    // A copy of the document cut down to the range, laid out on the device itself so
-    // that text is measured as it will print. The copy keeps the pictures.
-    std::unique_ptr<QTextDocument> copia(documento.clone());
-    const int ultimo = copia->characterCount() - 1;
+    // The range in stretches that each start a page, laid out on the device itself
+    // so that text is measured as it will print; a stretch too long for the layout's
+    // numbers at the device's resolution is measured at a lower one.
+    const int ultimo = documento.characterCount() - 1;
     inizio = std::clamp(inizio, 0, ultimo);
     fine = std::clamp(fine, inizio, ultimo);
-    QTextCursor taglio(copia.get());
-    if (fine < ultimo) {
-        taglio.setPosition(fine);
-        taglio.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        taglio.removeSelectedText();
+    std::vector<Pezzo> pezzi = PezziDaStampare(documento, inizio, fine);
+    int pagine = 0;
+    for (Pezzo& pezzo : pezzi) {
+        // Nothing is clipped at the right edge: what is too wide is made to fit. The
+        // document's lengths are pixels at 96 dpi.
+        AdattaAllaLarghezza(*pezzo.testo, (g.resa.right - g.resa.left) / 15.0);
+        pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, corpo.size());
+        for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
+             dpi /= 2) {
+            // A PDF writer that is never painted on only measures.
+            auto misura = std::make_unique<QPdfWriter>(QString());
+            misura->setResolution(dpi);
+            pezzo.scala = double(dpiY) / dpi;
+            pezzo.pagine = ImpaginaPezzo(*pezzo.testo, *misura, corpo.size() / pezzo.scala);
+            pezzo.misura = std::move(misura);
+        }
+        if (pezzo.pagine == 0)
+            return fallisce(
+                QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
+                               "di pagina: stamparlo una parte alla volta, selezionandola"));
+        pezzo.riquadri = RiquadriParagrafo(*pezzo.testo);
+        pagine += pezzo.pagine;
     }
-    if (inizio > 0) {
-        taglio.setPosition(0);
-        taglio.setPosition(inizio, QTextCursor::KeepAnchor);
-        taglio.removeSelectedText();
-    }
-    copia->setDocumentMargin(0);
-    // Nothing is clipped at the right edge: what is too wide is made to fit. The
-    // document's lengths are pixels at 96 dpi.
-    AdattaAllaLarghezza(*copia, (g.resa.right - g.resa.left) / 15.0);
-    copia->documentLayout()->setPaintDevice(&dispositivo);
-    copia->setPageSize(corpo.size());
 
     QPainter painter;
     if (!painter.begin(&dispositivo))
-        return false;
-    const int pagine = std::max(1, copia->pageCount());
-    for (int pagina = 0; pagina < pagine; ++pagina) {
-        if (pagina > 0 && !dispositivo.newPage())
-            return false;
-        painter.save();
-        const QRectF vista(0, pagina * corpo.height(), corpo.width(), corpo.height());
-        painter.translate(corpo.left(), corpo.top() - vista.top());
-        // The clip parts the pages; across it leaves the margins free, so that a
-        // border on the edge of the text (half of it outside) prints whole.
-        const QRectF taglioPagina = vista.adjusted(-corpo.left(), 0, corpo.left(), 0);
-        painter.setClipRect(taglioPagina);
-        QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.clip = taglioPagina;
-        // The automatic colour prints black, whatever the screen's palette.
-        contesto.palette.setColor(QPalette::Text, Qt::black);
-        copia->documentLayout()->draw(&painter, contesto);
-        painter.restore();
-        fasce.disegna(painter, pagina + 1, pagine);
+        return fallisce(QStringLiteral("la stampa non è stata avviata"));
+    int numero = 0;
+    for (const Pezzo& pezzo : pezzi) {
+        const qreal scala = pezzo.scala;
+        const QSizeF pagina = corpo.size() / scala;
+        const qreal margine = corpo.left() / scala;
+        for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
+            if (numero > 0 && !dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            painter.save();
+            painter.translate(corpo.topLeft());
+            painter.scale(scala, scala);
+            const QRectF vista(QPointF(0, p * pagina.height()), pagina);
+            painter.translate(0, -vista.top());
+            // The clip parts the pages; across it leaves the margins free, so that a
+            // border on the edge of the text (half of it outside) prints whole. The
+            // lines drawn are those inside the page: a line that starts the next page
+            // touches this one's bottom edge and is left to it, so each is drawn once.
+            const QRectF taglioPagina = vista.adjusted(-margine, 0, margine, 0);
+            painter.setClipRect(taglioPagina);
+            QAbstractTextDocumentLayout::PaintContext contesto;
+            contesto.clip = taglioPagina.adjusted(0, kBordoRighe, 0, -kBordoRighe);
+            // The automatic colour prints black, whatever the screen's palette.
+            contesto.palette.setColor(QPalette::Text, Qt::black);
+            DisegnaRiquadri(pezzo.riquadri, painter, vista);
+            pezzo.testo->documentLayout()->draw(&painter, contesto);
+            painter.restore();
+            fasce.disegna(painter, numero + 1, pagine);
+        }
     }
-    return painter.end();
+    if (!painter.end())
+        return fallisce(QStringLiteral("la stampa non è stata completata"));
+    return true;
 }
 
 QPageSize CartaDelSistema()
@@ -164,12 +204,10 @@ bool EsportaTestoPdf(const QTextDocument& documento, int inizio, int fine, const
         pdf.setCreator(QStringLiteral("Orvane"));
         pdf.setResolution(1200);
         pdf.setPageLayout(pagina);
-        scritto = StampaTesto(documento, inizio, fine, pdf);
+        scritto = StampaTesto(documento, inizio, fine, pdf, errore);
     }
     if (!scritto) {
         file.cancelWriting();
-        if (errore)
-            *errore = QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
         return false;
     }
     if (!file.commit()) {

@@ -187,7 +187,10 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             for (int col = g.column; col < g.column + g.columnSpan; ++col)
                 used[size_t(r)][size_t(col)] = true;
         QTextTableCell cell = table->cellAt(g.row, g.column);
-        cell.setFormat(cellFormat(g));
+        QTextTableCellFormat format = cellFormat(g);
+        if (size_t(g.row) < t.rows.size() && t.rows[size_t(g.row)].def.keep)
+            format.setProperty(prop::KeepRow, true);
+        cell.setFormat(format);
 
         QTextCursor cc = cell.firstCursorPosition();
         blocks(g.content->blocks, cc, First::NewCell);
@@ -206,6 +209,8 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             QTextTableCell cell = table->cellAt(r, col);
             QTextTableCellFormat cf = cell.format().toTableCellFormat();
             cf.setProperty(prop::FillerCell, true);
+            if (size_t(r) < t.rows.size() && t.rows[size_t(r)].def.keep)
+                cf.setProperty(prop::KeepRow, true);
             cell.setFormat(cf);
         }
     }

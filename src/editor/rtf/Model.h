@@ -147,6 +147,7 @@ struct ParaProps
     bool pageBreakBefore = false;
     bool keepNext = false;
     bool keep = false;
+    int8_t widowControl = -1; // \widctlpar 1, \nowidctlpar 0, neither -1
     bool rightToLeft = false;
     int8_t outlineLevel = -1;
     int32_t nesting = 0; // \itap
@@ -212,6 +213,7 @@ struct RowDef
     int left = 0; // \trleft
     uint8_t align = 0;
     bool header = false;
+    bool keep = false;                  // \trkeep
     std::array<BorderProps, 4> borders; // \trbrdr*, for cells without borders of their own
     std::array<int, 4> padding = {-1, -1, -1, -1};
 };

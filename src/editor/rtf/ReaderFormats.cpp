@@ -202,6 +202,12 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::keepn:
         p.keepNext = toggle(t);
         break;
+    case Kw::widctlpar:
+        p.widowControl = 1;
+        break;
+    case Kw::nowidctlpar:
+        p.widowControl = 0;
+        break;
     case Kw::pagebb:
         p.pageBreakBefore = toggle(t);
         break;

@@ -232,6 +232,11 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
         m_out.word("trqr");
     if (r < tf.headerRowCount())
         m_out.word("trhdr");
+    bool keep = false;
+    for (int c = 0; c < cells.ends[size_t(r)] && !keep; ++c)
+        keep = cells.at(r, c).row == r && cells.at(r, c).cell.format().boolProperty(prop::KeepRow);
+    if (keep)
+        m_out.word("trkeep");
     m_out.word("trpaddl", left);
     m_out.word("trpaddr", right);
     m_out.word("trpaddfl", 3);
