@@ -117,9 +117,16 @@ std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& copia)
         for (QTextBlock b = primo; b.isValid(); b = b.next()) {
             const QTextLayout* l = b.layout();
             if (l && l->lineCount() > 0) {
+                // The lines span the paragraph's indents; the first line's own indent aside.
                 const QRectF r = layout.blockBoundingRect(b);
                 const QTextLine prima = l->lineAt(0), fine = l->lineAt(l->lineCount() - 1);
-                const QRectF righe(r.left(), r.top() + prima.y(), r.width(),
+                qreal sinistra = prima.x(), destra = prima.x() + prima.width();
+                if (l->lineCount() > 1) {
+                    const QTextLine seconda = l->lineAt(1);
+                    sinistra = seconda.x();
+                    destra = seconda.x() + seconda.width();
+                }
+                const QRectF righe(r.left() + sinistra, r.top() + prima.y(), destra - sinistra,
                                    fine.y() + fine.height() - prima.y());
                 testo = testo.isNull() ? righe : testo.united(righe);
             }
@@ -141,6 +148,7 @@ std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& copia)
             fuori[i] = spazio * pixelPerTwip + q.lati[i].spessore;
         }
         q.rettangolo = testo.adjusted(-fuori[1], -fuori[0], fuori[3], fuori[2]);
+        q.testo = testo;
         QColor sfondo = f.property(rtf::prop::HiddenShading).value<QColor>();
         if (!sfondo.isValid() && f.background().style() == Qt::SolidPattern)
             sfondo = f.background().color();
@@ -159,9 +167,14 @@ void DisegnaRiquadri(const std::vector<Riquadro>& riquadri, QPainter& painter, c
         // Each line inside the box's outer edge, by half its width.
         const qreal mezzo[4] = {q.lati[0].spessore / 2, q.lati[1].spessore / 2, q.lati[2].spessore / 2,
                                 q.lati[3].spessore / 2};
+        painter.save();
+        // A box whose text lies on this page prints whole, into the margin when it
+        // stands at the page's top or foot, as word processors draw it; one across
+        // pages is cut at their edges.
+        if (vista.contains(q.testo))
+            painter.setClipRect(r.united(vista));
         if (q.sfondo.isValid())
             painter.fillRect(r, q.sfondo);
-        painter.save();
         const QLineF linee[4] = {
             {r.left(), r.top() + mezzo[0], r.right(), r.top() + mezzo[0]},
             {r.left() + mezzo[1], r.top(), r.left() + mezzo[1], r.bottom()},

@@ -25,6 +25,7 @@ struct LatoBordo
 struct Riquadro
 {
     QRectF rettangolo;             // the outer edges of the border lines
+    QRectF testo;                  // the lines inside
     std::array<LatoBordo, 4> lati; // top, left, bottom, right
     QColor sfondo;                 // shading inside the box; invalid for none
 };

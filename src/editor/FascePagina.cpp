@@ -2,6 +2,7 @@
 
 #include "AdattaLarghezza.h"
 #include "Fasce.h"
+#include "Impaginazione.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -65,6 +66,7 @@ std::unique_ptr<QTextDocument> FascePagina::impagina(const QTextDocument& testo,
     copia->setDocumentMargin(0);
     // The document's lengths are pixels at 96 dpi.
     AdattaAllaLarghezza(*copia, m_resa.width() * 96.0 / m_dispositivo.logicalDpiX());
+    ScalaRientri(*copia, m_dispositivo.logicalDpiX());
     copia->documentLayout()->setPaintDevice(&m_dispositivo);
     copia->setTextWidth(m_resa.width());
     return copia;

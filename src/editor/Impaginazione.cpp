@@ -27,6 +27,13 @@ constexpr qreal kLimiteCoordinate = 0.85 * (double(std::numeric_limits<int>::max
 // when it fits one.
 constexpr int kRigheTabellaCorta = 3;
 
+// The resolution a document's indents are given for: 96 dpi unless ScalaRientri
+// changed them.
+constexpr char kDpiRientri[] = "orvaneDpiRientri";
+
+// On the first part of a justified paragraph split at a page break.
+constexpr int kParteGiustificata = QTextFormat::UserProperty + 0x52f0;
+
 // How far from a page's top an element still counts as standing at it.
 constexpr qreal kTolleranza = 0.5;
 
@@ -109,10 +116,15 @@ private:
     Righe estensioneRiga(QTextTable& t, int riga) const;
     qreal altoElemento(const QTextBlock& b) const;
 
-    bool interrompiPrima(const QTextBlock& b);
+    bool interrompiPrima(QTextBlock b, int* riparti = nullptr);
     bool sistemaParagrafo(const QTextBlock& b, int& riparti);
     bool sistemaTabella(QTextTable& t, int& riparti);
-    void dividiParagrafo(const QTextBlock& b, int riga);
+    void dividiParagrafo(const QTextBlock& b, int dove, bool interruzione);
+
+public:
+    void separaAlleInterruzioni();
+
+private:
     void dividiTabella(QTextTable& t, int riga, int intestazioni);
 
     QTextDocument& m_doc;
@@ -177,10 +189,20 @@ qreal Impaginatore::altoElemento(const QTextBlock& b) const
     return righe(b).alto;
 }
 
-// A page break before the element that starts at `b`; false when it stands at the
-// top of a page already, where a break would only leave an empty page.
-bool Impaginatore::interrompiPrima(const QTextBlock& b)
+// A page break before the element that starts at `b`, or before the paragraphs
+// that keep with it, which go over with it; false when that stands at the top of a
+// page already, where a break would only leave an empty page. `riparti`: where the
+// break went.
+bool Impaginatore::interrompiPrima(QTextBlock b, int* riparti)
 {
+    for (int n = 0; n < 32 && !interruzioneForzata(b.blockFormat()); ++n) {
+        const QTextBlock p = b.previous();
+        if (!p.isValid() || tabellaEsterna(p) || !p.blockFormat().boolProperty(rtf::prop::KeepWithNext))
+            break;
+        b = p;
+    }
+    if (riparti)
+        *riparti = b.position();
     const qreal alto = altoElemento(b);
     if (inTestaAPagina(alto))
         return false;
@@ -196,14 +218,14 @@ bool Impaginatore::interrompiPrima(const QTextBlock& b)
     return true;
 }
 
-void Impaginatore::dividiParagrafo(const QTextBlock& b, int riga)
+void Impaginatore::dividiParagrafo(const QTextBlock& b, int dove, bool interruzione)
 {
-    const int dove = b.position() + b.layout()->lineAt(riga).textStart();
-    QTextBlockFormat seguito = b.blockFormat();
+    const QTextBlockFormat formato = b.blockFormat();
+    QTextBlockFormat seguito = formato;
     seguito.setTextIndent(0);
     seguito.setTopMargin(0);
-    seguito.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    seguito.clearProperty(rtf::prop::KeepWithNext);
+    if (interruzione)
+        seguito.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (QTextList* lista = b.textList()) {
         // The rest of a list item goes on under its text, with no marker of its own.
         seguito.setObjectIndex(-1);
@@ -212,10 +234,53 @@ void Impaginatore::dividiParagrafo(const QTextBlock& b, int riga)
     QTextCursor cursore(&m_doc);
     cursore.setPosition(dove);
     const QTextCharFormat carattere = cursore.charFormat();
+    // A line that a line break (\line) ended: the paragraph break takes its place,
+    // which would otherwise open an empty line at the end of the first part.
+    if (dove > b.position() && m_doc.characterAt(dove - 1) == QChar::LineSeparator) {
+        cursore.setPosition(dove - 1, QTextCursor::KeepAnchor);
+        cursore.removeSelectedText();
+    }
     cursore.insertBlock(seguito, carattere);
     QTextBlockFormat prima;
     prima.setBottomMargin(0);
+    // Its last line is no paragraph's last: justified, it stays justified.
+    if (formato.alignment() & Qt::AlignJustify)
+        prima.setProperty(kParteGiustificata, true);
+    prima.clearProperty(rtf::prop::KeepWithNext);
     QTextCursor(m_doc.findBlock(b.position())).mergeBlockFormat(prima);
+}
+
+void Impaginatore::separaAlleInterruzioni()
+{
+    // Where a page break falls inside a paragraph, of the body or of a cell: the start
+    // of each line that opens a page. The layout draws a paragraph's lines on every
+    // page it touches, so each part goes into a paragraph of its own.
+    std::vector<std::pair<int, bool>> tagli;
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!b.isVisible() || !l || l->lineCount() < 2)
+            continue;
+        const bool delCorpo = !tabellaEsterna(b);
+        int pagina0 = pagina(altoRiga(b, 0));
+        for (int i = 1; i < l->lineCount(); ++i) {
+            const int p = pagina(altoRiga(b, i));
+            if (p != pagina0 && l->lineAt(i).textStart() > 0)
+                tagli.emplace_back(b.position() + l->lineAt(i).textStart(), delCorpo);
+            pagina0 = p;
+        }
+    }
+    if (tagli.empty())
+        return;
+    // From the end, so that each position still holds; in one change, laid out once.
+    QTextCursor modifica(&m_doc);
+    modifica.beginEditBlock();
+    for (auto t = tagli.rbegin(); t != tagli.rend(); ++t)
+        dividiParagrafo(m_doc.findBlock(t->first), t->first, t->second);
+    modifica.endEditBlock();
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().boolProperty(kParteGiustificata) && b.layout())
+            b.layout()->setFlags(Qt::TextJustificationForced);
+    }
 }
 
 bool Impaginatore::sistemaParagrafo(const QTextBlock& b, int& riparti)
@@ -228,7 +293,8 @@ bool Impaginatore::sistemaParagrafo(const QTextBlock& b, int& riparti)
     const int ultima = pagina(r.basso - kTolleranza);
     riparti = b.position();
     if (prima != ultima) {
-        if (f.boolProperty(rtf::prop::KeepTogether) && r.basso - r.alto <= m_h && interrompiPrima(b))
+        if (f.boolProperty(rtf::prop::KeepTogether) && r.basso - r.alto <= m_h &&
+            interrompiPrima(b, &riparti))
             return true;
         const bool controllo =
             !f.hasProperty(rtf::prop::WidowControl) || f.boolProperty(rtf::prop::WidowControl);
@@ -240,14 +306,14 @@ bool Impaginatore::sistemaParagrafo(const QTextBlock& b, int& riparti)
                 inUltima += p == ultima;
                 inPenultima += p == ultima - 1;
             }
-            if (inPrima == 1 && interrompiPrima(b))
+            if (inPrima == 1 && interrompiPrima(b, &riparti))
                 return true;
             if (inUltima == 1 && r.quante >= 3) {
                 if (inPenultima >= 3) {
-                    dividiParagrafo(b, r.quante - 2);
+                    dividiParagrafo(b, b.position() + b.layout()->lineAt(r.quante - 2).textStart(), true);
                     return true;
                 }
-                if (interrompiPrima(b))
+                if (interrompiPrima(b, &riparti))
                     return true;
             }
         }
@@ -258,18 +324,7 @@ bool Impaginatore::sistemaParagrafo(const QTextBlock& b, int& riparti)
         while (dopo.isValid() && !(t = tabellaEsterna(dopo)) && righe(dopo).quante == 0)
             dopo = dopo.next();
         if (dopo.isValid() && pagina(altoElemento(dopo)) > pagina(r.basso - kTolleranza)) {
-            // The paragraphs that keep with the next one go over together.
-            QTextBlock inizio = b;
-            for (int n = 0; n < 32; ++n) {
-                const QTextBlock p = inizio.previous();
-                if (!p.isValid() || tabellaEsterna(p) ||
-                    !p.blockFormat().boolProperty(rtf::prop::KeepWithNext) ||
-                    interruzioneForzata(inizio.blockFormat()))
-                    break;
-                inizio = p;
-            }
-            riparti = inizio.position();
-            if (interrompiPrima(inizio))
+            if (interrompiPrima(b, &riparti))
                 return true;
         }
     }
@@ -291,7 +346,8 @@ void Impaginatore::dividiTabella(QTextTable& t, int riga, int intestazioni)
 
     QTextCursor cursore(&m_doc);
     cursore.setPosition(t.lastPosition() + 1);
-    cursore.insertBlock();
+    // The paragraph between the two parts is empty and takes no format of the text.
+    cursore.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursore.movePosition(QTextCursor::PreviousBlock);
     QTextTable* nuova = cursore.insertTable(int(copiate.size()), colonne, formato);
     for (int i = 0; i < copiate.size(); ++i) {
@@ -334,7 +390,7 @@ bool Impaginatore::sistemaTabella(QTextTable& t, int& riparti)
     const QTextBlock primo = m_doc.findBlock(t.firstPosition());
     if (righeTotali - intestazioni <= kRigheTabellaCorta &&
         pagina(tutta.alto) != pagina(tutta.basso - kTolleranza) && tutta.basso - tutta.alto <= m_h)
-        return interrompiPrima(primo);
+        return interrompiPrima(primo, &riparti);
     qreal altezzaIntestazioni = 0;
     if (intestazioni > 0) {
         const Righe prima = estensioneRiga(t, 0), ultima = estensioneRiga(t, intestazioni - 1);
@@ -350,7 +406,7 @@ bool Impaginatore::sistemaTabella(QTextTable& t, int& riparti)
         if (!tenere || x.basso - x.alto > m_h - altezzaIntestazioni)
             continue;
         if (r == intestazioni)
-            return interrompiPrima(primo);
+            return interrompiPrima(primo, &riparti);
         dividiTabella(t, r, intestazioni);
         return true;
     }
@@ -447,6 +503,14 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
             cursore.setBlockFormat(b.blockFormat());
             cursore.setBlockCharFormat(b.charFormat());
         }
+        // A table at the end gets an empty paragraph after it, which is no paragraph
+        // of the text: it takes no format of the paragraph that came next.
+        const QTextBlock coda = testo->lastBlock();
+        if (coda.length() <= 1 && coda.previous().isValid() && tabellaEsterna(coda.previous())) {
+            QTextCursor c(coda);
+            c.setBlockFormat(QTextBlockFormat());
+            c.setBlockCharFormat(QTextCharFormat());
+        }
         // The stretch starts a page; a break before its first paragraph or table
         // would leave that page empty.
         QTextCursor testa(testo.get());
@@ -469,13 +533,38 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
     return pezzi;
 }
 
+void ScalaRientri(QTextDocument& documento, int dpi)
+{
+    const int prima =
+        documento.property(kDpiRientri).isValid() ? documento.property(kDpiRientri).toInt() : 96;
+    if (prima == dpi || dpi <= 0)
+        return;
+    const qreal k = qreal(dpi) / prima;
+    QTextCursor modifica(&documento);
+    modifica.beginEditBlock();
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (f.leftMargin() == 0 && f.rightMargin() == 0 && f.textIndent() == 0)
+            continue;
+        f.setLeftMargin(f.leftMargin() * k);
+        f.setRightMargin(f.rightMargin() * k);
+        f.setTextIndent(f.textIndent() * k);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    modifica.endEditBlock();
+    documento.setProperty(kDpiRientri, dpi);
+}
+
 int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina)
 {
+    ScalaRientri(pezzo, dispositivo.logicalDpiX());
     pezzo.documentLayout()->setPaintDevice(&dispositivo);
     pezzo.setPageSize(pagina);
     if (!coordinateValide(pezzo))
         return 0;
-    Impaginatore(pezzo, pagina.height()).esegui();
+    Impaginatore impaginatore(pezzo, pagina.height());
+    impaginatore.esegui();
+    impaginatore.separaAlleInterruzioni();
     if (!coordinateValide(pezzo))
         return 0;
     return std::max(1, pezzo.pageCount());

@@ -47,4 +47,10 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
 // overflow on this device.
 int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina);
 
+// Gives the paragraphs' side margins and first-line indents of a copy made for
+// printing in the pixels of a device of `dpi` dots per inch. Qt's layout takes them as
+// the device's pixels, unlike the space above and below, which it scales; a document's
+// lengths are pixels at 96 dpi. Scaling again for another device starts from the last.
+void ScalaRientri(QTextDocument& documento, int dpi);
+
 } // namespace orvane::editor
