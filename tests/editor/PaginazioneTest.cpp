@@ -187,8 +187,9 @@ TEST_F(Impaginazione, HeaderRowsAreRepeatedOnEveryPageOfTheTable)
         const Parola* intestazione = pagina.cerca(QStringLiteral("Intestazione"));
         ASSERT_TRUE(intestazione);
         for (const Parola& p : pagina.parole) {
-            if (p.testo.startsWith(QStringLiteral("Voce")))
+            if (p.testo.startsWith(QStringLiteral("Voce"))) {
                 EXPECT_LT(intestazione->riquadro.top(), p.riquadro.top()) << p.testo.toStdString();
+            }
         }
     }
 }
