@@ -40,16 +40,22 @@ FascePagina::FascePagina(const QTextDocument& documento, QPaintDevice& dispositi
     m_bassoPiede = pagina.bottom() - mezzoPollice;
     const qreal distanza = dispositivo.logicalDpiY() * kDistanzaPollici;
 
-    // The tallest of each kind, so that every page's body has one rectangle.
+    // The tallest of each kind, of every section, so that every page's body has one
+    // rectangle.
     using rtf::Fascia;
     using rtf::PagineFascia;
     qreal intestazione = 0, piede = 0;
-    for (PagineFascia pagine :
-         {PagineFascia::Tutte, PagineFascia::Sinistre, PagineFascia::Destre, PagineFascia::Prima}) {
-        if (const QTextDocument* t = rtf::TestoFascia(&documento, Fascia::Intestazione, pagine))
-            intestazione = std::max(intestazione, impagina(*t, 1, 1)->size().height());
-        if (const QTextDocument* t = rtf::TestoFascia(&documento, Fascia::PieDiPagina, pagine))
-            piede = std::max(piede, impagina(*t, 1, 1)->size().height());
+    for (int sezione = 0; sezione < rtf::NumeroSezioni(&documento); ++sezione) {
+        for (PagineFascia pagine :
+             {PagineFascia::Tutte, PagineFascia::Sinistre, PagineFascia::Destre, PagineFascia::Prima}) {
+            const QString uno = QStringLiteral("1");
+            if (const QTextDocument* t =
+                    rtf::TestoFasciaSezione(&documento, sezione, Fascia::Intestazione, pagine))
+                intestazione = std::max(intestazione, impagina(*t, uno, uno)->size().height());
+            if (const QTextDocument* t =
+                    rtf::TestoFasciaSezione(&documento, sezione, Fascia::PieDiPagina, pagine))
+                piede = std::max(piede, impagina(*t, uno, uno)->size().height());
+        }
     }
     if (intestazione > 0)
         m_corpo.setTop(std::max(m_corpo.top(), m_altoIntestazione + intestazione + distanza));
@@ -59,10 +65,11 @@ FascePagina::FascePagina(const QTextDocument& documento, QPaintDevice& dispositi
 
 FascePagina::~FascePagina() = default;
 
-std::unique_ptr<QTextDocument> FascePagina::impagina(const QTextDocument& testo, int pagina, int pagine) const
+std::unique_ptr<QTextDocument> FascePagina::impagina(const QTextDocument& testo, const QString& numero,
+                                                     const QString& totale) const
 {
     std::unique_ptr<QTextDocument> copia(testo.clone());
-    rtf::CompilaCampiPagina(copia.get(), pagina, pagine);
+    rtf::CompilaCampiPagina(copia.get(), numero, totale);
     copia->setDocumentMargin(0);
     // The document's lengths are pixels at 96 dpi.
     AdattaAllaLarghezza(*copia, m_resa.width() * 96.0 / m_dispositivo.logicalDpiX());
@@ -72,14 +79,17 @@ std::unique_ptr<QTextDocument> FascePagina::impagina(const QTextDocument& testo,
     return copia;
 }
 
-void FascePagina::disegna(QPainter& painter, int pagina, int pagine) const
+void FascePagina::disegna(QPainter& painter, const Pagina& p) const
 {
-    if (const QTextDocument* t = rtf::FasciaDellaPagina(&m_documento, rtf::Fascia::Intestazione, pagina)) {
-        const std::unique_ptr<QTextDocument> testo = impagina(*t, pagina, pagine);
+    using rtf::Fascia;
+    if (const QTextDocument* t = rtf::FasciaDellaPaginaDellaSezione(
+            &m_documento, p.sezione, Fascia::Intestazione, p.nellaSezione, p.nelDocumento)) {
+        const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale);
         disegnaTesto(painter, *testo, QPointF(m_resa.left(), m_altoIntestazione));
     }
-    if (const QTextDocument* t = rtf::FasciaDellaPagina(&m_documento, rtf::Fascia::PieDiPagina, pagina)) {
-        const std::unique_ptr<QTextDocument> testo = impagina(*t, pagina, pagine);
+    if (const QTextDocument* t = rtf::FasciaDellaPaginaDellaSezione(
+            &m_documento, p.sezione, Fascia::PieDiPagina, p.nellaSezione, p.nelDocumento)) {
+        const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale);
         disegnaTesto(painter, *testo, QPointF(m_resa.left(), m_bassoPiede - testo->size().height()));
     }
 }

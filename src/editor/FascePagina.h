@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 
 #include <memory>
 
@@ -28,12 +29,24 @@ public:
     // take beyond their half inch.
     QRectF corpo() const { return m_corpo; }
 
-    // Draws the header and footer of page `pagina` (from 1) of `pagine`, with the
-    // page fields filled in.
-    void disegna(QPainter& painter, int pagina, int pagine) const;
+    // Where a page stands: its section, its place in the section (from 1) and in the
+    // document (from 1), and what its page fields show: its number and the count.
+    struct Pagina
+    {
+        int sezione = 0;
+        int nellaSezione = 1;
+        int nelDocumento = 1;
+        QString numero;
+        QString totale;
+    };
+
+    // Draws the header and footer of the page, those of its section, with the page
+    // fields filled in.
+    void disegna(QPainter& painter, const Pagina& pagina) const;
 
 private:
-    std::unique_ptr<QTextDocument> impagina(const QTextDocument& testo, int pagina, int pagine) const;
+    std::unique_ptr<QTextDocument> impagina(const QTextDocument& testo, const QString& numero,
+                                            const QString& totale) const;
 
     const QTextDocument& m_documento;
     QPaintDevice& m_dispositivo;

@@ -470,18 +470,31 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
         int inizio;
         int finePrecedente;
         bool paragrafo;
+        int sezione;
+        bool iniziaSezione;
     };
-    std::vector<Taglio> tagli{{inizio, inizio, true}};
+    std::vector<Taglio> tagli{{inizio, inizio, true, 0, false}};
+    int sezione = 0;
     for (QTextFrame::iterator it = documento.rootFrame()->begin(); !it.atEnd(); ++it) {
-        Taglio t{-1, -1, true};
-        if (QTextFrame* f = it.currentFrame()) {
-            if (interruzioneForzata(f->frameFormat()))
-                t = {f->firstPosition() - 1, f->firstPosition() - 1, false};
-        } else if (interruzioneForzata(it.currentBlock().blockFormat())) {
-            t = {it.currentBlock().position(), it.currentBlock().position() - 1, true};
+        const QTextFormat formato = it.currentFrame() ? QTextFormat(it.currentFrame()->frameFormat())
+                                                      : it.currentBlock().blockFormat();
+        const int qui =
+            it.currentFrame() ? it.currentFrame()->firstPosition() - 1 : it.currentBlock().position();
+        const bool nuovaSezione = formato.intProperty(rtf::prop::Sezione) > 0;
+        if (nuovaSezione)
+            sezione = formato.intProperty(rtf::prop::Sezione);
+        if (qui <= inizio) {
+            // The section the range starts in.
+            tagli.front().sezione = sezione;
+            tagli.front().iniziaSezione = nuovaSezione && qui == inizio;
+            continue;
         }
-        if (t.inizio > inizio && t.inizio < fine)
-            tagli.push_back(t);
+        if (qui >= fine)
+            break;
+        if (interruzioneForzata(formato)) {
+            const int finePrecedente = it.currentFrame() ? qui : qui - 1;
+            tagli.push_back({qui, finePrecedente, !it.currentFrame(), sezione, nuovaSezione});
+        }
     }
     std::vector<Pezzo> pezzi;
     for (size_t i = 0; i < tagli.size(); ++i) {
@@ -528,6 +541,8 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
         PreparaBordiParagrafo(*testo);
         Pezzo pezzo;
         pezzo.testo = std::move(testo);
+        pezzo.sezione = tagli[i].sezione;
+        pezzo.iniziaSezione = tagli[i].iniziaSezione;
         pezzi.push_back(std::move(pezzo));
     }
     return pezzi;

@@ -26,6 +26,8 @@ struct Pezzo
     std::unique_ptr<QPaintDevice> misura;
     qreal scala = 1.0;
     std::vector<Riquadro> riquadri; // its paragraph borders, once it is laid out
+    int sezione = 0;                // the section it belongs to (Fasce.h)
+    bool iniziaSezione = false;     // it is the start of that section
 };
 
 // The characters [inizio, fine) of `documento` cut at its forced page breaks into

@@ -2,6 +2,7 @@
 
 #include "AdattaLarghezza.h"
 #include "BordiParagrafo.h"
+#include "Fasce.h"
 #include "FascePagina.h"
 #include "Impaginazione.h"
 
@@ -129,11 +130,41 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         pagine += pezzo.pagine;
     }
 
+    // The numbering runs from the first page, and anew from each section that restarts
+    // it (\pgnrestart); a page count shows the pages of its run, so that each report of
+    // a collection printed as its own section counts its own.
+    struct Corsa
+    {
+        int inizio = 1;
+        int pagine = 0;
+    };
+    std::vector<Corsa> corse;
+    std::vector<int> corsaDelPezzo(pezzi.size()), primaNellaCorsa(pezzi.size()),
+        primaNellaSezione(pezzi.size());
+    int nellaSezione = 0;
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione);
+        if (corse.empty())
+            corse.push_back({pezzi[i].sezione == 0 || opzioni.ricomincia ? opzioni.inizio : 1, 0});
+        else if (pezzi[i].iniziaSezione && opzioni.ricomincia)
+            corse.push_back({opzioni.inizio, 0});
+        if (pezzi[i].iniziaSezione)
+            nellaSezione = 0;
+        corsaDelPezzo[i] = int(corse.size()) - 1;
+        primaNellaCorsa[i] = corse.back().pagine;
+        primaNellaSezione[i] = nellaSezione;
+        corse.back().pagine += pezzi[i].pagine;
+        nellaSezione += pezzi[i].pagine;
+    }
+
     QPainter painter;
     if (!painter.begin(&dispositivo))
         return fallisce(QStringLiteral("la stampa non è stata avviata"));
     int numero = 0;
-    for (const Pezzo& pezzo : pezzi) {
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        const Pezzo& pezzo = pezzi[i];
+        const Corsa& corsa = corse[size_t(corsaDelPezzo[i])];
+        const uint8_t formato = rtf::OpzioniDellaSezione(&documento, pezzo.sezione).formato;
         const qreal scala = pezzo.scala;
         const QSizeF pagina = corpo.size() / scala;
         const qreal margine = corpo.left() / scala;
@@ -159,7 +190,13 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             DisegnaRiquadri(pezzo.riquadri, painter, vista);
             pezzo.testo->documentLayout()->draw(&painter, contesto);
             painter.restore();
-            fasce.disegna(painter, numero + 1, pagine);
+            FascePagina::Pagina qui;
+            qui.sezione = pezzo.sezione;
+            qui.nellaSezione = primaNellaSezione[i] + p + 1;
+            qui.nelDocumento = numero + 1;
+            qui.numero = rtf::NumeroNelFormato(corsa.inizio + primaNellaCorsa[i] + p, formato);
+            qui.totale = rtf::NumeroNelFormato(corsa.inizio + corsa.pagine - 1, formato);
+            fasce.disegna(painter, qui);
         }
     }
     if (!painter.end())

@@ -194,6 +194,38 @@ TEST_F(Impaginazione, HeaderRowsAreRepeatedOnEveryPageOfTheTable)
     }
 }
 
+TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
+{
+    // Two reports as sections: the second restarts the numbering and counts its own
+    // pages; its title page (\\titlepg) has neither header nor footer, having no
+    // first-page ones, but counts; the third goes on in roman numbers.
+    const QByteArray piede = "{\\footer\\pard Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di "
+                             "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
+    const QByteArray rtf = "{\\header\\pard Primo\\par}" + piede + riempimento(70, "Uno") +
+                           "\\sect\\sectd\\pgnrestart\\titlepg{\\header\\pard Secondo\\par}" + piede +
+                           riempimento(120, "Due") + "\\sect\\sectd\\pgnlcrm{\\header\\pard Terzo\\par}" +
+                           riempimento(10, "Tre");
+    const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
+    ASSERT_EQ(pagine.size(), 6);
+    const QStringList attese[] = {
+        {QStringLiteral("Primo"), QStringLiteral("Uno1"), QStringLiteral("Pagina 1 di 2")},
+        {QStringLiteral("Primo"), QStringLiteral("Uno70"), QStringLiteral("Pagina 2 di 2")},
+        {QStringLiteral("Due1")},
+        {QStringLiteral("Secondo"), QStringLiteral("Pagina 2 di 4")},
+        {QStringLiteral("Secondo"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
+        {QStringLiteral("Terzo"), QStringLiteral("Tre1"), QStringLiteral("Pagina iv di iv")},
+    };
+    for (int p = 0; p < 6; ++p) {
+        SCOPED_TRACE(p + 1);
+        const QString testo = pagine[p].testo();
+        for (const QString& atteso : attese[p])
+            EXPECT_TRUE(testo.contains(atteso)) << testo.toStdString();
+    }
+    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Secondo"))) << "the title page has no header";
+    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Pagina")));
+    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
+}
+
 // How much of the line of pixels from `da` in steps of `passo`, `quanti` of them, is dark.
 double parteScura(const QImage& pagina, QPoint da, QPoint passo, int quanti)
 {

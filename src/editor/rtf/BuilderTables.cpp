@@ -158,6 +158,8 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         tf.setHeaderRowCount(headers);
     if (props.pageBreakBefore)
         tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (props.section > 0)
+        tf.setProperty(prop::Sezione, props.section);
 
     // A table at the start of a frame (the document, a cell) gets an empty block
     // before it from Qt; that block is no paragraph of the file, so it keeps no

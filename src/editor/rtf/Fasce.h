@@ -4,6 +4,9 @@
 // the body on every printed page. The editor pane shows the body only; these texts
 // are kept with the document so that printing shows them and saving writes them back.
 
+#include <QList>
+#include <QString>
+
 #include <cstdint>
 
 class QTextDocument;
@@ -54,6 +57,50 @@ void ImpostaOpzioniFasce(QTextDocument* documento, const OpzioniFasce& opzioni);
 // pages, or the right or left pages' text when only that was given. Null: nothing.
 const QTextDocument* FasciaDellaPagina(const QTextDocument* documento, Fascia fascia, int pagina);
 
+// Sections (\sect): the first is the document's; each later one starts at the
+// paragraph or table that carries its number (prop::Sezione) and may have running
+// texts of its own. A section without a text of some kind takes that of the section
+// before it, as word processors link them.
+
+// How a section's pages are numbered (\pgndec, \pgnucrm, \pgnlcrm, \pgnucltr, \pgnlcltr).
+enum FormatoNumero : uint8_t
+{
+    Decimale,
+    RomaniMaiuscoli,
+    RomaniMinuscoli,
+    LettereMaiuscole,
+    LettereMinuscole,
+};
+
+struct OpzioniSezione
+{
+    bool primaPaginaDistinta = false; // \titlepg; for the first section, the document's
+    bool ricomincia = false;          // \pgnrestart: its pages are numbered anew
+    int inizio = 1;                   // \pgnstarts: the number of its first page then
+    uint8_t formato = Decimale;
+};
+
+// How many sections the document has: at least one.
+int NumeroSezioni(const QTextDocument* documento);
+OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione);
+// The options of every section, the first's first; its \titlepg stays the document's.
+void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>& sezioni);
+
+// The running text of that kind of section `sezione` itself (0: the document's).
+QTextDocument* TestoFasciaSezione(const QTextDocument* documento, int sezione, Fascia fascia,
+                                  PagineFascia pagine);
+QTextDocument* CreaTestoFasciaSezione(QTextDocument* documento, int sezione, Fascia fascia,
+                                      PagineFascia pagine);
+
+// The running text printed on page `paginaNellaSezione` (1 for its first) of section
+// `sezione`, page `pagina` of the document (whose parity \facingp goes by), chosen as
+// FasciaDellaPagina chooses it, from the section or the ones before it.
+const QTextDocument* FasciaDellaPaginaDellaSezione(const QTextDocument* documento, int sezione, Fascia fascia,
+                                                   int paginaNellaSezione, int pagina);
+
+// A page number as the section's format writes it: 4, IV, iv, D, d.
+QString NumeroNelFormato(int numero, uint8_t formato);
+
 // What a page field of a header or footer shows, kept as the value of
 // prop::PageField on its characters.
 enum CampoPagina : uint8_t
@@ -66,5 +113,6 @@ enum CampoPagina : uint8_t
 // Puts the page's number and the page count into the page fields of `testo`, a
 // copy made for printing one page. The fields keep their format and stay fields.
 void CompilaCampiPagina(QTextDocument* testo, int pagina, int pagine);
+void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QString& pagine);
 
 } // namespace orvane::rtf

@@ -145,6 +145,7 @@ struct ParaProps
     uint8_t align = 0; // 0 left, 1 centre, 2 right, 3 justify
     bool inTable = false;
     bool pageBreakBefore = false;
+    int section = 0; // on the first paragraph or table of a section after the first: its number
     bool keepNext = false;
     bool keep = false;
     int8_t widowControl = -1; // \widctlpar 1, \nowidctlpar 0, neither -1
@@ -299,6 +300,17 @@ struct PageSetup
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// A section's page numbering and, for the sections after the first, their own running
+// texts and \titlepg; those of the first are the document's.
+struct SectionProps
+{
+    bool titlePage = false; // \titlepg
+    bool restart = false;   // \pgnrestart
+    int start = 1;          // \pgnstarts
+    uint8_t format = 0;     // FormatoNumero
+    std::deque<HeaderFooter> headersFooters;
+};
+
 struct Model
 {
     std::vector<Block> body;
@@ -313,9 +325,11 @@ struct Model
     std::vector<Block> notes; // footnotes, shown after the body
     // Stories read into them hold references to their blocks: a deque keeps them.
     std::deque<HeaderFooter> headersFooters;
-    bool titlePage = false;   // \titlepg
-    bool facingPages = false; // \facingp
-    int defaultFont = 0;      // \deff: the font number of text without \f
+    bool titlePage = false;            // \titlepg
+    bool facingPages = false;          // \facingp
+    SectionProps firstSection;         // the numbering of the first section
+    std::deque<SectionProps> sections; // the sections after the first, from \sect
+    int defaultFont = 0;               // \deff: the font number of text without \f
     PageSetup page;
     int defaultTab = 0; // \deftab, twips
     int language = -1;  // \deflang, -1 when the file gives none

@@ -56,12 +56,15 @@ bool ReaderImpl::headerFooterDestination(Kw kw)
     // others are skipped.
     if (m_stories.size() > 1 || m_headerFooterDepth > 0)
         return false;
-    for (const HeaderFooter& hf : m_model.headersFooters) {
+    // Those of a later section are its own.
+    std::deque<HeaderFooter>& list =
+        m_section == 0 ? m_model.headersFooters : currentSection().headersFooters;
+    for (const HeaderFooter& hf : list) {
         if (hf.footer == uint8_t(fascia) && hf.pages == uint8_t(pagine))
             return false;
     }
-    m_model.headersFooters.push_back(HeaderFooter{uint8_t(fascia), uint8_t(pagine), {}});
-    openStory(m_model.headersFooters.back().blocks, StoryKind::HeaderFooter);
+    list.push_back(HeaderFooter{uint8_t(fascia), uint8_t(pagine), {}});
+    openStory(list.back().blocks, StoryKind::HeaderFooter);
     ++m_headerFooterDepth;
     return true;
 }
@@ -70,7 +73,26 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
 {
     switch (kw) {
     case Kw::titlepg:
-        m_model.titlePage = toggle(t);
+        if (m_section == 0)
+            m_model.titlePage = toggle(t);
+        else
+            currentSection().titlePage = toggle(t);
+        return true;
+    case Kw::pgnrestart:
+        currentSection().restart = true;
+        return true;
+    case Kw::pgncont:
+        currentSection().restart = false;
+        return true;
+    case Kw::pgnstarts:
+        currentSection().start = t.hasParam ? std::clamp(t.param, 0, 32767) : 1;
+        return true;
+    case Kw::pgndec:
+    case Kw::pgnucrm:
+    case Kw::pgnlcrm:
+    case Kw::pgnucltr:
+    case Kw::pgnlcltr:
+        currentSection().format = uint8_t(int(kw) - int(Kw::pgndec));
         return true;
     case Kw::facingp:
         m_model.facingPages = toggle(t);
