@@ -226,6 +226,43 @@ TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
     EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
 }
 
+TEST_F(Impaginazione, DocumentsReadOneAfterAnotherKeepTheirSectionsAndNumbering)
+{
+    // As the reports of a collection come in: each with its header and a numbering of
+    // its own, the third without one, so going on from the second's.
+    auto report = [](const char* nome, int righe, bool ricomincia) {
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Liberation Sans;}}\\f0\\fs24 " +
+               QByteArray(ricomincia ? "\\pgnrestart" : "") + "{\\header\\pard " + nome +
+               "\\par}{\\footer\\pard Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di "
+               "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\\pard\\pagebb " +
+               nome + "0\\par\n" + riempimento(righe, nome) + "}";
+    };
+    QTextDocument documento;
+    ASSERT_EQ(
+        rtf::LeggiRtfInSequenza(
+            {report("Alfa", 70, true), report("Beta", 10, true), report("Gamma", 10, false)}, &documento),
+        3);
+    const QString pdf = cartella.filePath(QStringLiteral("sequenza.pdf"));
+    QString errore;
+    ASSERT_TRUE(EsportaTestoPdf(documento, 0, documento.characterCount() - 1,
+                                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                                pdf, QStringLiteral("Sequenza"), &errore))
+        << errore.toStdString();
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 4);
+    const QStringList attese[] = {
+        {QStringLiteral("Alfa Alfa0 Alfa1"), QStringLiteral("Pagina 1 di 2")},
+        {QStringLiteral("Alfa"), QStringLiteral("Alfa70"), QStringLiteral("Pagina 2 di 2")},
+        {QStringLiteral("Beta Beta0"), QStringLiteral("Pagina 1 di 2")},
+        {QStringLiteral("Gamma Gamma0"), QStringLiteral("Pagina 2 di 2")},
+    };
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p + 1);
+        for (const QString& atteso : attese[p])
+            EXPECT_TRUE(pagine[p].testo().contains(atteso)) << pagine[p].testo().toStdString();
+    }
+}
+
 // How much of the line of pixels from `da` in steps of `passo`, `quanti` of them, is dark.
 double parteScura(const QImage& pagina, QPoint da, QPoint passo, int quanti)
 {
