@@ -35,32 +35,34 @@ FascePagina::FascePagina(const QTextDocument& documento, QPaintDevice& dispositi
                          const QRectF& resa)
     : m_documento(documento), m_dispositivo(dispositivo), m_resa(resa), m_corpo(resa)
 {
-    const qreal mezzoPollice = dispositivo.logicalDpiY() / 2.0;
-    m_altoIntestazione = pagina.top() + mezzoPollice;
-    m_bassoPiede = pagina.bottom() - mezzoPollice;
+    // Each section's header and footer stand at its distances from the page's edges
+    // (\headery, \footery; half an inch unless it says otherwise).
+    const qreal pixelPerTwip = dispositivo.logicalDpiY() / 1440.0;
+    const int sezioni = rtf::NumeroSezioni(&documento);
+    for (int k = 0; k < sezioni; ++k) {
+        const rtf::OpzioniSezione o = rtf::OpzioniDellaSezione(&documento, k);
+        m_altoIntestazione.push_back(pagina.top() + o.distanzaIntestazione * pixelPerTwip);
+        m_bassoPiede.push_back(pagina.bottom() - o.distanzaPiede * pixelPerTwip);
+    }
     const qreal distanza = dispositivo.logicalDpiY() * kDistanzaPollici;
 
     // The tallest of each kind, of every section, so that every page's body has one
     // rectangle.
-    using rtf::Fascia;
-    using rtf::PagineFascia;
-    qreal intestazione = 0, piede = 0;
-    for (int sezione = 0; sezione < rtf::NumeroSezioni(&documento); ++sezione) {
-        for (PagineFascia pagine :
-             {PagineFascia::Tutte, PagineFascia::Sinistre, PagineFascia::Destre, PagineFascia::Prima}) {
-            const QString uno = QStringLiteral("1");
-            if (const QTextDocument* t =
-                    rtf::TestoFasciaSezione(&documento, sezione, Fascia::Intestazione, pagine))
-                intestazione = std::max(intestazione, impagina(*t, uno, uno)->size().height());
-            if (const QTextDocument* t =
-                    rtf::TestoFasciaSezione(&documento, sezione, Fascia::PieDiPagina, pagine))
-                piede = std::max(piede, impagina(*t, uno, uno)->size().height());
-        }
-    }
-    if (intestazione > 0)
-        m_corpo.setTop(std::max(m_corpo.top(), m_altoIntestazione + intestazione + distanza));
-    if (piede > 0)
-        m_corpo.setBottom(std::min(m_corpo.bottom(), m_bassoPiede - piede - distanza));
+    qreal alto = m_corpo.top(), basso = m_corpo.bottom();
+    const QString uno = QStringLiteral("1");
+    rtf::PerOgniFascia(&documento,
+                       [&](int sezione, rtf::Fascia fascia, rtf::PagineFascia, const QTextDocument* t) {
+                           const size_t k = size_t(std::clamp(sezione, 0, sezioni - 1));
+                           const qreal altezza = impagina(*t, uno, uno)->size().height();
+                           if (altezza <= 0)
+                               return;
+                           if (fascia == rtf::Fascia::Intestazione)
+                               alto = std::max(alto, m_altoIntestazione[k] + altezza + distanza);
+                           else
+                               basso = std::min(basso, m_bassoPiede[k] - altezza - distanza);
+                       });
+    m_corpo.setTop(alto);
+    m_corpo.setBottom(basso);
 }
 
 FascePagina::~FascePagina() = default;
@@ -85,12 +87,13 @@ void FascePagina::disegna(QPainter& painter, const Pagina& p) const
     if (const QTextDocument* t = rtf::FasciaDellaPaginaDellaSezione(
             &m_documento, p.sezione, Fascia::Intestazione, p.nellaSezione, p.nelDocumento)) {
         const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale);
-        disegnaTesto(painter, *testo, QPointF(m_resa.left(), m_altoIntestazione));
+        disegnaTesto(painter, *testo, QPointF(m_resa.left(), m_altoIntestazione[sezione(p)]));
     }
     if (const QTextDocument* t = rtf::FasciaDellaPaginaDellaSezione(
             &m_documento, p.sezione, Fascia::PieDiPagina, p.nellaSezione, p.nelDocumento)) {
         const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale);
-        disegnaTesto(painter, *testo, QPointF(m_resa.left(), m_bassoPiede - testo->size().height()));
+        disegnaTesto(painter, *testo,
+                     QPointF(m_resa.left(), m_bassoPiede[sezione(p)] - testo->size().height()));
     }
 }
 

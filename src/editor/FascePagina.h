@@ -3,7 +3,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -13,8 +15,9 @@ namespace orvane::editor {
 
 // The running headers and footers of a document as they print on one device. The
 // header's top stands half an inch below the page's, the footer's bottom half an
-// inch above the page's bottom, both as wide as the text; the body keeps its
-// rectangle unless one of them is too tall for the half inch it has.
+// inch above the page's bottom, or as far as their section says (\headery,
+// \footery), both as wide as the text; the body keeps its rectangle unless one of
+// them is too tall for the room it has.
 class FascePagina
 {
 public:
@@ -51,8 +54,13 @@ private:
     const QTextDocument& m_documento;
     QPaintDevice& m_dispositivo;
     QRectF m_resa;
-    qreal m_altoIntestazione = 0; // top of the header
-    qreal m_bassoPiede = 0;       // bottom of the footer
+    size_t sezione(const Pagina& p) const
+    {
+        return size_t(std::clamp(p.sezione, 0, int(m_altoIntestazione.size()) - 1));
+    }
+
+    std::vector<qreal> m_altoIntestazione; // top of the header, by section
+    std::vector<qreal> m_bassoPiede;       // bottom of the footer, by section
     QRectF m_corpo;
 };
 

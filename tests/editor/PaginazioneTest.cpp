@@ -198,13 +198,14 @@ TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
 {
     // Two reports as sections: the second restarts the numbering and counts its own
     // pages; its title page (\\titlepg) has neither header nor footer, having no
-    // first-page ones, but counts; the third goes on in roman numbers.
+    // first-page ones, but counts; the third goes on in roman numbers, its header an
+    // inch from the page's top instead of half an inch.
     const QByteArray piede = "{\\footer\\pard Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di "
                              "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
-    const QByteArray rtf = "{\\header\\pard Primo\\par}" + piede + riempimento(70, "Uno") +
-                           "\\sect\\sectd\\pgnrestart\\titlepg{\\header\\pard Secondo\\par}" + piede +
-                           riempimento(120, "Due") + "\\sect\\sectd\\pgnlcrm{\\header\\pard Terzo\\par}" +
-                           riempimento(10, "Tre");
+    const QByteArray rtf =
+        "{\\header\\pard Primo\\par}" + piede + riempimento(70, "Uno") +
+        "\\sect\\sectd\\pgnrestart\\titlepg{\\header\\pard Secondo\\par}" + piede + riempimento(120, "Due") +
+        "\\sect\\sectd\\pgnlcrm\\headery1440{\\header\\pard Terzo\\par}" + riempimento(10, "Tre");
     const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
     ASSERT_EQ(pagine.size(), 6);
     const QStringList attese[] = {
@@ -224,6 +225,10 @@ TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
     EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Secondo"))) << "the title page has no header";
     EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Pagina")));
     EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
+    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Primo")));
+    ASSERT_TRUE(pagine[5].cerca(QStringLiteral("Terzo")));
+    EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Primo"))->riquadro.top(), 36, 4);
+    EXPECT_NEAR(pagine[5].cerca(QStringLiteral("Terzo"))->riquadro.top(), 72, 4);
 }
 
 TEST_F(Impaginazione, DocumentsReadOneAfterAnotherKeepTheirSectionsAndNumbering)

@@ -8,7 +8,7 @@ namespace {
 
 OpzioniSezione sectionOptions(const SectionProps& s)
 {
-    return OpzioniSezione{s.titlePage, s.restart, s.start, s.format};
+    return OpzioniSezione{s.titlePage, s.restart, s.start, s.format, s.headerY, s.footerY};
 }
 
 void buildTexts(Model& model, std::deque<HeaderFooter>& texts, int section, QTextDocument* doc)
@@ -35,7 +35,8 @@ void buildHeadersFooters(Model& model, QTextDocument* doc)
         buildTexts(model, model.sections[k].headersFooters, int(k + 1), doc);
     }
     const bool numbered = sections.size() > 1 || sections[0].ricomincia || sections[0].inizio != 1 ||
-                          sections[0].formato != Decimale;
+                          sections[0].formato != Decimale || sections[0].distanzaIntestazione != 720 ||
+                          sections[0].distanzaPiede != 720;
     if (numbered)
         ImpostaOpzioniSezioni(doc, sections);
 }
@@ -45,7 +46,8 @@ void appendSections(Model& model, QTextDocument* doc, QList<OpzioniSezione>& sec
     // A document with running texts or a numbering of its own becomes a section of
     // its own; those it has after its first follow it.
     const bool own = !model.headersFooters.empty() || model.titlePage || model.firstSection.restart ||
-                     model.firstSection.start != 1 || model.firstSection.format != Decimale;
+                     model.firstSection.start != 1 || model.firstSection.format != Decimale ||
+                     model.firstSection.headerY != 720 || model.firstSection.footerY != 720;
     if (own && !model.body.empty()) {
         OpzioniSezione first = sectionOptions(model.firstSection);
         first.primaPaginaDistinta = model.titlePage;

@@ -91,11 +91,15 @@ OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione)
     const QVariantList tutte = documento->property(kSezioni).toList();
     if (sezione >= 0 && sezione < tutte.size()) {
         const QVariantList v = tutte.at(sezione).toList();
-        if (v.size() == 4) {
+        if (v.size() >= 4) {
             o.primaPaginaDistinta = v.at(0).toBool();
             o.ricomincia = v.at(1).toBool();
             o.inizio = v.at(2).toInt();
             o.formato = uint8_t(std::clamp(v.at(3).toInt(), 0, int(LettereMinuscole)));
+        }
+        if (v.size() >= 6) {
+            o.distanzaIntestazione = std::clamp(v.at(4).toInt(), 0, 31680);
+            o.distanzaPiede = std::clamp(v.at(5).toInt(), 0, 31680);
         }
     }
     if (sezione == 0)
@@ -109,7 +113,8 @@ void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>
         return;
     QVariantList tutte;
     for (const OpzioniSezione& o : sezioni)
-        tutte.append(QVariant(QVariantList{o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato)}));
+        tutte.append(QVariant(QVariantList{o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato),
+                                           o.distanzaIntestazione, o.distanzaPiede}));
     documento->setProperty(kSezioni, tutte);
 }
 
@@ -156,6 +161,29 @@ const QTextDocument* FasciaDellaPaginaDellaSezione(const QTextDocument* document
         }
     }
     return nullptr;
+}
+
+void PerOgniFascia(const QTextDocument* documento,
+                   const std::function<void(int sezione, Fascia, PagineFascia, const QTextDocument*)>& azione)
+{
+    if (!documento)
+        return;
+    // The names: "orvaneFascia-F-P" for the document's, "orvaneFascia-sN-F-P" for section N's.
+    for (const QTextDocument* t : documento->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly)) {
+        const QString nome = t->objectName();
+        if (!nome.startsWith(QLatin1String("orvaneFascia-")))
+            continue;
+        QStringList parti = nome.mid(13).split(u'-');
+        int sezione = 0;
+        if (parti.size() == 3 && parti.front().startsWith(u's'))
+            sezione = parti.takeFirst().mid(1).toInt();
+        if (parti.size() != 2)
+            continue;
+        const int fascia = parti[0].toInt(), pagine = parti[1].toInt();
+        if (fascia < 0 || fascia > 1 || pagine < 0 || pagine > 3)
+            continue;
+        azione(sezione, Fascia(fascia), PagineFascia(pagine), t);
+    }
 }
 
 QString NumeroNelFormato(int numero, uint8_t formato)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QTextDocument;
 
@@ -78,6 +79,8 @@ struct OpzioniSezione
     bool ricomincia = false;          // \pgnrestart: its pages are numbered anew
     int inizio = 1;                   // \pgnstarts: the number of its first page then
     uint8_t formato = Decimale;
+    int distanzaIntestazione = 720; // \headery: twips from the page's top to the header's
+    int distanzaPiede = 720;        // \footery: twips from the page's bottom to the footer's
 };
 
 // How many sections the document has: at least one.
@@ -97,6 +100,11 @@ QTextDocument* CreaTestoFasciaSezione(QTextDocument* documento, int sezione, Fas
 // FasciaDellaPagina chooses it, from the section or the ones before it.
 const QTextDocument* FasciaDellaPaginaDellaSezione(const QTextDocument* documento, int sezione, Fascia fascia,
                                                    int paginaNellaSezione, int pagina);
+
+// Every running text of the document, of every section, with its section and kind.
+void PerOgniFascia(
+    const QTextDocument* documento,
+    const std::function<void(int sezione, Fascia, PagineFascia, const QTextDocument*)>& azione);
 
 // A page number as the section's format writes it: 4, IV, iv, D, d.
 QString NumeroNelFormato(int numero, uint8_t formato);

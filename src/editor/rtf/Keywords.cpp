@@ -234,6 +234,8 @@ constexpr Entry kEntries[] = {
     {"footerf", Kw::footerf},
     {"titlepg", Kw::titlepg},
     {"pgnrestart", Kw::pgnrestart},
+    {"headery", Kw::headery},
+    {"footery", Kw::footery},
     {"pgncont", Kw::pgncont},
     {"pgnstarts", Kw::pgnstarts},
     {"pgndec", Kw::pgndec},

@@ -229,6 +229,8 @@ enum class Kw
     footerf,
     titlepg,
     pgnrestart,
+    headery,
+    footery,
     pgncont,
     pgnstarts,
     pgndec,

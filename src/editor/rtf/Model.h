@@ -308,6 +308,8 @@ struct SectionProps
     bool restart = false;   // \pgnrestart
     int start = 1;          // \pgnstarts
     uint8_t format = 0;     // FormatoNumero
+    int headerY = 720;      // \headery: twips from the page's top to the header's
+    int footerY = 720;      // \footery: twips from the page's bottom to the footer's
     std::deque<HeaderFooter> headersFooters;
 };
 

@@ -344,6 +344,8 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         s.restart = false;
         s.start = 1;
         s.format = 0;
+        s.headerY = 720;
+        s.footerY = 720;
         if (m_section > 0)
             s.titlePage = false;
         m_sectionNewPage = true;

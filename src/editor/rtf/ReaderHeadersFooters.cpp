@@ -81,6 +81,12 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
     case Kw::pgnrestart:
         currentSection().restart = true;
         return true;
+    case Kw::headery:
+        currentSection().headerY = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
+        return true;
+    case Kw::footery:
+        currentSection().footerY = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
+        return true;
     case Kw::pgncont:
         currentSection().restart = false;
         return true;

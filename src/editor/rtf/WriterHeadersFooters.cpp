@@ -29,6 +29,10 @@ void WriterImpl::numberingWords(const OpzioniSezione& sezione)
         m_out.word("pgnstarts", sezione.inizio);
     if (sezione.formato != Decimale && sezione.formato <= LettereMinuscole)
         m_out.word(formats[sezione.formato]);
+    if (sezione.distanzaIntestazione != 720)
+        m_out.word("headery", sezione.distanzaIntestazione);
+    if (sezione.distanzaPiede != 720)
+        m_out.word("footery", sezione.distanzaPiede);
 }
 
 void WriterImpl::runningTexts(int sezione)

@@ -196,10 +196,11 @@ TEST(HeadersFooters, ReadingAnotherFileDropsTheOldOnes)
 
 TEST(HeadersFooters, SectionsAndTheirNumberingSurviveARoundTrip)
 {
-    const QByteArray rtf = kHead + "\\pgnstarts3{\\header\\pard uno\\par}\\pard primo\\par"
-                                   "\\sect\\sectd\\pgnrestart\\pgnucrm\\titlepg{\\header\\pard due\\par}"
-                                   "{\\footerf\\pard copertina\\par}\\pard secondo\\par"
-                                   "\\sect\\sectd\\sbknone\\pard terzo\\par}";
+    const QByteArray rtf =
+        kHead + "\\pgnstarts3{\\header\\pard uno\\par}\\pard primo\\par"
+                "\\sect\\sectd\\pgnrestart\\pgnucrm\\titlepg\\headery900\\footery300{\\header\\pard due\\par}"
+                "{\\footerf\\pard copertina\\par}\\pard secondo\\par"
+                "\\sect\\sectd\\sbknone\\pard terzo\\par}";
     const auto first = load(rtf);
     ASSERT_TRUE(first);
     const auto second = load(ScriviRtf(first.get()));
@@ -212,6 +213,9 @@ TEST(HeadersFooters, SectionsAndTheirNumberingSurviveARoundTrip)
         const OpzioniSezione due = OpzioniDellaSezione(doc, 1);
         EXPECT_TRUE(due.ricomincia && due.primaPaginaDistinta);
         EXPECT_EQ(due.formato, RomaniMaiuscoli);
+        EXPECT_EQ(due.distanzaIntestazione, 900);
+        EXPECT_EQ(due.distanzaPiede, 300);
+        EXPECT_EQ(OpzioniDellaSezione(doc, 2).distanzaIntestazione, 720);
         EXPECT_FALSE(OpzioniDellaSezione(doc, 2).ricomincia);
         EXPECT_EQ(text(TestoFasciaSezione(doc, 1, Fascia::Intestazione, PagineFascia::Tutte)),
                   QStringLiteral("due"));
