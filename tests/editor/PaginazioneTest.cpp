@@ -194,6 +194,28 @@ TEST_F(Impaginazione, HeaderRowsAreRepeatedOnEveryPageOfTheTable)
     }
 }
 
+TEST_F(Impaginazione, ForcedPageBreaksBeforeParagraphsAndTablesLoseAndRepeatNothing)
+{
+    // The stretches between forced breaks are laid out apart: what stands at their
+    // edges, a table first of all, must come out whole and once.
+    QByteArray tabella;
+    for (int r = 1; r <= 4; ++r)
+        tabella += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Cella" + QByteArray::number(r) +
+                   "a\\cell\\pard\\intbl Cella" + QByteArray::number(r) + "b\\cell\\row\n";
+    const QByteArray rtf = "\\pard Inizio\\par\\page\n" + tabella + "\\pard Mezzo\\par\n" +
+                           "\\pard\\pagebb Titolo\\par\n" + QByteArray(tabella).replace("Cella", "Voce") +
+                           "\\pard Fine";
+    const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
+    ASSERT_EQ(pagine.size(), 3);
+    const QHash<QString, int> dove = pagineDelleParole(pagine);
+    EXPECT_EQ(dove.size(), 20);
+    EXPECT_EQ(dove.value(QStringLiteral("Inizio")), 0);
+    for (const char* parola : {"Cella1a", "Cella4b", "Mezzo"})
+        EXPECT_EQ(dove.value(QString::fromLatin1(parola), -1), 1) << parola;
+    for (const char* parola : {"Titolo", "Voce1a", "Voce4b", "Fine"})
+        EXPECT_EQ(dove.value(QString::fromLatin1(parola), -1), 2) << parola;
+}
+
 TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
 {
     // Two reports as sections: the second restarts the numbering and counts its own
