@@ -53,7 +53,7 @@ FascePagina::FascePagina(const QTextDocument& documento, QPaintDevice& dispositi
     rtf::PerOgniFascia(&documento,
                        [&](int sezione, rtf::Fascia fascia, rtf::PagineFascia, const QTextDocument* t) {
                            const size_t k = size_t(std::clamp(sezione, 0, sezioni - 1));
-                           const qreal altezza = impagina(*t, uno, uno)->size().height();
+                           const qreal altezza = impagina(*t, uno, uno, uno)->size().height();
                            if (altezza <= 0)
                                return;
                            if (fascia == rtf::Fascia::Intestazione)
@@ -68,10 +68,11 @@ FascePagina::FascePagina(const QTextDocument& documento, QPaintDevice& dispositi
 FascePagina::~FascePagina() = default;
 
 std::unique_ptr<QTextDocument> FascePagina::impagina(const QTextDocument& testo, const QString& numero,
-                                                     const QString& totale) const
+                                                     const QString& totale,
+                                                     const QString& totaleSezione) const
 {
     std::unique_ptr<QTextDocument> copia(testo.clone());
-    rtf::CompilaCampiPagina(copia.get(), numero, totale);
+    rtf::CompilaCampiPagina(copia.get(), numero, totale, totaleSezione);
     copia->setDocumentMargin(0);
     // The document's lengths are pixels at 96 dpi.
     AdattaAllaLarghezza(*copia, m_resa.width() * 96.0 / m_dispositivo.logicalDpiX());
@@ -86,12 +87,12 @@ void FascePagina::disegna(QPainter& painter, const Pagina& p) const
     using rtf::Fascia;
     if (const QTextDocument* t = rtf::FasciaDellaPaginaDellaSezione(
             &m_documento, p.sezione, Fascia::Intestazione, p.nellaSezione, p.nelDocumento)) {
-        const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale);
+        const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale, p.totaleSezione);
         disegnaTesto(painter, *testo, QPointF(m_resa.left(), m_altoIntestazione[sezione(p)]));
     }
     if (const QTextDocument* t = rtf::FasciaDellaPaginaDellaSezione(
             &m_documento, p.sezione, Fascia::PieDiPagina, p.nellaSezione, p.nelDocumento)) {
-        const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale);
+        const std::unique_ptr<QTextDocument> testo = impagina(*t, p.numero, p.totale, p.totaleSezione);
         disegnaTesto(painter, *testo,
                      QPointF(m_resa.left(), m_bassoPiede[sezione(p)] - testo->size().height()));
     }

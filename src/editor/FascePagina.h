@@ -40,7 +40,8 @@ public:
         int nellaSezione = 1;
         int nelDocumento = 1;
         QString numero;
-        QString totale;
+        QString totale;        // the pages of its numbering run
+        QString totaleSezione; // the pages of its section
     };
 
     // Draws the header and footer of the page, those of its section, with the page
@@ -49,7 +50,7 @@ public:
 
 private:
     std::unique_ptr<QTextDocument> impagina(const QTextDocument& testo, const QString& numero,
-                                            const QString& totale) const;
+                                            const QString& totale, const QString& totaleSezione) const;
 
     const QTextDocument& m_documento;
     QPaintDevice& m_dispositivo;

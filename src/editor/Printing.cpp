@@ -142,7 +142,9 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     std::vector<int> corsaDelPezzo(pezzi.size()), primaNellaCorsa(pezzi.size()),
         primaNellaSezione(pezzi.size());
     int nellaSezione = 0;
+    QHash<int, int> pagineDellaSezione;
     for (size_t i = 0; i < pezzi.size(); ++i) {
+        pagineDellaSezione[pezzi[i].sezione] += pezzi[i].pagine;
         const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione);
         if (corse.empty())
             corse.push_back({pezzi[i].sezione == 0 || opzioni.ricomincia ? opzioni.inizio : 1, 0});
@@ -196,6 +198,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             qui.nelDocumento = numero + 1;
             qui.numero = rtf::NumeroNelFormato(corsa.inizio + primaNellaCorsa[i] + p, formato);
             qui.totale = rtf::NumeroNelFormato(corsa.inizio + corsa.pagine - 1, formato);
+            qui.totaleSezione = rtf::NumeroNelFormato(pagineDellaSezione.value(pezzo.sezione), formato);
             fasce.disegna(painter, qui);
         }
     }

@@ -219,23 +219,25 @@ TEST_F(Impaginazione, ForcedPageBreaksBeforeParagraphsAndTablesLoseAndRepeatNoth
 TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
 {
     // Two reports as sections: the second restarts the numbering and counts its own
-    // pages; its title page (\\titlepg) has neither header nor footer, having no
-    // first-page ones, but counts; the third goes on in roman numbers, its header an
-    // inch from the page's top instead of half an inch.
+    // pages, the pages of the run (NUMPAGES) and of the section (SECTIONPAGES); its title page (\\titlepg)
+    // has neither header nor footer, having no first-page ones, but counts; the third goes on in roman
+    // numbers, its header an inch from the page's top instead of half an inch.
     const QByteArray piede = "{\\footer\\pard Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di "
                              "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
-    const QByteArray rtf =
-        "{\\header\\pard Primo\\par}" + piede + riempimento(70, "Uno") +
-        "\\sect\\sectd\\pgnrestart\\titlepg{\\header\\pard Secondo\\par}" + piede + riempimento(120, "Due") +
-        "\\sect\\sectd\\pgnlcrm\\headery1440{\\header\\pard Terzo\\par}" + riempimento(10, "Tre");
+    const QByteArray rtf = "{\\header\\pard Primo\\par}" + piede + riempimento(70, "Uno") +
+                           "\\sect\\sectd\\pgnrestart\\titlepg{\\header\\pard Secondo di "
+                           "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt 1}}\\par}" +
+                           piede + riempimento(120, "Due") +
+                           "\\sect\\sectd\\pgnlcrm\\headery1440{\\header\\pard Terzo\\par}" +
+                           riempimento(10, "Tre");
     const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
     ASSERT_EQ(pagine.size(), 6);
     const QStringList attese[] = {
         {QStringLiteral("Primo"), QStringLiteral("Uno1"), QStringLiteral("Pagina 1 di 2")},
         {QStringLiteral("Primo"), QStringLiteral("Uno70"), QStringLiteral("Pagina 2 di 2")},
         {QStringLiteral("Due1")},
-        {QStringLiteral("Secondo"), QStringLiteral("Pagina 2 di 4")},
-        {QStringLiteral("Secondo"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
+        {QStringLiteral("Secondo di 3"), QStringLiteral("Pagina 2 di 4")},
+        {QStringLiteral("Secondo di 3"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
         {QStringLiteral("Terzo"), QStringLiteral("Tre1"), QStringLiteral("Pagina iv di iv")},
     };
     for (int p = 0; p < 6; ++p) {

@@ -231,6 +231,12 @@ void CompilaCampiPagina(QTextDocument* testo, int pagina, int pagine)
 
 void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QString& pagine)
 {
+    CompilaCampiPagina(testo, pagina, pagine, pagine);
+}
+
+void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QString& pagine,
+                        const QString& pagineSezione)
+{
     if (!testo)
         return;
     struct Campo
@@ -244,7 +250,7 @@ void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QStri
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const int tipo = f.isValid() ? f.charFormat().intProperty(prop::PageField) : NessunCampo;
-            if (tipo == NumeroPagina || tipo == NumeroPagine)
+            if (tipo == NumeroPagina || tipo == NumeroPagine || tipo == NumeroPagineSezione)
                 campi.push_back({f.position(), f.length(), f.charFormat(), tipo});
         }
     }
@@ -253,7 +259,10 @@ void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QStri
     for (auto c = campi.rbegin(); c != campi.rend(); ++c) {
         cursore.setPosition(c->inizio);
         cursore.setPosition(c->inizio + c->lunghezza, QTextCursor::KeepAnchor);
-        cursore.insertText(c->tipo == NumeroPagina ? pagina : pagine, c->formato);
+        cursore.insertText(c->tipo == NumeroPagina   ? pagina
+                           : c->tipo == NumeroPagine ? pagine
+                                                     : pagineSezione,
+                           c->formato);
     }
 }
 

@@ -114,13 +114,16 @@ QString NumeroNelFormato(int numero, uint8_t formato);
 enum CampoPagina : uint8_t
 {
     NessunCampo = 0,
-    NumeroPagina = 1, // \chpgn, the PAGE field
-    NumeroPagine = 2, // the NUMPAGES field
+    NumeroPagina = 1,        // \chpgn, the PAGE field
+    NumeroPagine = 2,        // the NUMPAGES field: the pages of the numbering run it is in
+    NumeroPagineSezione = 3, // the SECTIONPAGES field: the pages of its section
 };
 
 // Puts the page's number and the page count into the page fields of `testo`, a
 // copy made for printing one page. The fields keep their format and stay fields.
 void CompilaCampiPagina(QTextDocument* testo, int pagina, int pagine);
 void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QString& pagine);
+void CompilaCampiPagina(QTextDocument* testo, const QString& pagina, const QString& pagine,
+                        const QString& pagineSezione);
 
 } // namespace orvane::rtf

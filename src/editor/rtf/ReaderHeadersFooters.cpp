@@ -12,8 +12,10 @@ uint8_t pageFieldKind(const QString& instruction)
     const QString name = instruction.trimmed().section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
     if (name == QLatin1String("PAGE"))
         return NumeroPagina;
-    if (name == QLatin1String("NUMPAGES") || name == QLatin1String("SECTIONPAGES"))
+    if (name == QLatin1String("NUMPAGES"))
         return NumeroPagine;
+    if (name == QLatin1String("SECTIONPAGES"))
+        return NumeroPagineSezione;
     return NessunCampo;
 }
 

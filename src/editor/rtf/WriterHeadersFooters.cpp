@@ -100,8 +100,9 @@ void WriterImpl::sectionStart(int sezione, bool nuovaPagina)
 
 void WriterImpl::pageField(const QTextFragment& fragment, const RunInfo& info)
 {
-    m_out.raw(info.pageField == NumeroPagine ? "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt "
-                                             : "{\\field{\\*\\fldinst PAGE}{\\fldrslt ");
+    m_out.raw(info.pageField == NumeroPagineSezione ? "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt "
+              : info.pageField == NumeroPagine      ? "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt "
+                                                    : "{\\field{\\*\\fldinst PAGE}{\\fldrslt ");
     m_out.open();
     m_out.words(info.words);
     m_out.text(fragment.text());

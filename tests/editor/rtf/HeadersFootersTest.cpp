@@ -33,9 +33,10 @@ QString withFields(const QTextDocument* doc)
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const int field = f.charFormat().intProperty(prop::PageField);
-            out += field == NumeroPagina   ? QStringLiteral("[P]")
-                   : field == NumeroPagine ? QStringLiteral("[N]")
-                                           : f.text();
+            out += field == NumeroPagina          ? QStringLiteral("[P]")
+                   : field == NumeroPagine        ? QStringLiteral("[N]")
+                   : field == NumeroPagineSezione ? QStringLiteral("[S]")
+                                                  : f.text();
         }
     }
     return out;
@@ -129,8 +130,8 @@ TEST(HeadersFooters, PageFieldsInTheirManyForms)
         {"an empty result still shows the number", "{\\field{\\*\\fldinst PAGE}{\\fldrslt }}", "[P]"},
         {"no result at all", "{\\field{\\*\\fldinst NUMPAGES}}", "[N]"},
         {"the old page number word", "p. \\chpgn", "p. [P]"},
-        {"pages of the section count as the document's", "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt 3}}",
-         "[N]"},
+        {"the pages of the section are a field of their own",
+         "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt 3}}", "[S]"},
         {"other fields are text", "{\\field{\\*\\fldinst DATE}{\\fldrslt 18/12/2026}}", "18/12/2026"},
     };
     for (const Case& c : cases) {
