@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <langinfo.h>
 
@@ -76,6 +77,57 @@ GeometriaPagina CalcolaGeometriaPagina(int larghezzaPixel, int altezzaPixel, int
     return g;
 }
 
+namespace {
+
+// The page of a print job as the device has it: its rectangles, the body's, and the
+// running texts drawn on it.
+struct Impianto
+{
+    QPageLayout carta;
+    GeometriaPagina g;
+    QRectF corpo;
+    std::unique_ptr<FascePagina> fasce;
+};
+
+std::unique_ptr<Impianto> impianto(const QTextDocument& documento, QPagedPaintDevice& dispositivo)
+{
+    const int dpiX = dispositivo.logicalDpiX();
+    const int dpiY = dispositivo.logicalDpiY();
+    auto i = std::make_unique<Impianto>();
+    i->carta = dispositivo.pageLayout();
+    i->g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
+    if (i->g.resa.right <= i->g.resa.left || i->g.resa.bottom <= i->g.resa.top)
+        return nullptr;
+    auto inPixel = [dpiX, dpiY](const RettangoloTwips& r) {
+        return QRectF(r.left * double(dpiX) / TwipsPerPollice, r.top * double(dpiY) / TwipsPerPollice,
+                      (r.right - r.left) * double(dpiX) / TwipsPerPollice,
+                      (r.bottom - r.top) * double(dpiY) / TwipsPerPollice);
+    };
+    i->fasce =
+        std::make_unique<FascePagina>(documento, dispositivo, inPixel(i->g.pagina), inPixel(i->g.resa));
+    i->corpo = i->fasce->corpo();
+    if (i->corpo.height() <= 0)
+        return nullptr;
+    return i;
+}
+
+// The paper a section asks for (\pgwsxn, \pghsxn, \lndscpsxn), on a device that can
+// change its paper from page to page: a PDF file. Its margins stay the device's.
+std::optional<QPageLayout> cartaDellaSezione(const rtf::OpzioniSezione& o, QPagedPaintDevice& dispositivo)
+{
+    if (o.larghezzaCarta <= 0 || o.altezzaCarta <= 0 || !dynamic_cast<QPdfWriter*>(&dispositivo))
+        return std::nullopt;
+    const QSizeF punti(std::min(o.larghezzaCarta, o.altezzaCarta) / 20.0,
+                       std::max(o.larghezzaCarta, o.altezzaCarta) / 20.0);
+    const bool orizzontale = o.orizzontale || o.larghezzaCarta > o.altezzaCarta;
+    QPageLayout carta = dispositivo.pageLayout();
+    carta.setPageSize(QPageSize(punti, QPageSize::Point), carta.margins());
+    carta.setOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return carta;
+}
+
+} // namespace
+
 bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo,
                  QString* errore)
 {
@@ -84,21 +136,31 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             *errore = motivo;
         return false;
     };
-    const int dpiX = dispositivo.logicalDpiX();
     const int dpiY = dispositivo.logicalDpiY();
-    const GeometriaPagina g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
-    if (g.resa.right <= g.resa.left || g.resa.bottom <= g.resa.top)
+    // The device's own page, and the paper of each section that has its own.
+    std::vector<std::unique_ptr<Impianto>> impianti;
+    impianti.push_back(impianto(documento, dispositivo));
+    if (!impianti.front())
         return fallisce(testoSenzaSpazio());
-    auto inPixel = [dpiX, dpiY](const RettangoloTwips& r) {
-        return QRectF(r.left * double(dpiX) / TwipsPerPollice, r.top * double(dpiY) / TwipsPerPollice,
-                      (r.right - r.left) * double(dpiX) / TwipsPerPollice,
-                      (r.bottom - r.top) * double(dpiY) / TwipsPerPollice);
+    const QPageLayout cartaDelDispositivo = dispositivo.pageLayout();
+    QHash<int, int> impiantoDellaSezione;
+    auto impiantoPer = [&](int sezione) -> int {
+        const auto noto = impiantoDellaSezione.constFind(sezione);
+        if (noto != impiantoDellaSezione.constEnd())
+            return *noto;
+        int indice = 0;
+        if (const std::optional<QPageLayout> carta =
+                cartaDellaSezione(rtf::OpzioniDellaSezione(&documento, sezione), dispositivo)) {
+            dispositivo.setPageLayout(*carta);
+            if (std::unique_ptr<Impianto> proprio = impianto(documento, dispositivo)) {
+                impianti.push_back(std::move(proprio));
+                indice = int(impianti.size()) - 1;
+            }
+            dispositivo.setPageLayout(cartaDelDispositivo);
+        }
+        impiantoDellaSezione.insert(sezione, indice);
+        return indice;
     };
-    const QRectF resa = inPixel(g.resa);
-    const FascePagina fasce(documento, dispositivo, inPixel(g.pagina), resa);
-    const QRectF corpo = fasce.corpo();
-    if (corpo.height() <= 0)
-        return fallisce(testoSenzaSpazio());
 
     // The range in stretches that each start a page, laid out on the device itself
     // so that text is measured as it will print; a stretch too long for the layout's
@@ -107,8 +169,11 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     inizio = std::clamp(inizio, 0, ultimo);
     fine = std::clamp(fine, inizio, ultimo);
     std::vector<Pezzo> pezzi = PezziDaStampare(documento, inizio, fine);
-    int pagine = 0;
+    std::vector<int> impiantoDelPezzo;
     for (Pezzo& pezzo : pezzi) {
+        impiantoDelPezzo.push_back(impiantoPer(pezzo.sezione));
+        const GeometriaPagina& g = impianti[size_t(impiantoDelPezzo.back())]->g;
+        const QRectF corpo = impianti[size_t(impiantoDelPezzo.back())]->corpo;
         // Nothing is clipped at the right edge: what is too wide is made to fit. The
         // document's lengths are pixels at 96 dpi.
         AdattaAllaLarghezza(*pezzo.testo, (g.resa.right - g.resa.left) / 15.0);
@@ -127,7 +192,6 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
                 QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
                                "di pagina: stamparlo una parte alla volta, selezionandola"));
         pezzo.riquadri = RiquadriParagrafo(*pezzo.testo);
-        pagine += pezzo.pagine;
     }
 
     // The numbering runs from the first page, and anew from each section that restarts
@@ -159,18 +223,25 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         nellaSezione += pezzi[i].pagine;
     }
 
+    // A PDF writer takes a new paper for the page after the change.
+    if (!pezzi.empty() && !(dispositivo.pageLayout() == impianti[size_t(impiantoDelPezzo.front())]->carta))
+        dispositivo.setPageLayout(impianti[size_t(impiantoDelPezzo.front())]->carta);
     QPainter painter;
     if (!painter.begin(&dispositivo))
         return fallisce(QStringLiteral("la stampa non è stata avviata"));
     int numero = 0;
     for (size_t i = 0; i < pezzi.size(); ++i) {
         const Pezzo& pezzo = pezzi[i];
+        const Impianto& impiantoPezzo = *impianti[size_t(impiantoDelPezzo[i])];
+        const QRectF corpo = impiantoPezzo.corpo;
         const Corsa& corsa = corse[size_t(corsaDelPezzo[i])];
         const uint8_t formato = rtf::OpzioniDellaSezione(&documento, pezzo.sezione).formato;
         const qreal scala = pezzo.scala;
         const QSizeF pagina = corpo.size() / scala;
         const qreal margine = corpo.left() / scala;
         for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
+            if (numero > 0 && !(dispositivo.pageLayout() == impiantoPezzo.carta))
+                dispositivo.setPageLayout(impiantoPezzo.carta);
             if (numero > 0 && !dispositivo.newPage())
                 return fallisce(
                     QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
@@ -199,7 +270,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             qui.numero = rtf::NumeroNelFormato(corsa.inizio + primaNellaCorsa[i] + p, formato);
             qui.totale = rtf::NumeroNelFormato(corsa.inizio + corsa.pagine - 1, formato);
             qui.totaleSezione = rtf::NumeroNelFormato(pagineDellaSezione.value(pezzo.sezione), formato);
-            fasce.disegna(painter, qui);
+            impiantoPezzo.fasce->disegna(painter, qui);
         }
     }
     if (!painter.end())

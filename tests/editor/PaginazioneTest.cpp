@@ -292,6 +292,33 @@ TEST_F(Impaginazione, DocumentsReadOneAfterAnotherKeepTheirSectionsAndNumbering)
     }
 }
 
+TEST_F(Impaginazione, ASectionOnPaperOfItsOwnIsExportedOnIt)
+{
+    // A landscape section between two upright ones: its pages are wider than tall, and
+    // its text runs across the wider page.
+    const QByteArray parole = "Testo disteso su una riga lunga quanto la pagina che lo accoglie, "
+                              "con parole a sufficienza per andare a capo";
+    const QByteArray rtf = "\\pard Prima " + parole +
+                           "\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                           "\\pard Seconda " +
+                           parole + "\\par\\sect\\sectd\\pard Terza\\par";
+    const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
+    ASSERT_EQ(pagine.size(), 3);
+    EXPECT_LT(pagine[0].dimensioni.width(), pagine[0].dimensioni.height());
+    EXPECT_NEAR(pagine[1].dimensioni.width(), 842, 1);
+    EXPECT_NEAR(pagine[1].dimensioni.height(), 595, 1);
+    EXPECT_LT(pagine[2].dimensioni.width(), pagine[2].dimensioni.height());
+    EXPECT_TRUE(pagine[1].testo().startsWith(QStringLiteral("Seconda")));
+    // The line on the wide page holds more of the words than the one on the upright.
+    auto primaRiga = [](const PaginaPdf& p) {
+        int n = 0;
+        for (const Parola& w : p.parole)
+            n += qAbs(w.riquadro.top() - p.parole.front().riquadro.top()) < 2;
+        return n;
+    };
+    EXPECT_GT(primaRiga(pagine[1]), primaRiga(pagine[0]));
+}
+
 // How much of the line of pixels from `da` in steps of `passo`, `quanti` of them, is dark.
 double parteScura(const QImage& pagina, QPoint da, QPoint passo, int quanti)
 {

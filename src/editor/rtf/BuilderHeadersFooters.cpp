@@ -8,7 +8,8 @@ namespace {
 
 OpzioniSezione sectionOptions(const SectionProps& s)
 {
-    return OpzioniSezione{s.titlePage, s.restart, s.start, s.format, s.headerY, s.footerY};
+    return OpzioniSezione{s.titlePage, s.restart, s.start,  s.format,   s.headerY,
+                          s.footerY,   s.paperW,  s.paperH, s.landscape};
 }
 
 void buildTexts(Model& model, std::deque<HeaderFooter>& texts, int section, QTextDocument* doc)
@@ -36,7 +37,7 @@ void buildHeadersFooters(Model& model, QTextDocument* doc)
     }
     const bool numbered = sections.size() > 1 || sections[0].ricomincia || sections[0].inizio != 1 ||
                           sections[0].formato != Decimale || sections[0].distanzaIntestazione != 720 ||
-                          sections[0].distanzaPiede != 720;
+                          sections[0].distanzaPiede != 720 || sections[0].larghezzaCarta != 0;
     if (numbered)
         ImpostaOpzioniSezioni(doc, sections);
 }
@@ -47,7 +48,8 @@ void appendSections(Model& model, QTextDocument* doc, QList<OpzioniSezione>& sec
     // its own; those it has after its first follow it.
     const bool own = !model.headersFooters.empty() || model.titlePage || model.firstSection.restart ||
                      model.firstSection.start != 1 || model.firstSection.format != Decimale ||
-                     model.firstSection.headerY != 720 || model.firstSection.footerY != 720;
+                     model.firstSection.headerY != 720 || model.firstSection.footerY != 720 ||
+                     model.firstSection.paperW != 0;
     if (own && !model.body.empty()) {
         OpzioniSezione first = sectionOptions(model.firstSection);
         first.primaPaginaDistinta = model.titlePage;

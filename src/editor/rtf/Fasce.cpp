@@ -101,6 +101,11 @@ OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione)
             o.distanzaIntestazione = std::clamp(v.at(4).toInt(), 0, 31680);
             o.distanzaPiede = std::clamp(v.at(5).toInt(), 0, 31680);
         }
+        if (v.size() >= 9) {
+            o.larghezzaCarta = std::clamp(v.at(6).toInt(), 0, 31680);
+            o.altezzaCarta = std::clamp(v.at(7).toInt(), 0, 31680);
+            o.orizzontale = v.at(8).toBool();
+        }
     }
     if (sezione == 0)
         o.primaPaginaDistinta = OpzioniFasceDelDocumento(documento).primaPaginaDistinta;
@@ -114,7 +119,8 @@ void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>
     QVariantList tutte;
     for (const OpzioniSezione& o : sezioni)
         tutte.append(QVariant(QVariantList{o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato),
-                                           o.distanzaIntestazione, o.distanzaPiede}));
+                                           o.distanzaIntestazione, o.distanzaPiede, o.larghezzaCarta,
+                                           o.altezzaCarta, o.orizzontale}));
     documento->setProperty(kSezioni, tutte);
 }
 

@@ -81,6 +81,9 @@ struct OpzioniSezione
     uint8_t formato = Decimale;
     int distanzaIntestazione = 720; // \headery: twips from the page's top to the header's
     int distanzaPiede = 720;        // \footery: twips from the page's bottom to the footer's
+    int larghezzaCarta = 0;         // \pgwsxn: the section's own paper, twips; 0 for none
+    int altezzaCarta = 0;           // \pghsxn
+    bool orizzontale = false;       // \lndscpsxn
 };
 
 // How many sections the document has: at least one.

@@ -310,6 +310,9 @@ struct SectionProps
     uint8_t format = 0;     // FormatoNumero
     int headerY = 720;      // \headery: twips from the page's top to the header's
     int footerY = 720;      // \footery: twips from the page's bottom to the footer's
+    int paperW = 0;         // \pgwsxn, twips; 0 when the section gives none
+    int paperH = 0;         // \pghsxn
+    bool landscape = false; // \lndscpsxn
     std::deque<HeaderFooter> headersFooters;
 };
 

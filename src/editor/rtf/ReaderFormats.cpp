@@ -346,6 +346,8 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         s.format = 0;
         s.headerY = 720;
         s.footerY = 720;
+        s.paperW = s.paperH = 0;
+        s.landscape = false;
         if (m_section > 0)
             s.titlePage = false;
         m_sectionNewPage = true;

@@ -89,6 +89,15 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
     case Kw::footery:
         currentSection().footerY = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
         return true;
+    case Kw::pgwsxn:
+        currentSection().paperW = t.hasParam ? std::clamp(t.param, 0, 31680) : 0;
+        return true;
+    case Kw::pghsxn:
+        currentSection().paperH = t.hasParam ? std::clamp(t.param, 0, 31680) : 0;
+        return true;
+    case Kw::lndscpsxn:
+        currentSection().landscape = toggle(t);
+        return true;
     case Kw::pgncont:
         currentSection().restart = false;
         return true;

@@ -33,6 +33,12 @@ void WriterImpl::numberingWords(const OpzioniSezione& sezione)
         m_out.word("headery", sezione.distanzaIntestazione);
     if (sezione.distanzaPiede != 720)
         m_out.word("footery", sezione.distanzaPiede);
+    if (sezione.larghezzaCarta > 0 && sezione.altezzaCarta > 0) {
+        m_out.word("pgwsxn", sezione.larghezzaCarta);
+        m_out.word("pghsxn", sezione.altezzaCarta);
+    }
+    if (sezione.orizzontale)
+        m_out.word("lndscpsxn");
 }
 
 void WriterImpl::runningTexts(int sezione)
