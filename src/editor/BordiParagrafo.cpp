@@ -44,9 +44,16 @@ std::pair<int, int> misure(const QTextBlockFormat& f, int lato)
     return {std::max(v.at(1).toInt(), 1), std::max(v.at(3).toInt(), 0)};
 }
 
-// The top-level paragraphs of the body, runs of the same borders one after the other.
+bool delCorpo(const QTextBlock& b)
+{
+    const QTextFrame* cornice = QTextCursor(b).currentFrame();
+    return cornice && !cornice->parentFrame();
+}
+
+// The paragraphs of the body from `da` to `a`, runs of the same borders one after the
+// other; a table parts two runs.
 template <typename Azione>
-void perOgniGruppo(const QTextDocument& documento, Azione azione)
+void perOgniGruppo(QTextBlock da, const QTextBlock& a, Azione azione)
 {
     QTextBlock primo, ultimo;
     auto chiudi = [&] {
@@ -54,19 +61,26 @@ void perOgniGruppo(const QTextDocument& documento, Azione azione)
             azione(primo, ultimo);
         primo = ultimo = QTextBlock();
     };
-    for (QTextFrame::iterator it = documento.rootFrame()->begin(); !it.atEnd(); ++it) {
-        const QTextBlock b = it.currentBlock();
-        if (!b.isValid() || !haBordi(b.blockFormat())) {
+    for (QTextBlock b = da; b.isValid(); b = b.next()) {
+        if (!delCorpo(b) || !haBordi(b.blockFormat())) {
             chiudi();
-            continue;
+        } else {
+            if (primo.isValid() && !stessiBordi(primo.blockFormat(), b.blockFormat()))
+                chiudi();
+            if (!primo.isValid())
+                primo = b;
+            ultimo = b;
         }
-        if (primo.isValid() && !stessiBordi(primo.blockFormat(), b.blockFormat()))
-            chiudi();
-        if (!primo.isValid())
-            primo = b;
-        ultimo = b;
+        if (b == a)
+            break;
     }
     chiudi();
+}
+
+template <typename Azione>
+void perOgniGruppo(const QTextDocument& documento, Azione azione)
+{
+    perOgniGruppo(documento.begin(), documento.lastBlock(), azione);
 }
 
 QPen penna(const LatoBordo& lato)
@@ -107,11 +121,25 @@ void PreparaBordiParagrafo(QTextDocument& copia)
 
 std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& copia)
 {
+    return RiquadriParagrafo(copia, copia.begin(), copia.lastBlock());
+}
+
+std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& documento, QTextBlock da, QTextBlock a)
+{
+    // A run that starts before `da` or ends after `a` is taken whole.
+    for (int n = 0; n < 256 && da.previous().isValid() && delCorpo(da.previous()) &&
+                    haBordi(da.blockFormat()) && stessiBordi(da.previous().blockFormat(), da.blockFormat());
+         ++n)
+        da = da.previous();
+    for (int n = 0; n < 256 && a.next().isValid() && delCorpo(a.next()) && haBordi(a.blockFormat()) &&
+                    stessiBordi(a.next().blockFormat(), a.blockFormat());
+         ++n)
+        a = a.next();
     std::vector<Riquadro> riquadri;
-    const QAbstractTextDocumentLayout& layout = *copia.documentLayout();
+    const QAbstractTextDocumentLayout& layout = *documento.documentLayout();
     const QPaintDevice* dispositivo = layout.paintDevice();
     const qreal pixelPerTwip = (dispositivo ? dispositivo->logicalDpiY() : 96) / 1440.0;
-    perOgniGruppo(copia, [&](const QTextBlock& primo, const QTextBlock& ultimo) {
+    perOgniGruppo(da, a, [&](const QTextBlock& primo, const QTextBlock& ultimo) {
         const QTextBlockFormat f = primo.blockFormat();
         QRectF testo;
         for (QTextBlock b = primo; b.isValid(); b = b.next()) {
@@ -153,6 +181,7 @@ std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& copia)
         if (!sfondo.isValid() && f.background().style() == Qt::SolidPattern)
             sfondo = f.background().color();
         q.sfondo = sfondo;
+        q.righello = ultimo.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
         riquadri.push_back(q);
     });
     return riquadri;

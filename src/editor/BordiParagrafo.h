@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 
 namespace orvane::editor {
@@ -28,6 +29,7 @@ struct Riquadro
     QRectF testo;                  // the lines inside
     std::array<LatoBordo, 4> lati; // top, left, bottom, right
     QColor sfondo;                 // shading inside the box; invalid for none
+    bool righello = false;         // Qt draws its rule under the last paragraph, as the bottom
 };
 
 // Readies a copy of a document for printing its paragraph borders: a paragraph with a
@@ -37,6 +39,9 @@ void PreparaBordiParagrafo(QTextDocument& copia);
 
 // The boxes of the body's paragraphs, from the layout of the prepared copy.
 std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& copia);
+// Those of the paragraphs from `da` to `a`, and of the whole runs they are in: what
+// the editor's view shows of a document.
+std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& documento, QTextBlock da, QTextBlock a);
 
 // Draws the part of each box inside `vista` (the page in layout coordinates): its
 // shading, then its lines; the text goes over them.
