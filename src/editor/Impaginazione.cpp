@@ -98,7 +98,10 @@ public:
         : m_doc(pezzo), m_layout(*pezzo.documentLayout()), m_h(altezzaPagina)
     {}
 
+    // The rules, applied from the top down until every one holds or none can.
     void esegui();
+    // Puts each part of a paragraph that a page break splits into a paragraph of its own.
+    void separaAlleInterruzioni();
 
 private:
     int pagina(qreal y) const { return int(std::floor((y + kTolleranza) / m_h)); }
@@ -120,11 +123,6 @@ private:
     bool sistemaParagrafo(const QTextBlock& b, int& riparti);
     bool sistemaTabella(QTextTable& t, int& riparti);
     void dividiParagrafo(const QTextBlock& b, int dove, bool interruzione);
-
-public:
-    void separaAlleInterruzioni();
-
-private:
     void dividiTabella(QTextTable& t, int riga, int intestazioni);
 
     QTextDocument& m_doc;

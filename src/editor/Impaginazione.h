@@ -45,7 +45,9 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
 // three rows, does not split unless it is taller than a page, and a table split
 // across pages repeats its header rows (\trhdr). The means are page breaks before
 // paragraphs and tables and splits of paragraphs and tables, all in this copy made
-// for printing. Returns the number of pages; 0 when the layout's coordinates would
+// for printing; at the end each part of a paragraph across a page break becomes a
+// paragraph of its own, since the layout would draw a paragraph's lines on every page
+// it touches. Returns the number of pages; 0 when the layout's coordinates would
 // overflow on this device.
 int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina);
 
