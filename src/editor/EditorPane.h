@@ -119,8 +119,9 @@ public:
     bool EsportaPdf(const QString& titolo);
     bool EsportaPdf(const QString& path, const QString& titolo, QString* errore);
     // The selection, or the whole text without one, laid out page by page into the
-    // one-inch render rectangle of `dispositivo`. False when the page has no room.
-    bool StampaSu(QPagedPaintDevice& dispositivo) const;
+    // one-inch render rectangle of `dispositivo`. False, with the reason in `errore`, when
+    // it cannot be printed (StampaTesto).
+    bool StampaSu(QPagedPaintDevice& dispositivo, QString* errore = nullptr) const;
 
 Q_SIGNALS:
     // The text of the status bar's first part: the current file or "Nessun file selezionato".
@@ -130,6 +131,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;

@@ -1,6 +1,7 @@
 #include "Rtf.h"
 
 #include "Builder.h"
+#include "Fasce.h"
 #include "Properties.h"
 #include "Reader.h"
 #include "Writer.h"
@@ -151,6 +152,10 @@ int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossim
     documento->setUndoRedoEnabled(false);
     documento->clear();
     int letti = 0;
+    // The sections of the documents after the first follow the first's.
+    QList<OpzioniSezione> sezioniSeguenti{OpzioniSezione()};
+    for (size_t k = 0; k < model.sections.size(); ++k)
+        sezioniSeguenti.append(OpzioniSezione());
     {
         // One edit block for all of them: the document changes once, from empty to whole,
         // so a view lays it out as it would a file just opened, not document by document.
@@ -160,6 +165,7 @@ int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossim
         ++letti;
         bool avanti = continua(letti);
         bool aCapo = model.endsWithParagraphMark;
+        RimuoviFasce(documento);
         while (avanti) {
             const std::optional<QByteArray> documentoSeguente = prossimo();
             if (!documentoSeguente)
@@ -173,6 +179,7 @@ int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossim
                 cursor.insertBlock();
             Model seguente = readModel(*documentoSeguente, pictureIn(documento));
             aCapo = seguente.endsWithParagraphMark;
+            appendSections(seguente, documento, sezioniSeguenti);
             buildDocument(seguente, cursor, false);
             ++letti;
             avanti = continua(letti);
@@ -208,7 +215,24 @@ int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossim
     keepDocumentProperties(model, documento);
     // After the defaults, which the headers and footers take on; those of the first document
     // are the whole document's.
+    // The later documents' running texts are in already; the first's are built anew.
+    QList<QTextDocument*> seguenti;
+    for (QTextDocument* t : documento->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly)) {
+        if (t->objectName().startsWith(QLatin1String("orvaneFascia-s")))
+            seguenti.append(t);
+    }
+    for (QTextDocument* t : seguenti)
+        t->setParent(nullptr);
     buildHeadersFooters(model, documento);
+    for (QTextDocument* t : seguenti)
+        t->setParent(documento);
+    if (sezioniSeguenti.size() > int(model.sections.size()) + 1) {
+        QList<OpzioniSezione> tutte;
+        for (int k = 0; k < sezioniSeguenti.size(); ++k)
+            tutte.append(k <= int(model.sections.size()) ? OpzioniDellaSezione(documento, k)
+                                                         : sezioniSeguenti[k]);
+        ImpostaOpzioniSezioni(documento, tutte);
+    }
     return letti;
 }
 
