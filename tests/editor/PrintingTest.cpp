@@ -133,9 +133,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are needed to read the printed pages";
+        ASSERT_FALSE(test::programmaRichiesto(QStringLiteral("pdfinfo")).isEmpty());
+        ASSERT_FALSE(test::programmaRichiesto(QStringLiteral("pdftotext")).isEmpty());
         pdf = cartella.file(QStringLiteral("stampa.pdf"));
         // The default printer is a PDF file, A4, with no part of the page out of reach.
         StampanteSeam::attiva([this] {

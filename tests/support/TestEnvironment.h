@@ -4,7 +4,8 @@ namespace orvane::test {
 
 // Gives every variable the test programs read a default when the environment has
 // none: the offscreen platform, a fixed locale and time zone, and the build's own
-// folders (compiled in). CTest sets the same values; a binary started by hand from
+// folders (compiled in). The home and the XDG folders are always the run's own, fresh
+// and removed at its end. CTest sets the same values; a binary started by hand from
 // a shell or an IDE runs the same way without them. Call before the application
 // object exists, since Qt reads the platform and the locale when it starts.
 void PreparaAmbienteTest();
