@@ -27,6 +27,14 @@ if(ORVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The sanitizers' defaults of this project (OpzioniSanitizer.cpp), linked into every program the
+# sanitizer builds make; -u pulls them out of the archive, which nothing else refers to.
+if(ORVANE_SANITIZE OR ORVANE_FUZZ)
+  add_library(orvane_opzioni_sanitizer STATIC ${CMAKE_CURRENT_LIST_DIR}/OpzioniSanitizer.cpp)
+  link_libraries(orvane_opzioni_sanitizer)
+  add_link_options(LINKER:-u,__asan_default_options LINKER:-u,__lsan_default_suppressions)
+endif()
+
 # orvane_add_gtest(NAME SOURCES ... LIBS ... [TIMEOUT s] [SENZA_GUI]) builds one GoogleTest binary
 # and registers it with CTest, on Qt's offscreen platform; SENZA_GUI gives it the main without a
 # QApplication, for tests of libraries that draw nothing. Every test gets a timeout so that a stray modal dialog

@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include "RegistroSeam.h"
+
 #include "AdattaLarghezza.h"
 #include "FascePagina.h"
 
@@ -228,6 +230,9 @@ namespace StampanteSeam {
 
 void attiva(std::function<std::unique_ptr<QPrinter>()> fabbrica)
 {
+    RegistroSeam::Registra({QStringLiteral("StampanteSeam"),
+                            [] { return seamAttivo ? QStringLiteral("left switched on") : QString(); },
+                            [] { disattiva(); }});
     fabbricaSeam() = std::move(fabbrica);
     seamAttivo = true;
 }

@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "RegistroSeam.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -12,6 +14,7 @@ struct StatoSeam
     bool attivo = false;
     QStringList prossimi;
     QStringList titoli;
+    qsizetype nonUsati = 0; // paths dropped unused since the registry last looked
 };
 
 StatoSeam& seam()
@@ -74,7 +77,20 @@ namespace FileDialogSeam {
 
 void attiva()
 {
+    RegistroSeam::Registra({QStringLiteral("FileDialogSeam"),
+                            [] {
+                                const StatoSeam& s = seam();
+                                QStringList resto;
+                                if (s.attivo)
+                                    resto.append(QStringLiteral("left switched on"));
+                                if (const qsizetype n = s.nonUsati + s.prossimi.size())
+                                    resto.append(QStringLiteral("%1 scripted file names never used").arg(n));
+                                return resto.join(QStringLiteral(", "));
+                            },
+                            [] { seam() = StatoSeam{}; }});
     StatoSeam& s = seam();
+    s.nonUsati += s.prossimi.size();
+    s.prossimi.clear();
     s.attivo = true;
     s.titoli.clear();
 }
@@ -83,6 +99,7 @@ void disattiva()
 {
     StatoSeam& s = seam();
     s.attivo = false;
+    s.nonUsati += s.prossimi.size();
     s.prossimi.clear();
 }
 

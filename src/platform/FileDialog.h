@@ -22,6 +22,16 @@ void attiva();
 void disattiva();
 void impostaProssimoFile(const QString& path);
 QStringList titoliMostrati();
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    Attivo() { attiva(); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 } // namespace FileDialogSeam
 
 } // namespace orvane

@@ -1,6 +1,5 @@
 // The report of a stored assessment, written to a file: record, agent list, failures.
 
-#include "AlTermine.h"
 #include "GeneraReport.h"
 #include "ReportTestSupport.h"
 #include "TestoRtf.h"
@@ -138,8 +137,7 @@ TEST_F(Genera, TheTitlePageNamesTheAssessmentItsCollectionAndDate)
 {
     int id = 0;
     {
-        OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
-        const test::AlTermine orologio(&OrologioSeam::libera);
+        const OrologioSeam::Fermo orologio(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
         id = archivio.valutazione(AssessmentData{}, raccolta);
     }
     // A collection without a typed name is known by its generated one.

@@ -554,8 +554,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
 
     // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
     {
-        GuidaSeam::attiva();
-        const AlTermine seam(&GuidaSeam::disattiva);
+        const GuidaSeam::Attivo seam;
         for (const bool conferma : {false, true}) {
             SCOPED_TRACE(conferma);
             QStringList elenco;

@@ -370,8 +370,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     MainWindow& f = apri();
     // Without any default printer there is nothing to set and nothing to say.
     {
-        editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante([] { return std::unique_ptr<QPrinter>(); });
         ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
     }
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -388,8 +387,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     };
     bool attivata = false;
     {
-        editor::StampanteSeam::attiva(inutilizzabile);
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante(inutilizzabile);
         attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
     }
     ASSERT_TRUE(attivata);

@@ -1,5 +1,9 @@
 #include "TestEnvironment.h"
 
+#include "RegistroSeam.h"
+
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -80,6 +84,27 @@ void PreparaAmbienteTest()
     predefinita("ORVANE_BIN_DIR", ORVANE_DEFAULT_BIN_DIR);
     predefinita("ORVANE_APP_DIR", ORVANE_DEFAULT_APP_DIR);
     tzset();
+}
+
+namespace {
+
+class ControlloSeam : public ::testing::EmptyTestEventListener
+{
+    // Runs while the test is still the current one (end events reach the listeners added last
+    // first), so the failure is the test's own and the printer reports it as failed.
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (const QString& resto : RegistroSeam::RestiESpegni())
+            ADD_FAILURE() << "the test left a seam behind: " << resto.toStdString()
+                          << " (switch seams with their scope guards and use every scripted answer)";
+    }
+};
+
+} // namespace
+
+void ControllaSeamDopoOgniTest()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ControlloSeam);
 }
 
 } // namespace orvane::test

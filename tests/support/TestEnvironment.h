@@ -10,4 +10,10 @@ namespace orvane::test {
 // object exists, since Qt reads the platform and the locale when it starts.
 void PreparaAmbienteTest();
 
+// Adds to gtest's listeners the check run after every test: a test that leaves a test seam
+// switched on, or scripted answers, file names or folders it never used, fails, naming the
+// seam, and the seam is switched off so that the tests after it start clean. Call after
+// InitGoogleTest.
+void ControllaSeamDopoOgniTest();
+
 } // namespace orvane::test
