@@ -290,7 +290,8 @@ TEST(ControlloSeam, FailsATestThatLeavesASeamOnOrAnswersUnusedAndSwitchesItOff)
     EXPECT_TRUE(uscita.contains(QStringLiteral("FileDialogSeam: 1 scripted file names never used")))
         << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("[  FAILED  ] SeamLasciati.LeftOn"))) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("[  FAILED  ] SeamLasciati.AnswersUnused"))) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  FAILED  ] SeamLasciati.AnswersUnused")))
+        << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("[       OK ] SeamLasciati.TheNextTestStartsClean")))
         << uscita.toStdString();
 }

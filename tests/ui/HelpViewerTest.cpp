@@ -1,6 +1,5 @@
 #include "HelpViewer.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
