@@ -35,6 +35,12 @@ if(ORVANE_SANITIZE OR ORVANE_FUZZ)
   add_link_options(LINKER:-u,__asan_default_options LINKER:-u,__lsan_default_suppressions)
 endif()
 
+# orvane_senza_automoc(TARGET ...) turns Qt's code generators off for targets with no Q_OBJECT,
+# resources or forms of their own: no moc, rcc or uic step to run and wait for.
+function(orvane_senza_automoc)
+  set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+endfunction()
+
 # orvane_add_gtest(NAME SOURCES ... LIBS ... [TIMEOUT s] [SENZA_GUI]) builds one GoogleTest binary
 # and registers it with CTest, on Qt's offscreen platform; SENZA_GUI gives it the main without a
 # QApplication, for tests of libraries that draw nothing. Every test gets a timeout so that a stray modal dialog
