@@ -245,7 +245,7 @@ void MainWindow::caricaPaginaIniziale()
                         QStringLiteral("WELCOME.RTF"), Pulsanti::Ok, Icona::Avviso);
         return;
     }
-    const QString percorso = m_context.programFolder + QStringLiteral("/welcome.rtf");
+    const QString percorso = m_context.userFolder + QStringLiteral("/welcome.rtf");
     // Replaced whole or not at all: a folder that cannot be written keeps the older
     // page, which is then shown.
     QSaveFile file(percorso);

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "IstanzaUnica.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "Splash.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
@@ -34,7 +35,12 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     QApplication::setApplicationName(context.windowTitle);
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     CaricaTraduzioneItaliana(app);
-    CaricaPercorsi(context, fileProgramma);
+    QString pristino;
+    CaricaPercorsiDelProgramma(context, fileProgramma, &pristino);
+    // The program still starts: the store says what fails when the database is needed.
+    const QString errore = PreparaFileUtente(context, pristino);
+    if (!errore.isEmpty())
+        MostraMessaggio(nullptr, errore, context.windowTitle, Pulsanti::Ok, Icona::Errore);
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     QObject::connect(&istanza, &IstanzaUnica::primoPianoRichiesto, finestra.get(),
