@@ -1,15 +1,14 @@
-# Compiler settings shared by every target of the project.
-add_compile_options(-Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor)
-# GCC can limit the shadowing warning to locals; clang knows only the whole one.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options(-Wshadow)
-else()
-  add_compile_options(-Wshadow=local)
-endif()
-if(ORVANE_WERROR)
-  add_compile_options(-Werror)
-endif()
-add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_FOREACH QT_NO_KEYWORDS)
+# Compiler settings shared by every target of the project: the warnings and Qt's strict
+# definitions live in one INTERFACE target, orvane_avvisi, which every library, program and
+# test of the tree links (link_libraries below applies to the targets made after it), so
+# that a target of code not ours can be left without them.
+add_library(orvane_avvisi INTERFACE)
+target_compile_options(orvane_avvisi INTERFACE -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor
+  # GCC can limit the shadowing warning to locals; clang knows only the whole one.
+  $<IF:$<CXX_COMPILER_ID:Clang>,-Wshadow,-Wshadow=local>
+  $<$<BOOL:${ORVANE_WERROR}>:-Werror>)
+target_compile_definitions(orvane_avvisi INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_FOREACH QT_NO_KEYWORDS)
+link_libraries(orvane_avvisi)
 
 # The fuzz build: every library instrumented for libFuzzer's coverage and built
 # with the sanitizers, so that a fault anywhere under a target is reported.

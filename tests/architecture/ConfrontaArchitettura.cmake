@@ -1,7 +1,8 @@
 # cmake -DSORGENTE=... -DNOTA=... -DCARTELLA=... [-DGENERATORE=...] -P ConfrontaArchitettura.cmake
 #
 # Compares the block "collegamenti" of the architecture note (one line per library or program:
-# "name: what it links") with the build's own target graph, as `cmake --graphviz` draws it for
+# "name: what it links"; a line "*: ..." names what every one of them links) with the build's
+# own target graph, as `cmake --graphviz` draws it for
 # the tree configured in CARTELLA without tests and benchmarks. Fails on any difference, naming
 # each one, and prints the block as the build has it.
 #
@@ -89,6 +90,7 @@ leggi_righe(${NOTA} righeNota)
 set(dentro FALSE)
 set(trovato FALSE)
 set(nellaNota)
+set(tutti)
 foreach(riga IN LISTS righeNota)
   if(dentro)
     if(riga MATCHES "^```")
@@ -97,8 +99,12 @@ foreach(riga IN LISTS righeNota)
       set(nome "${CMAKE_MATCH_1}")
       string(STRIP "${CMAKE_MATCH_2}" resto)
       separate_arguments(resto UNIX_COMMAND "${resto}")
-      list(APPEND nellaNota "${nome}")
-      set(nota_${nome} ${resto})
+      if(nome STREQUAL "*")
+        set(tutti ${resto})
+      else()
+        list(APPEND nellaNota "${nome}")
+        set(nota_${nome} ${resto})
+      endif()
     elseif(NOT riga STREQUAL "")
       message(FATAL_ERROR "the block \"collegamenti\" of ${NOTA} has a line that is not \"name: links\": ${riga}")
     endif()
@@ -117,6 +123,16 @@ foreach(nome IN LISTS nostri)
   set(costruiti ${grafo_${nome}})
   list(REMOVE_DUPLICATES costruiti)
   list(SORT costruiti)
+  # What every target links is checked here and left out of the target's own line.
+  if(NOT nome IN_LIST tutti)
+    foreach(comune IN LISTS tutti)
+      if(comune IN_LIST costruiti)
+        list(REMOVE_ITEM costruiti ${comune})
+      else()
+        string(APPEND differenze "  ${nome}: does not link ${comune}, which the note says every target links\n")
+      endif()
+    endforeach()
+  endif()
   set(grafo_${nome} ${costruiti})
   if(NOT nome IN_LIST nellaNota)
     string(JOIN " " elenco ${costruiti})
@@ -149,6 +165,10 @@ endforeach()
 
 if(differenze)
   set(blocco "```collegamenti\n")
+  if(tutti)
+    string(JOIN " " elenco ${tutti})
+    string(APPEND blocco "*: ${elenco}\n")
+  endif()
   foreach(nome IN LISTS nostri)
     string(JOIN " " elenco ${grafo_${nome}})
     string(STRIP "${nome}: ${elenco}" linea)
