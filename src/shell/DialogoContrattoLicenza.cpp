@@ -1,7 +1,7 @@
 #include "DialogoContrattoLicenza.h"
 
 #include "AppContext.h"
-#include "Codepage.h"
+#include "Windows1252.h"
 #include "Ids.h"
 #include "MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "OperazioneStore.h"
 
-#include "Codepage.h"
+#include "Windows1252.h"
 #include "ErroriDatabase.h"
 
 #include <QFile>
