@@ -1,7 +1,7 @@
 #include "EditorPane.h"
 
-#include "EditorIds.h"
 #include "EditorPanePrivate.h"
+#include "IdEditor.h"
 #include "PastedPictures.h"
 #include "TextUnits.h"
 

@@ -5,7 +5,7 @@
 #include "Commands.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Resources.h"
 #include "Tooltips.h"

@@ -4,7 +4,7 @@
 #include "DialogoSceltaRaccolta.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"

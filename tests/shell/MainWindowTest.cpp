@@ -6,7 +6,7 @@
 #include "EditorPane.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Printing.h"
 #include "Raccolte.h"
