@@ -1,29 +1,32 @@
 #pragma once
 
+#include "IdComandi.h"
+
 // Numeric ids of the editor pane's windows and commands. They are the object names
-// of the pane, its toolbar and its actions, so code and tests find them by id.
+// of the pane, its toolbar and its actions, so code and tests find them by id. Those
+// the main window shares are defined in IdComandi.h.
 namespace orvane::editor {
 
-inline constexpr int IdBarraStrumenti = 12;
-inline constexpr int IdEditor = 13;
+inline constexpr int IdBarraStrumenti = idcomandi::BarraStrumenti;
+inline constexpr int IdEditor = idcomandi::Editor;
 
 // Commands carried out by the main window's dispatcher; the pane's toolbar and its
 // Formato popup only ask for them (EditorPane::comandoRichiesto).
-inline constexpr int CmdSalva = 101;
-inline constexpr int CmdSalvaConNome = 102;
-inline constexpr int CmdStampa = 103;
-inline constexpr int CmdInformazioni = 104;
-inline constexpr int CmdApri = 110;
-inline constexpr int CmdNuovo = 151;
-inline constexpr int CmdAiuto = 154;
-inline constexpr int CmdImpostaPagina = 157;
-inline constexpr int CmdIncolla = 40024;
-inline constexpr int CmdCopia = 40025;
-inline constexpr int CmdTaglia = 40027;
+inline constexpr int CmdSalva = idcomandi::Salva;
+inline constexpr int CmdSalvaConNome = idcomandi::SalvaConNome;
+inline constexpr int CmdStampa = idcomandi::Stampa;
+inline constexpr int CmdInformazioni = idcomandi::Informazioni;
+inline constexpr int CmdApri = idcomandi::Apri;
+inline constexpr int CmdNuovo = idcomandi::Nuovo;
+inline constexpr int CmdAiuto = idcomandi::Aiuto;
+inline constexpr int CmdImpostaPagina = idcomandi::ImpostaPagina;
+inline constexpr int CmdIncolla = idcomandi::Incolla;
+inline constexpr int CmdCopia = idcomandi::Copia;
+inline constexpr int CmdTaglia = idcomandi::Taglia;
 
 // Formatting commands, carried out by the pane itself (EseguiComandoFormato).
-inline constexpr int CmdElencoPuntato = 32777;
-inline constexpr int CmdPrimoColore = 32782; // 16 colours, 32782 ... 32797
+inline constexpr int CmdElencoPuntato = idcomandi::ElencoPuntato;
+inline constexpr int CmdPrimoColore = idcomandi::PrimoColore; // 16 colours, 32782 ... 32797
 inline constexpr int CmdUltimoColore = 32797;
 inline constexpr int CmdAutomatico = 32798;
 inline constexpr int CmdGrassetto = 32799;
@@ -33,10 +36,10 @@ inline constexpr int CmdSottolineato = 32802;
 inline constexpr int CmdAllineaSinistra = 32803;
 inline constexpr int CmdAllineaCentro = 32804;
 inline constexpr int CmdAllineaDestra = 32805;
-inline constexpr int CmdCarattere = 32806;
-inline constexpr int CmdApice = 32808;
+inline constexpr int CmdCarattere = idcomandi::Carattere;
+inline constexpr int CmdApice = idcomandi::Apice;
 inline constexpr int CmdPedice = 32809;
-inline constexpr int CmdACapoAutomatico = 32810;
+inline constexpr int CmdACapoAutomatico = idcomandi::ACapoAutomatico;
 
 // True for every id that EseguiComandoFormato accepts (the ids between that carry
 // no command are accepted and do nothing).
