@@ -1,6 +1,6 @@
 #include "Icons.h"
 
-#include "EditorIds.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "DialogoNome.h"
 #include "DialogoSceltaRaccolta.h"
 #include "DuplicaValutazione.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Raccolte.h"

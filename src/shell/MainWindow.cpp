@@ -5,7 +5,7 @@
 #include "Commands.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Resources.h"
 #include "Tooltips.h"
@@ -260,7 +260,7 @@ void MainWindow::caricaPaginaIniziale()
                         QStringLiteral("WELCOME.RTF"), Pulsanti::Ok, Icona::Avviso);
         return;
     }
-    const QString percorso = m_context.programFolder + QStringLiteral("/welcome.rtf");
+    const QString percorso = m_context.userFolder + QStringLiteral("/welcome.rtf");
     // Replaced whole or not at all: a folder that cannot be written keeps the older
     // page, which is then shown. A page that already holds the very bytes is left as it
     // is: the replacement waits for the disk, at every start, for nothing.

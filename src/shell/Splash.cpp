@@ -1,5 +1,7 @@
 #include "Splash.h"
 
+#include "RegistroSeam.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -173,6 +175,9 @@ void MostraSplash(QWidget* finestra, int ritardo)
 namespace SplashSeam {
 void impostaAttesa(std::function<void(int)> attesa)
 {
+    RegistroSeam::Registra({QStringLiteral("SplashSeam"),
+                            [] { return attesaDiProva() ? QStringLiteral("a wait left set") : QString(); },
+                            [] { attesaDiProva() = nullptr; }});
     attesaDiProva() = std::move(attesa);
 }
 } // namespace SplashSeam

@@ -66,9 +66,14 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     QApplication::setApplicationName(context.windowTitle);
     QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     CaricaTraduzioneItaliana(app);
-    CaricaPercorsi(context, fileProgramma);
     // A settings file too large to be ours is said once, in a box of its own.
     ImpostaAvvisoProfilo(segnalatoreFinestra(nullptr));
+    QString pristino;
+    CaricaPercorsiDelProgramma(context, fileProgramma, &pristino);
+    // The program still starts: the store says what fails when the database is needed.
+    const QString errore = PreparaFileUtente(context, pristino);
+    if (!errore.isEmpty())
+        MostraMessaggio(nullptr, errore, context.windowTitle, Pulsanti::Ok, Icona::Errore);
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     // A database without the list of agents in force gets it now, once (a missing file is the

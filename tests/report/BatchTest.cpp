@@ -106,8 +106,8 @@ TEST_F(Batch, WritesPdfForANameEndingInPdf)
     const Esito e = Esegui({archivio.db(), QStringLiteral("--collection"), QString::number(raccolta), pdf});
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
     EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, from tools/install-deps) is missing";
+    const QString pdftotext = test::programmaRichiesto(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
     QProcess p;
     p.start(pdftotext, {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));

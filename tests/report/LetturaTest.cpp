@@ -152,9 +152,8 @@ QString TestoLibreOffice(const QString& soffice, const QString& rtf, const QTemp
 
 TEST_F(Lettura, LibreOfficeShowsTheReport)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString soffice = test::programmaRichiesto(QStringLiteral("soffice"));
+    ASSERT_FALSE(soffice.isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 

@@ -256,11 +256,8 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
     const QString pdf = archivio.percorso(QStringLiteral("raccolta.pdf"));
     QString errore;
     ASSERT_TRUE(editor->EsportaPdf(pdf, QStringLiteral("Prova"), &errore)) << errore.toStdString();
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        QFile::remove(pdf);
-        GTEST_SKIP() << "pdftotext is not installed";
-    }
+    const QString pdftotext = test::programmaRichiesto(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
     // Only what lies in the printed area of A4 (whole inches, one-inch margins: 6 x 9 inches
     // from (1, 1), in points): printing draws each page's band with a clip, and the text
     // outside the clip is in the file too.

@@ -7,7 +7,7 @@
 #include "FusoOrario.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Misure.h"
 #include "OpenAndExec.h"
@@ -681,8 +681,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
 
     // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
     {
-        GuidaSeam::attiva();
-        const AlTermine seam(&GuidaSeam::disattiva);
+        const GuidaSeam::Attivo seam;
         for (const bool conferma : {false, true}) {
             SCOPED_TRACE(conferma);
             QStringList elenco;
@@ -803,8 +802,9 @@ TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
     };
     for (const auto& c : comandi) {
         SCOPED_TRACE(c.caso);
-        MessageBoxSeam::attiva();
-        MessageBoxSeam::impostaRisposte({Risposta::No});
+        const MessageBoxSeam::Attivo seam;
+        if (c.domande)
+            MessageBoxSeam::impostaRisposte({Risposta::No});
         int dialoghi = 0;
         auto* attesa = new QTimer(albero.get());
         attesa->setInterval(5);

@@ -6,7 +6,7 @@
 #include "EditorPane.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Printing.h"
 #include "Raccolte.h"
@@ -399,8 +399,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     MainWindow& f = apri();
     // Without any default printer there is nothing to set and nothing to say.
     {
-        editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante([] { return std::unique_ptr<QPrinter>(); });
         ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
     }
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -417,8 +416,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     };
     bool attivata = false;
     {
-        editor::StampanteSeam::attiva(inutilizzabile);
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante(inutilizzabile);
         attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
     }
     ASSERT_TRUE(attivata);
