@@ -26,12 +26,20 @@ void cancellaFile(const QString& percorso)
         QFile::remove(percorso);
 }
 
-bool cartellaAccettabile(const QString& cartella)
+// The registered folder with every link in it resolved, when it is one the uninstaller may
+// clear; empty otherwise. A link to the home folder or the root is the home folder or the root:
+// each check is made on where the path leads, and the removal works there too.
+QString cartellaAccettabile(const QString& cartella)
 {
-    const QString pulita = QDir::cleanPath(cartella);
-    return QDir::isAbsolutePath(cartella) && PercorsoScrivibile(cartella) && pulita != QLatin1String("/") &&
-           pulita != QDir::cleanPath(QDir::homePath()) && QFileInfo(pulita).isDir() &&
-           QFileInfo(pulita + QLatin1Char('/') + s(script::NomeCopia)).isFile();
+    if (!QDir::isAbsolutePath(cartella) || !PercorsoScrivibile(cartella))
+        return QString();
+    const QString risolta = QFileInfo(cartella).canonicalFilePath();
+    const QString casa = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (risolta.isEmpty() || risolta == QLatin1String("/") || risolta == casa ||
+        risolta == QDir::cleanPath(QDir::homePath()) || !QFileInfo(risolta).isDir() ||
+        !QFileInfo(risolta + QLatin1Char('/') + s(script::NomeCopia)).isFile())
+        return QString();
+    return risolta;
 }
 
 class Rimozione
@@ -280,7 +288,8 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
                   titolo);
         return 1;
     }
-    if (!cartellaAccettabile(cartella)) {
+    const QString risolta = cartellaAccettabile(cartella);
+    if (risolta.isEmpty()) {
         ui.errore(
             QStringLiteral("La cartella registrata per l'installazione non contiene un'installazione del "
                            "programma (manca il file setup.ini), oppure è la radice del disco o la cartella "
@@ -289,7 +298,7 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
         return 1;
     }
 
-    Rimozione rimozione(ui, cartella);
+    Rimozione rimozione(ui, risolta);
     rimozione.esegui();
     // Said as it is: which data files are still there.
     const QStringList rimasti = rimozione.datiRimasti();

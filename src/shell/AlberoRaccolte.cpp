@@ -2,14 +2,16 @@
 
 #include "AppContext.h"
 #include "CaricaValutazione.h"
+#include "DialogoDatiRaccolta.h"
 #include "DialogoMisure.h"
 #include "DialogoNome.h"
 #include "DialogoSceltaRaccolta.h"
 #include "DuplicaValutazione.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Raccolte.h"
+#include "Revisioni.h"
 #include "TreeImages.h"
 
 #include <QAction>
@@ -51,7 +53,8 @@ void scartaFigli(QTreeWidgetItem* voce)
 
 bool haMenu(const DatiVoce& dati)
 {
-    return dati.id != 0 && (dati.tipo == TipoVoce::Raccolta || dati.tipo == TipoVoce::Valutazione);
+    return dati.id != 0 && (dati.tipo == TipoVoce::Raccolta || dati.tipo == TipoVoce::Valutazione ||
+                            dati.tipo == TipoVoce::VersionePrecedente);
 }
 
 QString quante(int n, const char* una, const char* molte)
@@ -131,6 +134,7 @@ void AlberoRaccolte::creaComandi()
         {0, nullptr, {}},
         {ids::Elimina, "&Elimina", QKeySequence(Qt::Key_Delete)},
         {ids::Rinomina, "&Rinomina", QKeySequence(Qt::Key_F2)},
+        {ids::DatiRaccolta, "Dati dell'unità &produttiva...", {}},
     };
     for (const auto& c : comandi) {
         auto* azione = new QAction(this);
@@ -215,8 +219,11 @@ void AlberoRaccolte::espandi(QTreeWidgetItem* voce)
         break;
     }
     case TipoVoce::Valutazione:
-        if (dati.id != 0)
+        if (dati.id != 0) {
             aggiungi(voce, EspandiQuestionario(segnala, db, dati.id).voci);
+            // Its earlier versions, read-only, after its detail lines.
+            aggiungi(voce, ElencaVersioniPrecedenti(segnala, db, dati.id).voci);
+        }
         break;
     default:
         break;
@@ -306,6 +313,9 @@ std::unique_ptr<QMenu> AlberoRaccolte::CreaMenuVoce(int tipo, bool espansa, int 
     menu->setObjectName(QStringLiteral("FLOATPOPUP"));
     QAction* visualizza = menu->addAction(QStringLiteral("Visualizza"));
     visualizza->setObjectName(QString::number(ids::Visualizza));
+    // An earlier version is read-only: its report only.
+    if (tipo == TipoVoce::VersionePrecedente)
+        return menu;
     if (tipo == TipoVoce::Valutazione) {
         menu->addAction(QStringLiteral("Duplica"))->setObjectName(QString::number(ids::Duplica));
         menu->addAction(QStringLiteral("Duplica in..."))->setObjectName(QString::number(ids::DuplicaIn));
@@ -316,6 +326,8 @@ std::unique_ptr<QMenu> AlberoRaccolte::CreaMenuVoce(int tipo, bool espansa, int 
     menu->addAction(QStringLiteral("Elimina"))->setObjectName(QString::number(ids::Elimina));
     if (tipo == TipoVoce::Raccolta) {
         menu->addAction(QStringLiteral("Rinomina"))->setObjectName(QString::number(ids::Rinomina));
+        menu->addAction(QStringLiteral("Dati dell'unità produttiva..."))
+            ->setObjectName(QString::number(ids::DatiRaccolta));
         // "Nuova Valutazione" is always the first child: a report needs a second one.
         visualizza->setEnabled(espansa && figli >= 2);
     }
@@ -391,6 +403,9 @@ void AlberoRaccolte::eseguiComando(int id, QTreeWidgetItem* voce)
     case ids::Rinomina:
         RinominaVoce(voce);
         break;
+    case ids::DatiRaccolta:
+        ApriDatiRaccolta(voce);
+        break;
     case ids::Duplica:
         DuplicaVoce(voce, false);
         break;
@@ -413,7 +428,8 @@ void AlberoRaccolte::EliminaVoce(QTreeWidgetItem* voce)
     if (!voce)
         return;
     const DatiVoce dati = DatiDellaVoce(voce);
-    if (!haMenu(dati) || !voce->parent())
+    // An earlier version goes only with its assessment.
+    if (!haMenu(dati) || dati.tipo == TipoVoce::VersionePrecedente || !voce->parent())
         return;
     const Segnalatore segnala = segnalatoreFinestra(window());
     const QString& db = m_context.databasePath;
@@ -477,6 +493,14 @@ void AlberoRaccolte::ApriMisure(QTreeWidgetItem* voce)
         return;
     }
     DialogoMisureMiglioramento(window(), m_context.databasePath, dati.id, record);
+}
+
+void AlberoRaccolte::ApriDatiRaccolta(QTreeWidgetItem* voce)
+{
+    const DatiVoce dati = DatiDellaVoce(voce);
+    if (dati.tipo != TipoVoce::Raccolta || dati.id == 0)
+        return;
+    DialogoDatiUnitaProduttiva(window(), m_context.databasePath, dati.id, voce->text(0));
 }
 
 void AlberoRaccolte::RinominaVoce(QTreeWidgetItem* voce)

@@ -87,14 +87,17 @@ public:
 
     // "Misure di miglioramento..." on an assessment: its programme of measures.
     void ApriMisure(QTreeWidgetItem* voce);
+    // "Dati dell'unità produttiva..." on a collection: its company, employer and people.
+    void ApriDatiRaccolta(QTreeWidgetItem* voce);
 
     // The item of collection `idRaccolta` under "Raccolte", or null while it is not shown.
     QTreeWidgetItem* voceRaccolta(int idRaccolta) const;
 
     // The right-click menu "FLOATPOPUP" for an item of kind `tipo`: "Visualizza" is
     // greyed for a collection unless it is open with at least one assessment under
-    // its "Nuova Valutazione" item; an assessment has no "Rinomina" and has "Duplica",
-    // "Duplica in..." and "Misure di miglioramento..." after "Visualizza".
+    // its "Nuova Valutazione" item, and has "Dati dell'unità produttiva..." after "Rinomina";
+    // an assessment has no "Rinomina" and has "Duplica", "Duplica in..." and "Misure di
+    // miglioramento..." after "Visualizza".
     static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* finestra);
 
     // The commands of that menu for an item, in menu order, each with whether it is enabled;

@@ -2,6 +2,8 @@
 
 #include "AgentiTesti.h"
 #include "CsvAgenti.h"
+#include "IdRighe.h"
+#include "Schema.h"
 #include "Successori.h"
 #include "TestoSql.h"
 
@@ -119,9 +121,7 @@ int AggiungiElencoVigente(const Segnalatore& segnala, const QString& databasePat
                     return rc;
                 if (giaAggiunto)
                     return 0;
-                if (int rc = c.esegui(
-                        "CREATE TABLE AGENTI_ELENCHI (idAgente INTEGER PRIMARY KEY, Elenco2008 INTEGER, "
-                        "Elenco2021 INTEGER)"))
+                if (int rc = c.esegui(QByteArray::fromStdString(gendb::CreazioneTabella("AGENTI_ELENCHI"))))
                     return rc;
 
                 // The 2008 rows as the file still holds them: same id, kind, name and group, and not
@@ -190,14 +190,16 @@ AggiornamentoElenco PreparaAggiornamentoElenco(const Segnalatore& segnala, const
 
             // The rows of the list in force, found by kind and stored name.
             QHash<QString, AgenteElenco> vigenti;
-            if (int rc =
-                    c.interroga("SELECT a._id, a.Tipo, a.Nome, a.Danno FROM AGENTIBIOLOGICI a INNER JOIN "
-                                "AGENTI_ELENCHI e ON e.idAgente=a._id WHERE e.Elenco2021=1",
-                                [&](const Riga& r) {
-                                    vigenti.insert(Chiave(r.intero(1), r.testo(2)),
-                                                   AgenteElenco{r.intero(0), ConvertiNomeAgente(r.testo(2)),
-                                                                r.intero(3)});
-                                }))
+            if (int rc = c.interroga(
+                    "SELECT a._id, a.Tipo, a.Nome, a.Danno FROM AGENTIBIOLOGICI a INNER JOIN "
+                    "AGENTI_ELENCHI e ON e.idAgente=a._id WHERE e.Elenco2021=1",
+                    [&](const Riga& r) {
+                        if (!IdGestito(r.intero(0)))
+                            return;
+                        vigenti.insert(
+                            Chiave(int(r.intero(1)), r.testo(2)),
+                            AgenteElenco{int(r.intero(0)), ConvertiNomeAgente(r.testo(2)), int(r.intero(3))});
+                    }))
                 return rc;
 
             // Every working link with its agent's group and lists.
@@ -215,8 +217,10 @@ AggiornamentoElenco PreparaAggiornamentoElenco(const Segnalatore& segnala, const
                     "e.idAgente=a._id WHERE l.idQuestionario=0 ORDER BY l.fdr, l.Tipo, l._id",
                     [&](const Riga& r) {
                         const bool solo2008 = !r.nullo(5) && r.intero(5) == 1 && r.intero(6) == 0;
-                        collegamenti.append(Collegamento{r.intero(0), r.intero(1), r.intero(2), r.intero(3),
-                                                         r.testo(4), solo2008});
+                        if (!IdGestito(r.intero(2)))
+                            return;
+                        collegamenti.append(Collegamento{int(r.intero(0)), int(r.intero(1)), int(r.intero(2)),
+                                                         int(r.intero(3)), r.testo(4), solo2008});
                     }))
                 return rc;
 

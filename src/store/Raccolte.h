@@ -40,8 +40,9 @@ int CreaNuovaRaccolta(const Segnalatore& segnala, const QString& databasePath, c
 int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta,
                      const QString& nuovoNome);
 
-// Deletes a collection with its assessments, their agent links, improvement measures and
-// memberships, all or nothing.
+// Deletes a collection with its assessments, their agent links, improvement measures, data and
+// memberships and their earlier versions (REVISIONI), and the collection's own data
+// (DATI_RACCOLTA), all or nothing.
 int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
 // What a deletion takes with it, for its confirmation: the assessments of a collection (1 for an
@@ -56,8 +57,8 @@ DaEliminare ContaDaEliminareRaccolta(const Segnalatore& segnala, const QString& 
 DaEliminare ContaDaEliminareQuestionario(const Segnalatore& segnala, const QString& databasePath,
                                          int idQuestionario);
 
-// Deletes an assessment with its membership, its agent links and its improvement measures, all
-// or nothing.
+// Deletes an assessment with its membership, its agent links, its improvement measures and its
+// data (DATI_VALUTAZIONE), and every earlier version of it, all or nothing.
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
 
 } // namespace orvane

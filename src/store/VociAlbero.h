@@ -18,6 +18,7 @@ inline constexpr int Ambulatorio = 3;
 inline constexpr int Mansione = 4;
 inline constexpr int Note = 5;
 inline constexpr int Rischio = 86;
+inline constexpr int VersionePrecedente = 87; // an earlier, read-only version of an assessment
 } // namespace TipoVoce
 
 // Labels are never cut: with the input limits they stay well below the 524 characters the

@@ -37,6 +37,9 @@ inline constexpr int Note = 1054;
 inline constexpr int MaxCaratteriAmbulatorio = 126;
 inline constexpr int MaxCaratteriMansione = 126;
 inline constexpr int MaxCaratteriNote = 254;
+// Beyond the three texts: the exposed workers and the work phases (DATI_VALUTAZIONE).
+inline constexpr int Lavoratori = 1090;
+inline constexpr int Fasi = 1091;
 
 // Single-choice factor pages: the radio button of band 0; bands 1 and 2 follow.
 inline constexpr int PrimaFasciaF1 = 1000;
@@ -71,6 +74,8 @@ inline constexpr int AggiornaElenco = 1104;
 inline constexpr int ListaFattori = 1078;
 inline constexpr int ListaLivelli = 1080;
 inline constexpr int Risultato = 1079;
+inline constexpr int MotivoRevisione = 1092;
+inline constexpr int MaxCaratteriMotivo = 255;
 // Beyond the fixed page: the programme of improvement measures and the warning about sources of
 // high risk that have none.
 inline constexpr int PulsanteMisure = 1083;

@@ -50,7 +50,7 @@ WizardValutazione::WizardValutazione(QWidget* parent, AssessmentData& record,
 
     // Page ids are the pages' dialog numbers; each page names the page Next leads to.
     const QList<PaginaWizard*> pagine{
-        new PaginaValutazione(record, this),
+        new PaginaValutazione(record, this, impostazioni.datiValutazione),
         new PaginaDanno(record, impostazioni.cartellaProgramma, this),
         fonti,
         new PaginaF1(record, this),
@@ -60,7 +60,7 @@ WizardValutazione::WizardValutazione(QWidget* parent, AssessmentData& record,
         new PaginaF5(record, this),
         new PaginaF6(record, this),
         new PaginaRischio(record, impostazioni.databasePath, impostazioni.idValutazione,
-                          impostazioni.idRaccolta, this),
+                          impostazioni.idRaccolta, this, impostazioni.datiValutazione),
     };
     for (PaginaWizard* p : pagine)
         setPage(p->id(), p);

@@ -147,6 +147,10 @@ TEST_F(Disinstalla, AnUnsoundRegisteredFolderDeletesNothing)
     const QString senzaScript = sandbox.radice() + QStringLiteral("/altro");
     ASSERT_TRUE(QDir().mkpath(senzaScript));
     ASSERT_TRUE(test::writeFile(senzaScript + QStringLiteral("/orvane"), "di qualcun altro"));
+    const QString versoCasa = sandbox.radice() + QStringLiteral("/verso-casa");
+    ASSERT_TRUE(QFile::link(QDir::homePath(), versoCasa));
+    const QString versoRadice = sandbox.radice() + QStringLiteral("/verso-radice");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), versoRadice));
     const struct
     {
         const char* caso;
@@ -156,6 +160,8 @@ TEST_F(Disinstalla, AnUnsoundRegisteredFolderDeletesNothing)
         {"root", QStringLiteral("/"), nullptr},
         {"home folder", QDir::homePath(), nullptr},
         {"home folder with a slash", QDir::homePath() + QLatin1Char('/'), nullptr},
+        {"link to the home folder", versoCasa, nullptr},
+        {"link to the root", versoRadice, nullptr},
         {"folder without setup.ini", senzaScript, nullptr},
         {"relative path", QStringLiteral("Orvane"), nullptr},
         {"no value", QString(),

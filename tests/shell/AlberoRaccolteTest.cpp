@@ -1,10 +1,13 @@
 #include "AlberoRaccolte.h"
+#include "AlTermine.h"
 #include "AppContext.h"
+#include "DatiRaccolta.h"
 #include "DialogoMisure.h"
 #include "DialogoSceltaRaccolta.h"
+#include "FusoOrario.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Misure.h"
 #include "OpenAndExec.h"
@@ -14,7 +17,9 @@
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -338,8 +343,8 @@ TEST_F(AlberoRaccolteTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
     QTreeWidgetItem* voceVuota =
         figlio(albero->voceRaccolte(), QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Vuota"));
     ASSERT_TRUE(vocePiena && voceVuota);
-    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}};
-    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}};
+    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}, {181, true}};
+    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}, {181, true}};
 
     EXPECT_EQ(clicDestro(vocePiena).voci, grigio);
     albero->expandItem(vocePiena);
@@ -519,6 +524,100 @@ TEST_F(AlberoRaccolteTest, RenamingChangesOnlyTheTypedName)
     EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()->child(0)).id, a);
 }
 
+TEST_F(AlberoRaccolteTest, DatiDellUnitaProduttivaAreStoredWithTheCollection)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
+
+    // Empty at first; F1 opens the page of the window; Annulla stores nothing.
+    GuidaSeam::attiva();
+    const AlTermine seam(&GuidaSeam::disattiva);
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), QString::number(ids::DialogoDatiRaccolta));
+        EXPECT_TRUE(ControlloId<QLineEdit>(dialogo, ids::CampoRagioneSociale)->text().isEmpty());
+        EXPECT_FALSE(ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->isChecked());
+        EXPECT_FALSE(ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->isEnabled());
+        ControlloId<QLineEdit>(dialogo, ids::CampoRspp)->setText(QStringLiteral("Non salvato"));
+        QTest::keyClick(ControlloId<QLineEdit>(dialogo, ids::CampoRspp), Qt::Key_F1);
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
+    });
+    clicDestro(alfa, ids::DatiRaccolta);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoDatiRaccolta});
+    EXPECT_TRUE(LeggiDatiRaccolta(nessuno(), db(), a).dati.vuoti());
+
+    AlProssimoModale([](QWidget* dialogo) {
+        ControlloId<QLineEdit>(dialogo, ids::CampoRagioneSociale)
+            ->setText(QStringLiteral("Studio \"L'Aquila\""));
+        ControlloId<QLineEdit>(dialogo, ids::CampoIndirizzo)->setText(QStringLiteral("Via Roma 1"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoDatoreLavoro)->setText(QStringLiteral("  Dott. Rossi  "));
+        ControlloId<QLineEdit>(dialogo, ids::CampoRspp)->setText(QStringLiteral("Ing. Verdi"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoMedicoCompetente)->setText(QStringLiteral("Dott.ssa Neri"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoRls)->setText(QStringLiteral("Sig. Gialli"));
+        ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->setChecked(true);
+        ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->setDate(QDate(2026, 2, 20));
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(alfa, ids::DatiRaccolta);
+    const DatiRaccolta attesi{QStringLiteral("Studio \"L'Aquila\""), QStringLiteral("Via Roma 1"),
+                              QStringLiteral("Dott. Rossi"),         QStringLiteral("Ing. Verdi"),
+                              QStringLiteral("Dott.ssa Neri"),       QStringLiteral("Sig. Gialli"),
+                              QStringLiteral("2026-02-20")};
+    EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, attesi);
+
+    // Opened again it shows what is stored; unticking the consultation clears its date.
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_EQ(ControlloId<QLineEdit>(dialogo, ids::CampoRls)->text(), QStringLiteral("Sig. Gialli"));
+        EXPECT_EQ(ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->date(), QDate(2026, 2, 20));
+        ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->setChecked(false);
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(albero->voceRaccolte()->child(0), ids::DatiRaccolta);
+    DatiRaccolta senzaData = attesi;
+    senzaData.DataConsultazioneRLS.clear();
+    EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, senzaData);
+}
+
+// An edited assessment shows its earlier versions after its detail lines; they are read-only,
+// and their menu has only "Visualizza", which hands the version to the report.
+TEST_F(AlberoRaccolteTest, EarlierVersionsOfAnAssessmentAreListedAndShownReadOnly)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int prima = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Medico");
+    OrologioSeam::fissa(QDateTime(QDate(2026, 3, 5), QTime(9, 7), Qt::UTC), 1);
+    const AlTermine orologio(&OrologioSeam::libera);
+    AssessmentData d;
+    d.Mansione = "Medico";
+    int seconda = 0, terza = 0;
+    ASSERT_EQ(
+        SalvaValutazione(nessuno(), db(), d, prima, a, &seconda, nullptr, QStringLiteral("Nuovi ambienti")),
+        0);
+    ASSERT_EQ(
+        SalvaValutazione(nessuno(), db(), d, seconda, a, &terza, nullptr, QStringLiteral("Nuovo personale")),
+        0);
+
+    const FusoOrario utc("UTC");
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolta(a);
+    albero->expandItem(alfa);
+    ASSERT_EQ(alfa->childCount(), 2) << "the version in force only";
+    QTreeWidgetItem* valutazione = alfa->child(1);
+    EXPECT_EQ(DatiDellaVoce(valutazione).id, terza);
+    albero->expandItem(valutazione);
+    ASSERT_EQ(valutazione->childCount(), 6);
+    EXPECT_EQ(valutazione->child(4)->text(0),
+              QStringLiteral("Revisione n. 1 del 05/03/2026 (Nuovi ambienti) - versione precedente"));
+    // The first issue, saved when the test's clock read 5 March 2024.
+    EXPECT_EQ(valutazione->child(5)->text(0),
+              QStringLiteral("Revisione n. 0 del 05/03/2024 (Prima emissione) - versione precedente"));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(4)), (DatiVoce{TipoVoce::VersionePrecedente, seconda}));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(5)), (DatiVoce{TipoVoce::VersionePrecedente, prima}));
+
+    EXPECT_EQ(clicDestro(valutazione->child(4)).voci, (QList<std::pair<int, bool>>{{134, true}}));
+    clicDestro(valutazione->child(4), ids::Visualizza);
+    EXPECT_EQ(report, QList<DatiVoce>{(DatiVoce{TipoVoce::VersionePrecedente, seconda})});
+}
+
 TEST_F(AlberoRaccolteTest, IdsAbove65535AreKeptWhole)
 {
     // Two collections whose ids agree in their low 16 bits: 70000 and 4464.
@@ -582,8 +681,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
 
     // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
     {
-        GuidaSeam::attiva();
-        const AlTermine seam(&GuidaSeam::disattiva);
+        const GuidaSeam::Attivo seam;
         for (const bool conferma : {false, true}) {
             SCOPED_TRACE(conferma);
             QStringList elenco;
@@ -653,7 +751,7 @@ TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
     ASSERT_NE(alfa, nullptr);
     const QList<std::pair<int, bool>> menuValutazione{
         {134, true}, {160, true}, {161, true}, {180, true}, {136, true}};
-    const QList<std::pair<int, bool>> menuRaccolta{{134, true}, {136, true}, {156, true}};
+    const QList<std::pair<int, bool>> menuRaccolta{{134, true}, {136, true}, {156, true}, {181, true}};
 
     // The Menu key and Shift+F10 open the item's own menu at the selected item, and nothing where a
     // right click shows nothing.
@@ -704,8 +802,9 @@ TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
     };
     for (const auto& c : comandi) {
         SCOPED_TRACE(c.caso);
-        MessageBoxSeam::attiva();
-        MessageBoxSeam::impostaRisposte({Risposta::No});
+        const MessageBoxSeam::Attivo seam;
+        if (c.domande)
+            MessageBoxSeam::impostaRisposte({Risposta::No});
         int dialoghi = 0;
         auto* attesa = new QTimer(albero.get());
         attesa->setInterval(5);
@@ -747,14 +846,14 @@ TEST_F(AlberoRaccolteTest, TheMenuBarCommandsFollowTheSelectedItem)
     QList<int> tutti;
     for (const QAction* azione : albero->comandiVoce())
         tutti.append(azione->isSeparator() ? 0 : azione->objectName().toInt());
-    EXPECT_EQ(tutti, (QList<int>{134, 160, 161, 180, 0, 136, 156}));
+    EXPECT_EQ(tutti, (QList<int>{134, 160, 161, 180, 0, 136, 156, 181}));
 
     albero->setCurrentItem(albero->voceRaccolte());
     EXPECT_EQ(attivi(), QList<int>{});
     albero->setCurrentItem(alfa);
-    EXPECT_EQ(attivi(), (QList<int>{136, 156})) << "closed: Visualizza greyed";
+    EXPECT_EQ(attivi(), (QList<int>{136, 156, 181})) << "closed: Visualizza greyed";
     albero->expandItem(alfa);
-    EXPECT_EQ(attivi(), (QList<int>{134, 136, 156}));
+    EXPECT_EQ(attivi(), (QList<int>{134, 136, 156, 181}));
     albero->setCurrentItem(alfa->child(1));
     EXPECT_EQ(attivi(), (QList<int>{134, 160, 161, 180, 136}));
     albero->setCurrentItem(alfa->child(0));

@@ -6,7 +6,7 @@
 #include "EditorPane.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Printing.h"
 #include "Raccolte.h"
@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     const QList<QList<int>> ordine = {
         {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 162, 163, 0, 105},
         {40027, 40025, 40024},
-        {134, 160, 161, 180, 0, 136, 156},
+        {134, 160, 161, 180, 0, 136, 156, 181},
         {32806, -1, 0, 32799, 32800, 32802, 0, 32808, 32809, 0, -1, 32810, 0, 32777},
         {154, 104},
     };
@@ -210,6 +211,26 @@ TEST_F(MainWindowTest, TheStartPageIsRewrittenAtEveryStart)
     EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Come iniziare")));
     EXPECT_FALSE(f.editor()->modificato());
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    // Shown with the window, though the window goes to the screen first.
+    EXPECT_TRUE(f.editor()->isVisible());
+}
+
+// A start page that already holds the program's bytes is left as it is, not written anew.
+TEST_F(MainWindowTest, AStartPageAlreadyUpToDateIsNotRewritten)
+{
+    const QString pagina = cartella.file(QStringLiteral("welcome.rtf"));
+    const QByteArray risorsa = CaricaRisorsa(QStringLiteral("RT_RCDATA"), QStringLiteral("WELCOME.RTF"));
+    ASSERT_TRUE(writeFile(pagina, risorsa));
+    const QDateTime vecchia(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC);
+    {
+        QFile file(pagina);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(vecchia, QFileDevice::FileModificationTime));
+    }
+    MainWindow& f = apri();
+    EXPECT_EQ(readFile(pagina), risorsa);
+    EXPECT_EQ(QFileInfo(pagina).lastModified(), vecchia);
+    EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Benvenuti in Orvane")));
 }
 
 TEST_F(MainWindowTest, CloseQuestionPaths)
@@ -378,8 +399,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     MainWindow& f = apri();
     // Without any default printer there is nothing to set and nothing to say.
     {
-        editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante([] { return std::unique_ptr<QPrinter>(); });
         ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
     }
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -396,8 +416,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     };
     bool attivata = false;
     {
-        editor::StampanteSeam::attiva(inutilizzabile);
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante(inutilizzabile);
         attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
     }
     ASSERT_TRUE(attivata);

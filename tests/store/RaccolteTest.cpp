@@ -264,6 +264,38 @@ TEST_F(Raccolte, FailedDeletionsChangeNothing)
     }
 }
 
+TEST_F(Raccolte, IdsAnIntCannotHoldAreLeftOutAndNeverGivenToNewRows)
+{
+    // 4294967297 is 1 in 32 bits: read as an int it would stand for collection 1.
+    DbDiretto(db()).esegui(
+        "INSERT INTO LIBRETTO (_id, Nome, Note) VALUES (1, 'A', 'Uno'), (4294967297, 'B', 'Alta'); "
+        "INSERT INTO QUESTIONARIO (_id, Nome, Mansione) VALUES (2147483647, 'V', 'Ultima'); "
+        "INSERT INTO LINK_QUESTIONARIO_LIBRETTO (idLibretto, idQuestionario) VALUES "
+        "(4294967297, 2147483647)");
+    const ElencoVoci raccolte = ElencaRaccolte(segnala, db());
+    ASSERT_EQ(raccolte.voci.size(), 1);
+    EXPECT_EQ(raccolte.voci[0].etichetta, QStringLiteral("A | Uno"));
+    EXPECT_EQ(raccolte.voci[0].id, 1);
+    const ElencoVoci valutazioni = ElencaQuestionari(segnala, db(), 1);
+    EXPECT_EQ(valutazioni.esito, 0);
+    EXPECT_TRUE(valutazioni.voci.isEmpty()) << "the assessment with the highest id is not in collection 1";
+
+    // SQLite would give the next rows 4294967298 and 2147483648.
+    const QByteArray prima = test::readFile(db());
+    EXPECT_NE(CreaNuovaRaccolta(segnala, db(), QStringLiteral("C"), 0, QStringLiteral("Nuova")), 0);
+    AssessmentData d;
+    int id = -1;
+    EXPECT_NE(CreaNuovoQuestionario(segnala, db(), QStringLiteral("V"), 0, d, 1, &id), 0);
+    EXPECT_EQ(id, 0);
+    ASSERT_EQ(registro.voci().size(), 2);
+    EXPECT_EQ(registro.voci()[0].testo,
+              QStringLiteral("Il salvataggio non è avvenuto: la nuova riga avrebbe l'id "
+                             "4294967298, oltre 2147483647, il massimo che il programma "
+                             "gestisce."));
+    EXPECT_TRUE(registro.voci()[1].testo.contains(QStringLiteral("l'id 2147483648, oltre 2147483647")));
+    EXPECT_EQ(test::readFile(db()), prima);
+}
+
 TEST_F(Raccolte, MissingLibraryOrDatabaseListsNothingNotEvenNuovaValutazione)
 {
     const int r = nuovaRaccolta(QStringLiteral("R"), QStringLiteral("A"));

@@ -3,6 +3,7 @@
 #include "CaricaValutazione.h"
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
+#include "DatiValutazione.h"
 #include "DialogoAgenti.h"
 #include "DialogoAggiornamentoElenco.h"
 #include "DialogoMisura.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -159,6 +161,8 @@ TEST_F(WizardFlowTest, ANewAssessmentEnteredPageByPageIsStoredRowByRow)
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
+// The edited assessment is saved as its next revision; the old row stays, out of the collection,
+// as the earlier version with its own agents.
 TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
 {
     AssessmentData vecchia = RecordDiProva();
@@ -192,7 +196,7 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
     });
 
-    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + QByteArray::number(modificata)), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + QByteArray::number(modificata)), 1);
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
                     QByteArray::number(modificata)),
               0);
@@ -217,9 +221,14 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     EXPECT_EQ(riga[0][7].toInt(), attesa.RiskRange);
 
     EXPECT_EQ(righe("SELECT idQuestionario, idAgente, fdr FROM LINK_AB_CHECHED ORDER BY idQuestionario, fdr"),
-              (QList<QVariantList>{{qint64(ultima), qint64(fungo), qint64(109)},
+              (QList<QVariantList>{{qint64(modificata), qint64(batterio), qint64(101)},
+                                   {qint64(modificata), qint64(fungo), qint64(104)},
+                                   {qint64(ultima), qint64(fungo), qint64(109)},
                                    {nuovo, qint64(batterio), qint64(101)},
                                    {nuovo, qint64(fungo), qint64(104)}}));
+    EXPECT_EQ(
+        righe("SELECT idPrecedente, Numero FROM REVISIONI WHERE idQuestionario=" + QByteArray::number(nuovo)),
+        (QList<QVariantList>{{qint64(modificata), qint64(1)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
                     QByteArray::number(nuovo)),
               1);
@@ -229,6 +238,45 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     LeggiCopiaLavoro(ini(), copia);
     EXPECT_EQ(copia.F1_Sel, 2);
     EXPECT_EQ(copia.Mansione, vecchia.Mansione);
+}
+
+// The exposed workers and phases are edited on the first page, read with a stored assessment and
+// saved with it on Finish under its new id.
+TEST_F(WizardFlowTest, TheWorkersPhasesAndReasonOfTheRevisionAreSavedWithTheAssessment)
+{
+    const int modificata = salvaValutazione(RecordDiProva());
+    const int ultima = salvaValutazione(RecordDiProva());
+    const DatiValutazione prime{2, QStringLiteral("Prelievi")};
+    esegui(
+        "CREATE TABLE DATI_VALUTAZIONE (idQuestionario INTEGER PRIMARY KEY, Lavoratori INTEGER, Fasi TEXT);"
+        "INSERT INTO DATI_VALUTAZIONE VALUES (" +
+        QByteArray::number(modificata) + ", 2, 'Prelievi')");
+
+    compila(modificata, [&](WizardValutazione* w) {
+        auto* lavoratori = Su<QSpinBox>(w, id::PaginaValutazione, id::Lavoratori);
+        auto* fasi = Su<QPlainTextEdit>(w, id::PaginaValutazione, id::Fasi);
+        ASSERT_TRUE(lavoratori && fasi);
+        EXPECT_EQ(lavoratori->value(), prime.Lavoratori);
+        EXPECT_EQ(fasi->toPlainText(), prime.Fasi);
+        lavoratori->setValue(5);
+        fasi->setPlainText(QStringLiteral("Prelievi\nMedicazioni"));
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        // The reason of the revision is given on the result page.
+        auto* motivo = Su<QLineEdit>(w, id::PaginaRischio, id::MotivoRevisione);
+        ASSERT_NE(motivo, nullptr);
+        EXPECT_EQ(motivo->text(), QStringLiteral("Aggiornamento della valutazione"));
+        motivo->setText(QStringLiteral("Nuovo personale"));
+        ASSERT_TRUE(Premi(w, QWizard::FinishButton));
+    });
+
+    const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
+    ASSERT_EQ(nuovo, ultima + 1);
+    EXPECT_EQ(righe("SELECT idQuestionario, Lavoratori, Fasi FROM DATI_VALUTAZIONE ORDER BY idQuestionario"),
+              (QList<QVariantList>{{qint64(modificata), qint64(2), QByteArray("Prelievi")},
+                                   {qint64(nuovo), qint64(5), QByteArray("Prelievi\nMedicazioni")}}));
+    EXPECT_EQ(righe("SELECT idPrecedente, Numero, Motivo FROM REVISIONI WHERE idQuestionario=" +
+                    QByteArray::number(nuovo)),
+              (QList<QVariantList>{{qint64(modificata), qint64(1), QByteArray("Nuovo personale")}}));
 }
 
 // Every answer at its worst: each factor 1.0, so F is 1 and source 0 (D 4, C 4) has R 16.
@@ -294,7 +342,9 @@ TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment
 
     const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
     ASSERT_EQ(nuovo, ultima + 1);
-    EXPECT_TRUE(ElencaMisure({}, db(), modificata).misure.empty());
+    // The new version has copies of the measures as they were at Finish; the earlier version,
+    // whose measures the result page planned, keeps them.
+    EXPECT_EQ(ElencaMisure({}, db(), modificata).misure.size(), 1u);
     const std::vector<Misura> spostate = ElencaMisure({}, db(), nuovo).misure;
     ASSERT_EQ(spostate.size(), 1u);
     EXPECT_EQ(spostate[0].Descrizione, "Formazione");
@@ -498,10 +548,15 @@ TEST_F(WizardFlowTest, AFailedSaveIsReportedAndTheWizardStaysOnTheResultPage)
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO"), 1);
-    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO"), (QList<QVariantList>{{qint64(0)}}));
+    // The new version in the collection, the stored one kept as the earlier version.
+    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO"), 2);
+    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO INNER JOIN LINK_QUESTIONARIO_LIBRETTO ON "
+                    "QUESTIONARIO._id=LINK_QUESTIONARIO_LIBRETTO.idQuestionario"),
+              (QList<QVariantList>{{qint64(0)}}));
+    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO WHERE _id=" + QByteArray::number(salvata)),
+              (QList<QVariantList>{{qint64(2)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0"), 0);
-    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 2);
 }
 
 // Editing an assessment that cannot be loaded: the wizard does not open on the answers of the
