@@ -290,6 +290,24 @@ bool Impaginatore::sistemaParagrafo(const QTextBlock& b, int& riparti)
     const int prima = pagina(r.alto);
     const int ultima = pagina(r.basso - kTolleranza);
     riparti = b.position();
+    // A line across the foot of a page would print cut in two. The layout leaves the first
+    // line after a table there when the space below the table reaches into the next page:
+    // it counts that page as begun but sets the paragraph back by the space it shares with
+    // the table. The space then goes above the paragraph alone, and the layout takes the
+    // line over to the next page itself.
+    if (QTextTable* sopra = b.previous().isValid() ? tabellaEsterna(b.previous()) : nullptr;
+        sopra && sopra->format().bottomMargin() > 0) {
+        const qreal alto = altoRiga(b, 0);
+        if (pagina(alto) != pagina(alto + b.layout()->lineAt(0).height() - kTolleranza)) {
+            QTextTableFormat tf = sopra->format();
+            QTextBlockFormat spazio;
+            spazio.setTopMargin(std::max(f.topMargin(), tf.bottomMargin()));
+            tf.setBottomMargin(0);
+            sopra->setFormat(tf);
+            QTextCursor(b).mergeBlockFormat(spazio);
+            return true;
+        }
+    }
     if (prima != ultima) {
         if (f.boolProperty(rtf::prop::KeepTogether) && r.basso - r.alto <= m_h &&
             interrompiPrima(b, &riparti))

@@ -372,5 +372,34 @@ TEST_F(Impaginazione, ParagraphBordersAreDrawnOnTheSidesTheyAreGiven)
     }
 }
 
+TEST_F(Impaginazione, AParagraphAfterATableIsNeverCutAtTheFootOfAPage)
+{
+    // A heading between two tables, as the report's agents of each source stand: the space
+    // below the first table must not leave the heading's line across the page's foot, nor
+    // send it a page too far.
+    auto tabella = [](const char* nome, int righe) {
+        QByteArray t = "\\trowd\\trhdr\\trkeep\\cellx4000\\pard\\intbl\\sb40\\sa40 Testa" + QByteArray(nome) +
+                       "\\cell\\row\n";
+        for (int r = 1; r <= righe; ++r)
+            t += "\\trowd\\trkeep\\cellx4000\\pard\\intbl\\sb40\\sa40 " + QByteArray(nome) +
+                 QByteArray::number(r) + "a\\line " + QByteArray(nome) + QByteArray::number(r) +
+                 "b\\cell\\row\n";
+        return t;
+    };
+    for (int n = 30; n < 56; ++n) {
+        SCOPED_TRACE(n);
+        const QByteArray corpo = riempimento(n) + tabella("Prima", 3) +
+                                 "\\pard\\plain\\sb160\\sa60\\keepn{\\fs18\\b Etichetta}\\par\n" +
+                                 tabella("Seconda", 2) + "\\pard Fine\\par\n";
+        const QList<PaginaPdf> pagine = paginePdf(stampa(corpo));
+        // A line cut by the page's edge is in the file on both pages.
+        const QHash<QString, int> dove = pagineDelleParole(pagine);
+        EXPECT_EQ(dove.size(), n + 14);
+        EXPECT_EQ(dove.value(QStringLiteral("Etichetta")), dove.value(QStringLiteral("TestaSeconda")));
+        for (const PaginaPdf& pagina : pagine)
+            EXPECT_FALSE(pagina.parole.isEmpty()) << "an empty page";
+    }
+}
+
 } // namespace
 } // namespace orvane::test
