@@ -85,6 +85,7 @@ struct Impianto
 {
     QPageLayout carta;
     GeometriaPagina g;
+    QRectF area; // what the device prints on, in its pixels
     QRectF corpo;
     std::unique_ptr<FascePagina> fasce;
 };
@@ -95,6 +96,7 @@ std::unique_ptr<Impianto> impianto(const QTextDocument& documento, QPagedPaintDe
     const int dpiY = dispositivo.logicalDpiY();
     auto i = std::make_unique<Impianto>();
     i->carta = dispositivo.pageLayout();
+    i->area = QRectF(0, 0, dispositivo.width(), dispositivo.height());
     i->g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
     if (i->g.resa.right <= i->g.resa.left || i->g.resa.bottom <= i->g.resa.top)
         return nullptr;
@@ -235,7 +237,13 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         const Impianto& impiantoPezzo = *impianti[size_t(impiantoDelPezzo[i])];
         const QRectF corpo = impiantoPezzo.corpo;
         const Corsa& corsa = corse[size_t(corsaDelPezzo[i])];
-        const uint8_t formato = rtf::OpzioniDellaSezione(&documento, pezzo.sezione).formato;
+        const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzo.sezione);
+        const uint8_t formato = opzioni.formato;
+        // The section's page borders, around the printable area or the body (\pgbrdropt 32).
+        std::vector<Riquadro> bordiPagina;
+        if (!opzioni.bordiPagina.isEmpty())
+            bordiPagina.push_back(RiquadroDellaPagina(opzioni.bordiPagina, opzioni.opzioniBordi & 32,
+                                                      impiantoPezzo.area, corpo, dpiY / 1440.0));
         const qreal scala = pezzo.scala;
         const QSizeF pagina = corpo.size() / scala;
         const qreal margine = corpo.left() / scala;
@@ -271,6 +279,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             qui.totale = rtf::NumeroNelFormato(corsa.inizio + corsa.pagine - 1, formato);
             qui.totaleSezione = rtf::NumeroNelFormato(pagineDellaSezione.value(pezzo.sezione), formato);
             impiantoPezzo.fasce->disegna(painter, qui);
+            DisegnaRiquadri(bordiPagina, painter, impiantoPezzo.area);
         }
     }
     if (!painter.end())

@@ -4,6 +4,7 @@
 // show that the break is met; every word once; paragraph borders as pixels.
 #include "PdfLetto.h"
 
+#include "Fasce.h"
 #include "Printing.h"
 #include "Rtf.h"
 
@@ -369,6 +370,72 @@ TEST_F(Impaginazione, ParagraphBordersAreDrawnOnTheSidesTheyAreGiven)
             // prints 8 whole inches, 6 of them text, less two of indents.
             EXPECT_NEAR(scuro.width(), 100 * (8 - 2 - 2) + 2 * c.fuori * 100 / 1440.0, 4);
         }
+    }
+}
+
+TEST_F(Impaginazione, PageBordersAreDrawnFromTheEdgeOrTheTextAndWrittenBack)
+{
+    const QByteArray lato = "\\brdrs\\brdrw30\\brsp24";
+    const QByteArray quattro =
+        "\\pgbrdrt" + lato + "\\pgbrdrl" + lato + "\\pgbrdrb" + lato + "\\pgbrdrr" + lato;
+    const struct
+    {
+        QByteArray bordi;
+        QRect atteso; // the outer edges at 100 dpi on A4, 827 pixels wide
+        bool lati;    // the left and right sides
+    } casi[] = {
+        // 24 points in from the page's edges.
+        {quattro, QRect(QPoint(33, 33), QPoint(827 - 34, 1169 - 34)), true},
+        // 24 points and the line's width out from the body: 8 by 11 whole inches less one
+        // inch each side.
+        {quattro + "\\pgbrdropt32", QRect(QPoint(65, 65), QPoint(735, 1035)), true},
+        // The top and the bottom only.
+        {"\\pgbrdrt" + lato + "\\pgbrdrb" + lato, QRect(QPoint(33, 33), QPoint(827 - 34, 1169 - 34)), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.bordi.toStdString());
+        // A second section without borders of its own prints none.
+        const QByteArray corpo =
+            c.bordi + "\\pard Testo incorniciato\\par\\sect\\sectd\\pard Seconda sezione\\par";
+        const QString pdf = stampa(corpo);
+        for (int numero = 1; numero <= 2; ++numero) {
+            const QImage pagina = PaginaComeImmagine(pdf, numero, 100);
+            ASSERT_FALSE(pagina.isNull());
+            // The rows and the columns of pixels dark for most of their length: the lines.
+            QRect righe, colonne;
+            for (int y = 0; y < pagina.height(); ++y) {
+                if (parteScura(pagina, {0, y}, {1, 0}, pagina.width()) > 0.5)
+                    righe |= QRect(0, y, 1, 1);
+            }
+            for (int x = 0; x < pagina.width(); ++x) {
+                if (parteScura(pagina, {x, 0}, {0, 1}, pagina.height()) > 0.5)
+                    colonne |= QRect(x, 0, 1, 1);
+            }
+            if (numero == 2) {
+                EXPECT_TRUE(righe.isNull());
+                EXPECT_TRUE(colonne.isNull());
+                continue;
+            }
+            ASSERT_FALSE(righe.isNull());
+            EXPECT_NEAR(righe.top(), c.atteso.top(), 2);
+            EXPECT_NEAR(righe.bottom(), c.atteso.bottom(), 2);
+            EXPECT_EQ(colonne.isNull(), !c.lati);
+            if (c.lati) {
+                EXPECT_NEAR(colonne.left(), c.atteso.left(), 2);
+                EXPECT_NEAR(colonne.right(), c.atteso.right(), 2);
+            }
+        }
+        // Written back as read, the first section's and none for the second.
+        QTextDocument letto, riletto;
+        ASSERT_TRUE(rtf::LeggiRtf("{\\rtf1\\ansi " + corpo + "}", &letto));
+        const QByteArray scritto = rtf::ScriviRtf(&letto);
+        EXPECT_TRUE(scritto.contains("\\pgbrdrt\\brdrs\\brdrw30\\brsp24")) << scritto.toStdString();
+        ASSERT_TRUE(rtf::LeggiRtf(scritto, &riletto));
+        const rtf::OpzioniSezione prima = rtf::OpzioniDellaSezione(&letto, 0);
+        ASSERT_EQ(prima.bordiPagina.size(), 4);
+        EXPECT_EQ(rtf::OpzioniDellaSezione(&riletto, 0).bordiPagina, prima.bordiPagina);
+        EXPECT_EQ(rtf::OpzioniDellaSezione(&riletto, 0).opzioniBordi, prima.opzioniBordi);
+        EXPECT_TRUE(rtf::OpzioniDellaSezione(&riletto, 1).bordiPagina.isEmpty());
     }
 }
 

@@ -106,6 +106,10 @@ OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione)
             o.altezzaCarta = std::clamp(v.at(7).toInt(), 0, 31680);
             o.orizzontale = v.at(8).toBool();
         }
+        if (v.size() >= 11) {
+            o.bordiPagina = v.at(9).toList();
+            o.opzioniBordi = v.at(10).toInt();
+        }
     }
     if (sezione == 0)
         o.primaPaginaDistinta = OpzioniFasceDelDocumento(documento).primaPaginaDistinta;
@@ -120,7 +124,7 @@ void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>
     for (const OpzioniSezione& o : sezioni)
         tutte.append(QVariant(QVariantList{o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato),
                                            o.distanzaIntestazione, o.distanzaPiede, o.larghezzaCarta,
-                                           o.altezzaCarta, o.orizzontale}));
+                                           o.altezzaCarta, o.orizzontale, o.bordiPagina, o.opzioniBordi}));
     documento->setProperty(kSezioni, tutte);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,11 @@ struct OpzioniSezione
     int larghezzaCarta = 0;         // \pgwsxn: the section's own paper, twips; 0 for none
     int altezzaCarta = 0;           // \pghsxn
     bool orizzontale = false;       // \lndscpsxn
+    // The page's borders, top, left, bottom, right: each empty or {QString style word,
+    // int width in twips, QColor colour, int spacing in points}, as a paragraph's are
+    // kept (Properties.h); and \pgbrdropt (32: measured from the text, not the edge).
+    QVariantList bordiPagina;
+    int opzioniBordi = 0;
 };
 
 // How many sections the document has: at least one.

@@ -304,15 +304,17 @@ struct PageSetup
 // texts and \titlepg; those of the first are the document's.
 struct SectionProps
 {
-    bool titlePage = false; // \titlepg
-    bool restart = false;   // \pgnrestart
-    int start = 1;          // \pgnstarts
-    uint8_t format = 0;     // FormatoNumero
-    int headerY = 720;      // \headery: twips from the page's top to the header's
-    int footerY = 720;      // \footery: twips from the page's bottom to the footer's
-    int paperW = 0;         // \pgwsxn, twips; 0 when the section gives none
-    int paperH = 0;         // \pghsxn
-    bool landscape = false; // \lndscpsxn
+    bool titlePage = false;                 // \titlepg
+    bool restart = false;                   // \pgnrestart
+    int start = 1;                          // \pgnstarts
+    uint8_t format = 0;                     // FormatoNumero
+    int headerY = 720;                      // \headery: twips from the page's top to the header's
+    int footerY = 720;                      // \footery: twips from the page's bottom to the footer's
+    int paperW = 0;                         // \pgwsxn, twips; 0 when the section gives none
+    int paperH = 0;                         // \pghsxn
+    bool landscape = false;                 // \lndscpsxn
+    std::array<BorderProps, 4> pageBorders; // \pgbrdrt, \pgbrdrl, \pgbrdrb, \pgbrdrr
+    int pageBorderOptions = 0;              // \pgbrdropt
     std::deque<HeaderFooter> headersFooters;
 };
 

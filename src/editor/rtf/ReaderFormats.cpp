@@ -348,6 +348,8 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         s.footerY = 720;
         s.paperW = s.paperH = 0;
         s.landscape = false;
+        s.pageBorders = {};
+        s.pageBorderOptions = 0;
         if (m_section > 0)
             s.titlePage = false;
         m_sectionNewPage = true;

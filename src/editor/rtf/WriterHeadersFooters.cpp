@@ -39,6 +39,11 @@ void WriterImpl::numberingWords(const OpzioniSezione& sezione)
     }
     if (sezione.orizzontale)
         m_out.word("lndscpsxn");
+    static const char* const pageBorders[] = {"pgbrdrt", "pgbrdrl", "pgbrdrb", "pgbrdrr"};
+    for (int side = 0; side < 4 && side < sezione.bordiPagina.size(); ++side)
+        borderSide(pageBorders[side], sezione.bordiPagina.at(side).toList(), m_out);
+    if (!sezione.bordiPagina.isEmpty() && sezione.opzioniBordi != 0)
+        m_out.word("pgbrdropt", sezione.opzioniBordi);
 }
 
 void WriterImpl::runningTexts(int sezione)

@@ -145,6 +145,7 @@ private:
     // The running headers and footers, each as its destination group.
     QByteArray headersFooters();
     void numberingWords(const OpzioniSezione& sezione);
+    void borderSide(const char* word, const QVariantList& border, RtfOutput& out);
     void runningTexts(int sezione);
     void sectionStart(int sezione, bool nuovaPagina);
     void pageField(const QTextFragment& fragment, const RunInfo& info);
