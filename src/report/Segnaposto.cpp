@@ -118,7 +118,16 @@ QByteArray NomeClasse(int classe)
 std::vector<Segnaposto> ValoriSegnaposto(const AssessmentData& dati, const IdentitaReport& identita)
 {
     std::vector<Segnaposto> s;
-    s.reserve(209);
+    s.reserve(210);
+
+    // The running header names the job role and the clinic, so that each page of a
+    // collection's reports can be told apart.
+    std::string intestazione;
+    for (const std::string* parte : {&dati.Mansione, &dati.Ambulatorio}) {
+        if (!parte->empty())
+            intestazione += " – " + *parte;
+    }
+    s.push_back({"Intestazione", Testo(intestazione)});
 
     s.push_back({"NomeValutazione", TestoRtf(identita.nomeValutazione)});
     s.push_back({"Raccolta", TestoRtf(identita.nomeRaccolta)});

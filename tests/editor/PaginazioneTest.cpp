@@ -30,13 +30,18 @@ protected:
         ASSERT_TRUE(cartella.isValid());
     }
 
-    // The body, in 12-point Liberation Sans, printed on A4 without a printer.
-    QString stampa(const QByteArray& corpo)
+    // The body, in 12-point Liberation Sans, printed on A4 without a printer; or, `riscritto`,
+    // the same written back and read again, what was written kept in `scritto`.
+    QString stampa(const QByteArray& corpo, bool riscritto = false)
     {
         const QByteArray rtf =
             "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Liberation Sans;}}\\f0\\fs24 " + corpo + "}";
         QTextDocument documento;
         EXPECT_TRUE(rtf::LeggiRtf(rtf, &documento));
+        if (riscritto) {
+            scritto = rtf::ScriviRtf(&documento);
+            EXPECT_TRUE(rtf::LeggiRtf(scritto, &documento));
+        }
         const QString pdf = cartella.filePath(QStringLiteral("prova%1.pdf").arg(++m_stampe));
         QString errore;
         EXPECT_TRUE(EsportaTestoPdf(documento, 0, documento.characterCount() - 1,
@@ -92,6 +97,7 @@ protected:
     }
 
     QTemporaryDir cartella;
+    QByteArray scritto;
 
 private:
     int m_stampe = 0;
@@ -231,29 +237,42 @@ TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
                            piede + riempimento(120, "Due") +
                            "\\sect\\sectd\\pgnlcrm\\headery1440{\\header\\pard Terzo\\par}" +
                            riempimento(10, "Tre");
-    const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
-    ASSERT_EQ(pagine.size(), 6);
-    const QStringList attese[] = {
-        {QStringLiteral("Primo"), QStringLiteral("Uno1"), QStringLiteral("Pagina 1 di 2")},
-        {QStringLiteral("Primo"), QStringLiteral("Uno70"), QStringLiteral("Pagina 2 di 2")},
-        {QStringLiteral("Due1")},
-        {QStringLiteral("Secondo di 3"), QStringLiteral("Pagina 2 di 4")},
-        {QStringLiteral("Secondo di 3"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
-        {QStringLiteral("Terzo"), QStringLiteral("Tre1"), QStringLiteral("Pagina iv di iv")},
-    };
-    for (int p = 0; p < 6; ++p) {
-        SCOPED_TRACE(p + 1);
-        const QString testo = pagine[p].testo();
-        for (const QString& atteso : attese[p])
-            EXPECT_TRUE(testo.contains(atteso)) << testo.toStdString();
+    // Written back, the pages of the section that numbers them from 1 are a PAGEREF
+    // to a bookmark at its end, which word processors without SECTIONPAGES count too.
+    for (const bool riscritto : {false, true}) {
+        SCOPED_TRACE(riscritto ? "written back" : "as read");
+        const QList<PaginaPdf> pagine = paginePdf(stampa(rtf, riscritto));
+        if (riscritto) {
+            EXPECT_EQ(scritto.count("{\\field{\\*\\fldinst PAGEREF _FineSezione2 \\\\h}"), 1);
+            EXPECT_EQ(
+                scritto.count("{\\*\\bkmkstart _FineSezione2}{\\*\\bkmkend _FineSezione2}\\par\n\\sect"), 1);
+            EXPECT_FALSE(scritto.contains("SECTIONPAGES"));
+            EXPECT_FALSE(scritto.contains("_FineSezione1"));
+            EXPECT_FALSE(scritto.contains("_FineSezione3"));
+        }
+        ASSERT_EQ(pagine.size(), 6);
+        const QStringList attese[] = {
+            {QStringLiteral("Primo"), QStringLiteral("Uno1"), QStringLiteral("Pagina 1 di 2")},
+            {QStringLiteral("Primo"), QStringLiteral("Uno70"), QStringLiteral("Pagina 2 di 2")},
+            {QStringLiteral("Due1")},
+            {QStringLiteral("Secondo di 3"), QStringLiteral("Pagina 2 di 4")},
+            {QStringLiteral("Secondo di 3"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
+            {QStringLiteral("Terzo"), QStringLiteral("Tre1"), QStringLiteral("Pagina iv di iv")},
+        };
+        for (int p = 0; p < 6; ++p) {
+            SCOPED_TRACE(p + 1);
+            const QString testo = pagine[p].testo();
+            for (const QString& atteso : attese[p])
+                EXPECT_TRUE(testo.contains(atteso)) << testo.toStdString();
+        }
+        EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Secondo"))) << "the title page has no header";
+        EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Pagina")));
+        EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
+        ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Primo")));
+        ASSERT_TRUE(pagine[5].cerca(QStringLiteral("Terzo")));
+        EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Primo"))->riquadro.top(), 36, 4);
+        EXPECT_NEAR(pagine[5].cerca(QStringLiteral("Terzo"))->riquadro.top(), 72, 4);
     }
-    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Secondo"))) << "the title page has no header";
-    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Pagina")));
-    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
-    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Primo")));
-    ASSERT_TRUE(pagine[5].cerca(QStringLiteral("Terzo")));
-    EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Primo"))->riquadro.top(), 36, 4);
-    EXPECT_NEAR(pagine[5].cerca(QStringLiteral("Terzo"))->riquadro.top(), 72, 4);
 }
 
 TEST_F(Impaginazione, DocumentsReadOneAfterAnotherKeepTheirSectionsAndNumbering)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -97,21 +98,84 @@ TEST_F(Batch, WritesTheReportOfAnAssessmentOrOfACollectionAsRtf)
     EXPECT_LT(testo.indexOf(QStringLiteral("Infermiere")), testo.indexOf(QStringLiteral("Medico")));
 }
 
-TEST_F(Batch, WritesPdfForANameEndingInPdf)
+TEST_F(Batch, WritesPdfForANameEndingInPdfEachReportNumberedAndNamedOnItsOwn)
 {
+    // A third report: from the third on, reports used to start lower on their first page.
+    AssessmentData d = test::ValutazioneTipica();
+    d.Mansione = "Ausiliario";
+    archivio.valutazione(d, raccolta);
     const QString pdf = archivio.percorso(QStringLiteral("Raccolta.PDF"));
     const Esito e = Esegui({archivio.db(), QStringLiteral("--collection"), QString::number(raccolta), pdf});
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
     EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, from tools/install-deps) is missing";
-    QProcess p;
-    p.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_GE(testo.count(Titolo), 2);
-    EXPECT_TRUE(testo.contains(QStringLiteral("Infermiere")));
-    EXPECT_TRUE(testo.contains(QStringLiteral("Medico")));
+    auto testoPdf = [&](const QStringList& opzioni) {
+        QProcess p;
+        p.start(pdftotext, opzioni + QStringList{pdf, QStringLiteral("-")});
+        return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    };
+    // pdftotext ends each page with a form feed.
+    QStringList pagine = testoPdf({}).split(u'\f');
+    pagine.removeLast();
+    ASSERT_GE(pagine.size(), 3);
+
+    // Each report: its pages numbered from 1 to its own count, each headed with its job
+    // role and clinic.
+    struct Report
+    {
+        QString mansione;
+        int pagine = 0;
+    };
+    QList<Report> report;
+    const QRegularExpression numero(QStringLiteral("Pagina (\\d+) di (\\d+)"));
+    const QRegularExpression intestazione(QStringLiteral("Valutazione del rischio biologico – (\\w+) – ") +
+                                          QRegularExpression::escape(QString::fromStdString(d.Ambulatorio)));
+    for (int p = 0; p < pagine.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QRegularExpressionMatch n = numero.match(pagine[p]);
+        const QRegularExpressionMatch i = intestazione.match(pagine[p]);
+        ASSERT_TRUE(n.hasMatch()) << pagine[p].toStdString();
+        ASSERT_TRUE(i.hasMatch()) << pagine[p].toStdString();
+        if (n.captured(1).toInt() == 1) {
+            EXPECT_EQ(pagine[p].count(Titolo), 1);
+            report.append({i.captured(1), n.captured(2).toInt()});
+        }
+        ASSERT_FALSE(report.isEmpty());
+        EXPECT_EQ(i.captured(1), report.last().mansione);
+        EXPECT_EQ(n.captured(2).toInt(), report.last().pagine);
+        EXPECT_EQ(
+            n.captured(1).toInt(), p + 1 - [&] {
+                int prima = 0;
+                for (qsizetype r = 0; r + 1 < report.size(); ++r)
+                    prima += report[r].pagine;
+                return prima;
+            }());
+    }
+    ASSERT_EQ(report.size(), 3);
+    QStringList mansioni;
+    int tutte = 0;
+    for (const Report& r : report) {
+        mansioni << r.mansione;
+        tutte += r.pagine;
+    }
+    mansioni.sort();
+    EXPECT_EQ(mansioni, (QStringList{QStringLiteral("Ausiliario"), QStringLiteral("Infermiere"),
+                                     QStringLiteral("Medico")}));
+    EXPECT_EQ(tutte, pagine.size());
+
+    // The title stands as high on the first page of every report.
+    const QStringList parole = testoPdf({QStringLiteral("-bbox")}).split(QStringLiteral("<page "));
+    QList<double> altezze;
+    const QRegularExpression titolo(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>VALUTAZIONE<"));
+    for (const QString& pagina : parole) {
+        const QRegularExpressionMatch m = titolo.match(pagina);
+        if (m.hasMatch())
+            altezze.append(m.captured(1).toDouble());
+    }
+    ASSERT_EQ(altezze.size(), 3);
+    EXPECT_NEAR(altezze[1], altezze[0], 0.5);
+    EXPECT_NEAR(altezze[2], altezze[0], 0.5);
 }
 
 TEST_F(Batch, FailuresAreSaidAndLeaveNoFile)

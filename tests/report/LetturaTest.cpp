@@ -2,6 +2,7 @@
 
 #include "CompilazioneReport.h"
 #include "ElencoMisureReport.h"
+#include "Fasce.h"
 #include "GeneraReport.h"
 #include "ReportTestSupport.h"
 #include "Rtf.h"
@@ -43,11 +44,13 @@ QByteArray ModelloConGettoni()
     return uscita;
 }
 
-// The tokens Q100 ... Q309 must all show, in order, each once.
+// The tokens Q101 ... Q310 must all show in the body's text, in order, each once; Q100 is
+// the running header's.
 void ControllaGettoni(const QString& testo)
 {
+    EXPECT_FALSE(testo.contains(QStringLiteral("Q100")));
     qsizetype da = 0;
-    for (int i = 100; i < 100 + 210; ++i) {
+    for (int i = 101; i < 100 + 211; ++i) {
         const QString gettone = QStringLiteral("Q%1").arg(i);
         const qsizetype dove = testo.indexOf(gettone, da);
         ASSERT_GE(dove, 0) << "placeholder " << i - 100 << " not shown in order";
@@ -126,6 +129,10 @@ TEST_F(Lettura, OurReaderShowsTheReport)
     QTextDocument gettoni;
     ASSERT_TRUE(rtf::LeggiRtf(ModelloConGettoni(), &gettoni));
     ControllaGettoni(gettoni.toPlainText());
+    const QTextDocument* intestazione =
+        rtf::TestoFasciaSezione(&gettoni, 0, rtf::Fascia::Intestazione, rtf::PagineFascia::Tutte);
+    ASSERT_TRUE(intestazione);
+    EXPECT_EQ(intestazione->toPlainText(), QStringLiteral("Valutazione del rischio biologicoQ100"));
 }
 
 // LibreOffice's text export of an RTF file; empty when it could not run.

@@ -22,10 +22,12 @@ namespace {
 // The placeholder names in order, written out from the rules of the placeholder table.
 QStringList NomiAttesi()
 {
-    // The title page's assessment, collection and date come before the record's own values.
-    QStringList n{QStringLiteral("NomeValutazione"), QStringLiteral("Raccolta"),
-                  QStringLiteral("DataValutazione"), QStringLiteral("ambulatorio"),
-                  QStringLiteral("mansione"),        QStringLiteral("note")};
+    // The running header's job role and clinic, then the title page's assessment, collection
+    // and date, before the record's own values.
+    QStringList n{QStringLiteral("Intestazione"), QStringLiteral("NomeValutazione"),
+                  QStringLiteral("Raccolta"),     QStringLiteral("DataValutazione"),
+                  QStringLiteral("ambulatorio"),  QStringLiteral("mansione"),
+                  QStringLiteral("note")};
     for (int i = 1; i <= 9; ++i)
         n << QStringLiteral("D_%1").arg(i) << QStringLiteral("C_%1").arg(i);
     n << QStringLiteral("ElencoAgenti");
@@ -98,8 +100,9 @@ TEST(ModelloReport, IsAWindows1252RtfDocumentInItalian)
 TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
 {
     const QStringList attesi = NomiAttesi();
-    // 167 of the record, 3 of the title page, 3 lines for empty checklists, 36 results.
-    ASSERT_EQ(attesi.size(), 209);
+    // 167 of the record, the running header's, 3 of the title page, 3 lines for empty
+    // checklists, 36 results.
+    ASSERT_EQ(attesi.size(), 210);
     QStringList senzaDoppi = attesi;
     ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
 

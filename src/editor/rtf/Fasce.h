@@ -128,6 +128,12 @@ enum CampoPagina : uint8_t
     NumeroPagineSezione = 3, // the SECTIONPAGES field: the pages of its section
 };
 
+// A section that numbers its pages from 1 writes the pages of the section as a
+// PAGEREF field to a hidden bookmark at its end, followed by the section's number
+// (from 1): word processors that have no SECTIONPAGES field still count them, and
+// the reader takes such a field back for the pages of its section.
+inline constexpr char kSegnalibroFineSezione[] = "_FineSezione";
+
 // Puts the page's number and the page count into the page fields of `testo`, a
 // copy made for printing one page. The fields keep their format and stay fields.
 void CompilaCampiPagina(QTextDocument* testo, int pagina, int pagine);

@@ -16,6 +16,10 @@ uint8_t pageFieldKind(const QString& instruction)
         return NumeroPagine;
     if (name == QLatin1String("SECTIONPAGES"))
         return NumeroPagineSezione;
+    if (name == QLatin1String("PAGEREF") && instruction.trimmed()
+                                                .section(u' ', 1, 1, QString::SectionSkipEmpty)
+                                                .startsWith(QLatin1String(kSegnalibroFineSezione)))
+        return NumeroPagineSezione;
     return NessunCampo;
 }
 
