@@ -1,9 +1,8 @@
 #include "EditorPane.h"
 
 #include "BordiParagrafo.h"
-
-#include "EditorIds.h"
 #include "EditorPanePrivate.h"
+#include "IdEditor.h"
 #include "PastedPictures.h"
 #include "TextUnits.h"
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -84,6 +85,11 @@ public:
     // each. The cursor ends at the start. Returns how many went in; with none the document
     // is as it was.
     int SostituisciConRtf(const QList<QByteArray>& rtf, const std::function<void(int)>& dopoOgni = {});
+    // The same with the documents asked for one at a time (rtf::LeggiRtfInSequenza);
+    // `continua` is asked after each one and once more before the new document is shown.
+    // When it answers false the reading stops, the document is as it was and the result is 0.
+    int SostituisciConRtf(const std::function<std::optional<QByteArray>()>& prossimo,
+                          const std::function<bool(int)>& continua);
 
     // Formatting (32777, 32782 ... 32806, 32808 ... 32810) and printing (103, 157).
     void EseguiComandoFormato(int id);

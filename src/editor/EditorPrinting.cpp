@@ -79,7 +79,7 @@ int EditorPane::AnteprimaDiStampa(const QString& titolo)
 
 bool EditorPane::EsportaPdf(const QString& titolo)
 {
-    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.programFolder,
+    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.documentsFolder,
                                              QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return false;

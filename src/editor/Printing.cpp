@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include "RegistroSeam.h"
+
 #include "AdattaLarghezza.h"
 #include "BordiParagrafo.h"
 #include "Fasce.h"
@@ -386,6 +388,9 @@ namespace StampanteSeam {
 
 void attiva(std::function<std::unique_ptr<QPrinter>()> fabbrica)
 {
+    RegistroSeam::Registra({QStringLiteral("StampanteSeam"),
+                            [] { return seamAttivo ? QStringLiteral("left switched on") : QString(); },
+                            [] { disattiva(); }});
     fabbricaSeam() = std::move(fabbrica);
     seamAttivo = true;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -83,6 +84,16 @@ QString ChiaveStampante(const QPrinter& stampante);
 namespace StampanteSeam {
 void attiva(std::function<std::unique_ptr<QPrinter>()> fabbrica);
 void disattiva();
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    explicit Attivo(std::function<std::unique_ptr<QPrinter>()> fabbrica) { attiva(std::move(fabbrica)); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 } // namespace StampanteSeam
 
 } // namespace orvane::editor

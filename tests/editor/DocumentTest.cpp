@@ -201,6 +201,25 @@ TEST_F(DocumentTest, OpenLoadsTheFileNamesItAndClearsTheFlag)
     EXPECT_EQ(ultimoStato(), QDir::toNativeSeparators(path));
 }
 
+TEST_F(DocumentTest, OpenOfAFileWithTextNestedTooDeepSaysSo)
+{
+    const QString path = cartella.file(QStringLiteral("profondo.rtf"));
+    ASSERT_TRUE(writeFile(path, "{\\rtf1 prima " + QByteArray(1200, '{') + "profondo" +
+                                    QByteArray(1200, '}') + " dopo}"));
+    MessageBoxSeam::attiva();
+    FileDialogSeam::impostaProssimoFile(path);
+
+    pane->ApriDocumento();
+
+    const auto mostrati = MessageBoxSeam::mostrati();
+    ASSERT_EQ(mostrati.size(), 1);
+    EXPECT_EQ(mostrati.at(0).icona, Icona::Avviso);
+    EXPECT_TRUE(mostrati.at(0).testo.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(mostrati.at(0).testo.contains(QStringLiteral("non è stato caricato")));
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("prima  dopo"));
+    EXPECT_EQ(contesto.CurrentFileName, path);
+}
+
 TEST_F(DocumentTest, OpenThatFailsSaysWhyAndChangesNothing)
 {
     const QString nonRtf = cartella.file(QStringLiteral("testo.rtf"));

@@ -94,8 +94,11 @@ TEST_F(Batch, WritesTheReportOfAnAssessmentOrOfACollectionAsRtf)
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
     EXPECT_TRUE(test::readFile(tutti).startsWith("{\\rtf1"));
     testo = Testo(tutti);
-    EXPECT_EQ(testo.count(Titolo), 2);
-    EXPECT_LT(testo.indexOf(QStringLiteral("Infermiere")), testo.indexOf(QStringLiteral("Medico")));
+    // One document: the cover, then each job role in tree order.
+    EXPECT_EQ(testo.count(Titolo), 3);
+    EXPECT_LT(testo.indexOf(QStringLiteral("Mansione: Infermiere")),
+              testo.indexOf(QStringLiteral("Mansione: Medico")));
+    EXPECT_EQ(testo.count(QStringLiteral("10. Sottoscrizione del documento")), 1);
 }
 
 TEST_F(Batch, WritesPdfForANameEndingInPdfEachReportNumberedAndNamedOnItsOwn)
@@ -108,8 +111,8 @@ TEST_F(Batch, WritesPdfForANameEndingInPdfEachReportNumberedAndNamedOnItsOwn)
     const Esito e = Esegui({archivio.db(), QStringLiteral("--collection"), QString::number(raccolta), pdf});
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
     EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, from tools/install-deps) is missing";
+    const QString pdftotext = test::programmaRichiesto(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
     auto testoPdf = [&](const QStringList& opzioni) {
         QProcess p;
         p.start(pdftotext, opzioni + QStringList{pdf, QStringLiteral("-")});
@@ -120,43 +123,39 @@ TEST_F(Batch, WritesPdfForANameEndingInPdfEachReportNumberedAndNamedOnItsOwn)
     pagine.removeLast();
     ASSERT_GE(pagine.size(), 3);
 
-    // Each report: its pages numbered from 1 to its own count, each headed with its job
-    // role and clinic.
-    struct Report
+    // The collection's own pages and each report: numbered from 1 to their own count, each
+    // page headed as the first of its part, a report's with its job role and clinic.
+    struct Parte
     {
-        QString mansione;
+        QString intestazione;
         int pagine = 0;
     };
-    QList<Report> report;
+    QList<Parte> parti;
     const QRegularExpression numero(QStringLiteral("Pagina (\\d+) di (\\d+)"));
-    const QRegularExpression intestazione(QStringLiteral("Valutazione del rischio biologico – (\\w+) – ") +
-                                          QRegularExpression::escape(QString::fromStdString(d.Ambulatorio)));
     for (int p = 0; p < pagine.size(); ++p) {
         SCOPED_TRACE(p + 1);
         const QRegularExpressionMatch n = numero.match(pagine[p]);
-        const QRegularExpressionMatch i = intestazione.match(pagine[p]);
         ASSERT_TRUE(n.hasMatch()) << pagine[p].toStdString();
-        ASSERT_TRUE(i.hasMatch()) << pagine[p].toStdString();
-        if (n.captured(1).toInt() == 1) {
-            EXPECT_EQ(pagine[p].count(Titolo), 1);
-            report.append({i.captured(1), n.captured(2).toInt()});
-        }
-        ASSERT_FALSE(report.isEmpty());
-        EXPECT_EQ(i.captured(1), report.last().mansione);
-        EXPECT_EQ(n.captured(2).toInt(), report.last().pagine);
-        EXPECT_EQ(
-            n.captured(1).toInt(), p + 1 - [&] {
-                int prima = 0;
-                for (qsizetype r = 0; r + 1 < report.size(); ++r)
-                    prima += report[r].pagine;
-                return prima;
-            }());
+        const QString intestazione = pagine[p].section(u'\n', 0, 0);
+        if (n.captured(1).toInt() == 1)
+            parti.append({intestazione, n.captured(2).toInt()});
+        ASSERT_FALSE(parti.isEmpty());
+        EXPECT_EQ(intestazione, parti.last().intestazione);
+        EXPECT_EQ(n.captured(2).toInt(), parti.last().pagine);
+        int prima = 0;
+        for (qsizetype r = 0; r + 1 < parti.size(); ++r)
+            prima += parti[r].pagine;
+        EXPECT_EQ(n.captured(1).toInt(), p + 1 - prima);
     }
-    ASSERT_EQ(report.size(), 3);
+    const QRegularExpression delReport(QStringLiteral("^Valutazione del rischio biologico – (\\w+) – ") +
+                                       QRegularExpression::escape(QString::fromStdString(d.Ambulatorio)) +
+                                       u'$');
     QStringList mansioni;
     int tutte = 0;
-    for (const Report& r : report) {
-        mansioni << r.mansione;
+    for (const Parte& r : parti) {
+        const QRegularExpressionMatch m = delReport.match(r.intestazione);
+        if (m.hasMatch())
+            mansioni << m.captured(1);
         tutte += r.pagine;
     }
     mansioni.sort();
@@ -164,7 +163,7 @@ TEST_F(Batch, WritesPdfForANameEndingInPdfEachReportNumberedAndNamedOnItsOwn)
                                      QStringLiteral("Medico")}));
     EXPECT_EQ(tutte, pagine.size());
 
-    // The title stands as high on the first page of every report.
+    // The title stands as high on the first page of every part.
     const QStringList parole = testoPdf({QStringLiteral("-bbox")}).split(QStringLiteral("<page "));
     QList<double> altezze;
     const QRegularExpression titolo(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>VALUTAZIONE<"));
@@ -173,9 +172,10 @@ TEST_F(Batch, WritesPdfForANameEndingInPdfEachReportNumberedAndNamedOnItsOwn)
         if (m.hasMatch())
             altezze.append(m.captured(1).toDouble());
     }
-    ASSERT_EQ(altezze.size(), 3);
-    EXPECT_NEAR(altezze[1], altezze[0], 0.5);
-    EXPECT_NEAR(altezze[2], altezze[0], 0.5);
+    // The collection's cover and the three reports.
+    ASSERT_EQ(altezze.size(), 4);
+    for (double altezza : altezze)
+        EXPECT_NEAR(altezza, altezze[0], 0.5);
 }
 
 TEST_F(Batch, FailuresAreSaidAndLeaveNoFile)

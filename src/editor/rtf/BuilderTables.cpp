@@ -158,6 +158,15 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         tf.setHeaderRowCount(headers);
     if (props.pageBreakBefore)
         tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // What each row said of its gap and padding, and its other layout words:
+    // the writer writes that and no more.
+    QVariantList rows;
+    for (const Row& row : t.rows) {
+        const RowDef& d = row.def;
+        rows.append(QVariant(QVariantList{d.layoutWords, d.gap, d.padding[SideLeft], d.padding[SideTop],
+                                          d.padding[SideRight], d.padding[SideBottom]}));
+    }
+    tf.setProperty(prop::RowsAsRead, rows);
     if (props.section > 0)
         tf.setProperty(prop::Sezione, props.section);
 
@@ -199,7 +208,7 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         for (Cell* extra : g.mergedContent) {
             bool empty = true;
             for (const Block& b : extra->blocks)
-                empty = empty && !b.table && b.text.isEmpty();
+                empty = empty && !b.table && b.text.isEmpty() && b.hidden.empty();
             if (!empty)
                 blocks(extra->blocks, cc, First::NewBlock);
         }

@@ -170,6 +170,9 @@ struct ParaProps
     int32_t pnLevel = 0; // 0 none, 1-9 levels, 10 bullet (\pnlvlblt), 11 body (\pnlvlbody)
     uint8_t pnStyle = ListDecimal;
     bool hasPn = false;
+    int32_t pnFont = -1;       // \pnf
+    int32_t pnStart = 1;       // \pnstart
+    QString pnBefore, pnAfter; // \pntxtb, \pntxta
 };
 
 struct Span
@@ -182,17 +185,29 @@ struct Span
 
 struct Table;
 
+// Hidden text (\v): kept, not shown, and written back where it stood.
+struct HiddenRun
+{
+    int beforeSpan = 0; // the index of the span it comes before; spans.size() at the end
+    int format = 0;     // index into Model::charProps
+    QString text;
+};
+
 // One paragraph, or one table in a container (body or table cell).
 struct Block
 {
     ParaProps props;
     QString text;
     std::vector<Span> spans;
+    std::vector<HiddenRun> hidden;
     QString listText; // \listtext/\pntext, shown only when the paragraph is no list item
     std::unique_ptr<Table> table;
     int markFormat = -1; // character format at the paragraph mark (height of an empty line)
     int footnote = 0;    // the number of the footnote the paragraph belongs to, 0 for the body
 };
+
+// The widest right boundary a cell may have (\cellx), twips: four pages of 22 in.
+inline constexpr int kMaxCellRight = 31680 * 4;
 
 struct CellDef
 {
@@ -217,6 +232,9 @@ struct RowDef
     bool keep = false;                  // \trkeep
     std::array<BorderProps, 4> borders; // \trbrdr*, for cells without borders of their own
     std::array<int, 4> padding = {-1, -1, -1, -1};
+    // Words of the row's layout the reader does not model (cell spacing
+    // \trspd*, height \trrh, widths \trwWidth...), as they came.
+    QByteArray layoutWords;
 };
 
 struct Cell
@@ -266,7 +284,11 @@ struct ListLevelDef
     QString text;
     bool hasText = false;
     int left = 0, firstLine = 0;
-    int font = -1; // \f of the level's marker, -1 for none
+    bool hasIndents = false; // the level gave \li or \fi
+    int font = -1;           // \f of the level's marker, -1 for none
+    int nfc = -1;            // \levelnfc as the file gave it, -1 for none
+    int follow = 0;          // \levelfollow: 0 tab, 1 space, 2 nothing
+    int jc = 0;              // \leveljc: 0 left, 1 centre, 2 right
 };
 
 struct ListDef
@@ -343,7 +365,12 @@ struct Model
     // The document properties of \info, in the order they came: the keyword of
     // each, with its text (QString), its time (QDateTime) or its number (int).
     std::vector<std::pair<Kw, QVariant>> info;
+    QString generator; // the text of {\*\generator}: readers lay out a file by who wrote it
+    // The document's compatibility options (\dntblnsbdb, \htmautsp...), as the
+    // words came: readers lay out spaces, tables and lines by them.
+    QByteArray compatibility;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
+    bool deepTextDropped = false;       // text stood in groups nested beyond kMaxGroupDepth
 };
 
 } // namespace orvane::rtf

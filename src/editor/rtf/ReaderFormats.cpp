@@ -195,6 +195,8 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         break;
     case Kw::s:
         p.style = v;
+        if (m_pageBreakStyles.count(v))
+            p.pageBreakBefore = true;
         break;
     case Kw::contextualspace:
         p.contextualSpace = toggle(t);

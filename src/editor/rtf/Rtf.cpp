@@ -81,6 +81,16 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
             doc->setMetaInformation(QTextDocument::DocumentTitle, value.toString());
     }
     doc->setProperty(docprop::Info, info.isEmpty() ? QVariant() : QVariant(info));
+    doc->setProperty(docprop::Generator, m.generator.isEmpty() ? QVariant() : QVariant(m.generator));
+    doc->setProperty(docprop::ReadNotice,
+                     m.deepTextDropped
+                         ? QVariant(QStringLiteral("Il file contiene gruppi annidati oltre %1 livelli: "
+                                                   "il testo al loro interno non è stato caricato e "
+                                                   "non sarà nel documento salvato.")
+                                        .arg(kMaxGroupDepth))
+                         : QVariant());
+    doc->setProperty(docprop::Compatibility,
+                     m.compatibility.isEmpty() ? QVariant() : QVariant(m.compatibility));
 }
 
 } // namespace
@@ -111,15 +121,33 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
 int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
                        const std::function<void(int)>& dopoOgni)
 {
+    qsizetype prossimo = 0;
+    return LeggiRtfInSequenza(
+        [&]() -> std::optional<QByteArray> {
+            if (prossimo == documenti.size())
+                return std::nullopt;
+            return documenti[prossimo++];
+        },
+        documento,
+        [&](int letti) {
+            if (dopoOgni)
+                dopoOgni(letti);
+            return true;
+        });
+}
+
+int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossimo, QTextDocument* documento,
+                       const std::function<bool(int)>& continua)
+{
     if (!documento)
         return 0;
-    qsizetype primo = 0;
-    while (primo < documenti.size() && !SembraRtf(documenti[primo]))
-        ++primo;
-    if (primo == documenti.size())
+    std::optional<QByteArray> primo = prossimo();
+    while (primo && !SembraRtf(*primo))
+        primo = prossimo();
+    if (!primo)
         return 0;
 
-    Model model = readModel(documenti[primo]);
+    Model model = readModel(*primo);
     const bool undo = documento->isUndoRedoEnabled();
     documento->setUndoRedoEnabled(false);
     documento->clear();
@@ -135,25 +163,26 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
         cursor.beginEditBlock();
         buildDocument(model, cursor, true);
         ++letti;
-        if (dopoOgni)
-            dopoOgni(letti);
+        bool avanti = continua(letti);
         bool aCapo = model.endsWithParagraphMark;
         RimuoviFasce(documento);
-        for (qsizetype i = primo + 1; i < documenti.size(); ++i) {
-            if (!SembraRtf(documenti[i]))
+        while (avanti) {
+            const std::optional<QByteArray> documentoSeguente = prossimo();
+            if (!documentoSeguente)
+                break;
+            if (!SembraRtf(*documentoSeguente))
                 continue;
             cursor.movePosition(QTextCursor::End);
             // The one before ended with a paragraph mark: this one starts a paragraph of its
             // own, unless the mark already left an empty one at the end.
             if (aCapo && cursor.block().length() > 1)
                 cursor.insertBlock();
-            Model seguente = readModel(documenti[i], pictureIn(documento));
+            Model seguente = readModel(*documentoSeguente, pictureIn(documento));
             aCapo = seguente.endsWithParagraphMark;
             appendSections(seguente, documento, sezioniSeguenti);
             buildDocument(seguente, cursor, false);
             ++letti;
-            if (dopoOgni)
-                dopoOgni(letti);
+            avanti = continua(letti);
         }
         // A page break before the very first paragraph starts no empty page in a word
         // processor; the layout would give it one.

@@ -18,7 +18,10 @@ public:
     Story(std::vector<Block>& root, const std::vector<RowDef>& rowDefs) : m_root(root), m_rowDefs(rowDefs) {}
 
     Block& pending() { return m_pending; }
-    bool pendingEmpty() const { return m_pending.text.isEmpty() && m_pending.listText.isEmpty(); }
+    bool pendingEmpty() const
+    {
+        return m_pending.text.isEmpty() && m_pending.listText.isEmpty() && m_pending.hidden.empty();
+    }
     int depth() const { return int(m_open.size()); }
 
     // markFormat: the character format in force at the paragraph mark.

@@ -12,6 +12,7 @@
 
 #include "AppContext.h"
 #include "EditorPane.h"
+#include "ElencoVigente.h"
 #include "GeneraReport.h"
 #include "Raccolte.h"
 #include "VisualizzaReport.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -101,10 +103,8 @@ QList<int> ValutazioniDellaRaccolta(const Segnalatore& segnala, const QString& d
         return {};
     }
     QList<int> ids;
-    for (const VoceAlbero& v : ElencaQuestionari(segnala, db, idRaccolta).voci) {
-        if (v.id != 0)
-            ids.append(v.id);
-    }
+    for (const VoceAlbero& v : ElencaQuestionari(segnala, db, idRaccolta).voci)
+        ids.append(v.id);
     if (ids.isEmpty()) {
         Fallisce(QStringLiteral("la raccolta %1 non contiene valutazioni").arg(idRaccolta));
         return {};
@@ -161,6 +161,10 @@ int main(int argc, char** argv)
 
     bool segnalato = false;
     const Segnalatore segnala = SegnalatoreErrori(segnalato);
+    // As the program does on opening: the list of agents in force first, so that the report can
+    // tell the agents of the 2008 list from those in force.
+    if (AggiungiElencoVigente(segnala, infoDb.absoluteFilePath()) != 0)
+        return Errore;
     QList<int> ids{id};
     if (raccolta) {
         bool fallito = false;
@@ -183,7 +187,8 @@ int main(int argc, char** argv)
     editor.ImpostaEditor();
     editor.InizializzaDocumento();
     const int caricati =
-        CaricaReport(segnala, editor, ctx, PercorsoTemporaneo(ctx), ids, CaricaModelloReport());
+        raccolta ? CaricaReportRaccolta(segnala, editor, ctx, ids, CaricaModelloReport())
+                 : CaricaReport(segnala, editor, ctx, PercorsoTemporaneo(ctx), ids, CaricaModelloReport());
     if (caricati != int(ids.size())) {
         // A document with a report missing would pass for the whole collection.
         if (!raccolta && !segnalato)
@@ -195,9 +200,13 @@ int main(int argc, char** argv)
     }
 
     QString errore;
-    const bool scritto = formato == Formato::Pdf
-                             ? editor.EsportaPdf(uscita, QStringLiteral("Orvane Prime Cure"), &errore)
-                             : editor.ScriviFileRtf(uscita, &errore);
+    // The PDF is titled as the document is ("Valutazione del rischio biologico – <mansione>").
+    const QString titolo = editor.document()->metaInformation(QTextDocument::DocumentTitle);
+    const bool scritto =
+        formato == Formato::Pdf
+            ? editor.EsportaPdf(uscita, titolo.isEmpty() ? QStringLiteral("Orvane Prime Cure") : titolo,
+                                &errore)
+            : editor.ScriviFileRtf(uscita, &errore);
     if (!scritto)
         return Fallisce(
             QStringLiteral("impossibile scrivere %1: %2").arg(QDir::toNativeSeparators(uscita), errore));

@@ -274,8 +274,7 @@ TEST(HeadersFooters, SurviveARoundTrip)
 TEST(HeadersFooters, AWordFileKeepsItsHeader)
 {
     const QString shared = orvane::test::sharedDir();
-    if (shared.isEmpty())
-        GTEST_SKIP() << "ORVANE_TEST_SHARED names no shared test material";
+    ASSERT_FALSE(shared.isEmpty());
     const auto doc =
         load(orvane::test::readFile(shared + QStringLiteral("/rtf-samples/tika/testRTFVarious.rtf")));
     ASSERT_TRUE(doc);
