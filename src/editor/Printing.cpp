@@ -209,9 +209,28 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     std::vector<Corsa> corse;
     std::vector<int> corsaDelPezzo(pezzi.size()), primaNellaCorsa(pezzi.size()),
         primaNellaSezione(pezzi.size());
+    // A section that starts on an odd or even page (\sbkodd, \sbkeven) has a blank page
+    // before it when the page after the last is not of that kind; the blank page is the
+    // last of the section before, as word processors count it.
+    std::vector<int> bianche(pezzi.size(), 0);
+    int fisiche = 0;
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        if (i > 0 && pezzi[i].iniziaSezione) {
+            const uint8_t interruzione = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione).interruzione;
+            const bool dispari = (fisiche + 1) % 2 == 1;
+            bianche[i] = (interruzione == rtf::InterruzioneDispari && !dispari) ||
+                         (interruzione == rtf::InterruzionePari && dispari);
+        }
+        fisiche += bianche[i] + pezzi[i].pagine;
+    }
     int nellaSezione = 0;
     QHash<int, int> pagineDellaSezione;
     for (size_t i = 0; i < pezzi.size(); ++i) {
+        if (bianche[i]) {
+            pagineDellaSezione[pezzi[i - 1].sezione] += 1;
+            corse.back().pagine += 1;
+            nellaSezione += 1;
+        }
         pagineDellaSezione[pezzi[i].sezione] += pezzi[i].pagine;
         const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione);
         if (corse.empty())
@@ -249,6 +268,12 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         const qreal scala = pezzo.scala;
         const QSizeF pagina = corpo.size() / scala;
         const qreal margine = corpo.left() / scala;
+        if (bianche[i]) {
+            if (!dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            ++numero;
+        }
         for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
             if (numero > 0 && !(dispositivo.pageLayout() == impiantoPezzo.carta))
                 dispositivo.setPageLayout(impiantoPezzo.carta);

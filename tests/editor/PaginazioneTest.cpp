@@ -458,5 +458,53 @@ TEST_F(Impaginazione, PageBordersAreDrawnFromTheEdgeOrTheTextAndWrittenBack)
     }
 }
 
+TEST_F(Impaginazione, SectionBreaksStartTheirPageAndAreWrittenBackWithTheColumns)
+{
+    // The second section's break after the first's pages; a section in columns prints in
+    // one, its columns kept. A blank page before an odd or even one counts in the numbering.
+    const struct
+    {
+        const char* interruzione;
+        int primaPagine;   // pages of the first section
+        int pagine;        // pages printed
+        int paginaSeconda; // the page the second section starts on, from 1
+    } casi[] = {
+        {"\\sbkpage", 1, 2, 2}, {"", 1, 2, 2},         {"\\sbknone", 1, 1, 1}, {"\\sbkcol", 1, 1, 1},
+        {"\\sbkodd", 1, 3, 3},  {"\\sbkodd", 2, 3, 3}, {"\\sbkeven", 1, 2, 2}, {"\\sbkeven", 2, 4, 4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.interruzione) + " after " + std::to_string(c.primaPagine));
+        const QByteArray corpo = "\\cols2\\colsx567\\linebetcol{\\footer\\pard Pagina {\\field{\\*\\fldinst "
+                                 "PAGE}{\\fldrslt 1}}\\par}"
+                                 "\\pard Primo\\par" +
+                                 QByteArray(c.primaPagine > 1 ? "\\pard\\page Ancora\\par" : "") +
+                                 "\\sect\\sectd" + c.interruzione + "\\cols3 \\pard Secondo\\par";
+        for (const bool riscritto : {false, true}) {
+            SCOPED_TRACE(riscritto ? "written back" : "as read");
+            const QList<PaginaPdf> pagine = paginePdf(stampa(corpo, riscritto));
+            ASSERT_EQ(pagine.size(), c.pagine);
+            const QHash<QString, int> dove =
+                pagineDelleParole(pagine, {QStringLiteral("Pagina"), QStringLiteral("1"), QStringLiteral("2"),
+                                           QStringLiteral("3"), QStringLiteral("4")});
+            EXPECT_EQ(dove.value(QStringLiteral("Primo"), -1), 0);
+            EXPECT_EQ(dove.value(QStringLiteral("Secondo"), -1), c.paginaSeconda - 1);
+            if (c.paginaSeconda > c.primaPagine + 1) {
+                EXPECT_TRUE(pagine[c.paginaSeconda - 2].testo().trimmed().isEmpty());
+                EXPECT_TRUE(pagine[c.paginaSeconda - 1].testo().contains(
+                    QStringLiteral("Pagina %1").arg(c.paginaSeconda)));
+            }
+            if (!riscritto)
+                continue;
+            EXPECT_TRUE(scritto.contains("\\cols2\\colsx567\\linebetcol")) << scritto.toStdString();
+            EXPECT_TRUE(scritto.contains("\\cols3")) << scritto.toStdString();
+            if (*c.interruzione && std::string_view(c.interruzione) != "\\sbkpage")
+                EXPECT_TRUE(scritto.contains("\\sect\\sectd" + QByteArray(c.interruzione)))
+                    << scritto.toStdString();
+            else
+                EXPECT_FALSE(scritto.contains("\\sbk")) << scritto.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace orvane::test

@@ -36,6 +36,10 @@ OpzioniSezione sectionOptions(const Model& model, const SectionProps& s)
     if (!bordi)
         o.bordiPagina.clear();
     o.opzioniBordi = s.pageBorderOptions;
+    o.interruzione = s.breakKind;
+    o.colonne = s.columns;
+    o.spazioColonne = s.columnSpace;
+    o.lineaTraColonne = s.lineBetween;
     return o;
 }
 
@@ -65,7 +69,7 @@ void buildHeadersFooters(Model& model, QTextDocument* doc)
     const bool numbered = sections.size() > 1 || sections[0].ricomincia || sections[0].inizio != 1 ||
                           sections[0].formato != Decimale || sections[0].distanzaIntestazione != 720 ||
                           sections[0].distanzaPiede != 720 || sections[0].larghezzaCarta != 0 ||
-                          !sections[0].bordiPagina.isEmpty();
+                          !sections[0].bordiPagina.isEmpty() || sections[0].colonne != 1;
     if (numbered)
         ImpostaOpzioniSezioni(doc, sections);
 }
@@ -77,7 +81,7 @@ void appendSections(Model& model, QTextDocument* doc, QList<OpzioniSezione>& sec
     const bool own = !model.headersFooters.empty() || model.titlePage || model.firstSection.restart ||
                      model.firstSection.start != 1 || model.firstSection.format != Decimale ||
                      model.firstSection.headerY != 720 || model.firstSection.footerY != 720 ||
-                     model.firstSection.paperW != 0 ||
+                     model.firstSection.paperW != 0 || model.firstSection.columns != 1 ||
                      !sectionOptions(model, model.firstSection).bordiPagina.isEmpty();
     if (own && !model.body.empty()) {
         OpzioniSezione first = sectionOptions(model, model.firstSection);

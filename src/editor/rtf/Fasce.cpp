@@ -110,6 +110,12 @@ OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione)
             o.bordiPagina = v.at(9).toList();
             o.opzioniBordi = v.at(10).toInt();
         }
+        if (v.size() >= 15) {
+            o.interruzione = uint8_t(std::clamp(v.at(11).toInt(), 0, int(InterruzioneDispari)));
+            o.colonne = std::clamp(v.at(12).toInt(), 1, 99);
+            o.spazioColonne = std::clamp(v.at(13).toInt(), 0, 31680);
+            o.lineaTraColonne = v.at(14).toBool();
+        }
     }
     if (sezione == 0)
         o.primaPaginaDistinta = OpzioniFasceDelDocumento(documento).primaPaginaDistinta;
@@ -122,9 +128,10 @@ void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>
         return;
     QVariantList tutte;
     for (const OpzioniSezione& o : sezioni)
-        tutte.append(QVariant(QVariantList{o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato),
-                                           o.distanzaIntestazione, o.distanzaPiede, o.larghezzaCarta,
-                                           o.altezzaCarta, o.orizzontale, o.bordiPagina, o.opzioniBordi}));
+        tutte.append(QVariant(QVariantList{
+            o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato), o.distanzaIntestazione,
+            o.distanzaPiede, o.larghezzaCarta, o.altezzaCarta, o.orizzontale, o.bordiPagina, o.opzioniBordi,
+            int(o.interruzione), o.colonne, o.spazioColonne, o.lineaTraColonne}));
     documento->setProperty(kSezioni, tutte);
 }
 

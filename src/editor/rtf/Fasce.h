@@ -74,6 +74,16 @@ enum FormatoNumero : uint8_t
     LettereMinuscole,
 };
 
+// Where a section starts (\sbkpage, \sbknone, \sbkcol, \sbkeven, \sbkodd).
+enum InterruzioneSezione : uint8_t
+{
+    InterruzionePagina,
+    InterruzioneContinua,
+    InterruzioneColonna,
+    InterruzionePari,
+    InterruzioneDispari,
+};
+
 struct OpzioniSezione
 {
     bool primaPaginaDistinta = false; // \titlepg; for the first section, the document's
@@ -90,6 +100,10 @@ struct OpzioniSezione
     // kept (Properties.h); and \pgbrdropt (32: measured from the text, not the edge).
     QVariantList bordiPagina;
     int opzioniBordi = 0;
+    uint8_t interruzione = 0;     // InterruzioneSezione: where the section starts
+    int colonne = 1;              // \colsN
+    int spazioColonne = 720;      // \colsx, twips
+    bool lineaTraColonne = false; // \linebetcol
 };
 
 // How many sections the document has: at least one.

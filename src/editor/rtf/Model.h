@@ -337,6 +337,10 @@ struct SectionProps
     bool landscape = false;                 // \lndscpsxn
     std::array<BorderProps, 4> pageBorders; // \pgbrdrt, \pgbrdrl, \pgbrdrb, \pgbrdrr
     int pageBorderOptions = 0;              // \pgbrdropt
+    uint8_t breakKind = 0;                  // InterruzioneSezione: \sbkpage, \sbknone...
+    int columns = 1;                        // \colsN
+    int columnSpace = 720;                  // \colsx, twips between columns
+    bool lineBetween = false;               // \linebetcol
     std::deque<HeaderFooter> headersFooters;
 };
 

@@ -105,6 +105,15 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
     case Kw::lndscpsxn:
         currentSection().landscape = toggle(t);
         return true;
+    case Kw::cols:
+        currentSection().columns = t.hasParam ? std::clamp(t.param, 1, 99) : 1;
+        return true;
+    case Kw::colsx:
+        currentSection().columnSpace = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
+        return true;
+    case Kw::linebetcol:
+        currentSection().lineBetween = toggle(t);
+        return true;
     case Kw::pgncont:
         currentSection().restart = false;
         return true;

@@ -46,6 +46,13 @@ void WriterImpl::numberingWords(const OpzioniSezione& sezione)
         borderSide(pageBorders[side], sezione.bordiPagina.at(side).toList(), m_out);
     if (!sezione.bordiPagina.isEmpty() && sezione.opzioniBordi != 0)
         m_out.word("pgbrdropt", sezione.opzioniBordi);
+    if (sezione.colonne > 1) {
+        m_out.word("cols", sezione.colonne);
+        if (sezione.spazioColonne != 720)
+            m_out.word("colsx", sezione.spazioColonne);
+        if (sezione.lineaTraColonne)
+            m_out.word("linebetcol");
+    }
 }
 
 void WriterImpl::sectionBookmarks()
@@ -130,9 +137,17 @@ void WriterImpl::sectionStart(int sezione, bool nuovaPagina)
     m_out = RtfOutput();
     m_out.word("sect");
     m_out.word("sectd");
-    if (!nuovaPagina)
-        m_out.word("sbknone");
     const OpzioniSezione opzioni = OpzioniDellaSezione(m_doc, sezione);
+    // The kind of break as read, as far as the text still has it: a section that lost its
+    // page break goes on on the page, one that gained one starts a page.
+    if (nuovaPagina && opzioni.interruzione == InterruzionePari)
+        m_out.word("sbkeven");
+    else if (nuovaPagina && opzioni.interruzione == InterruzioneDispari)
+        m_out.word("sbkodd");
+    else if (!nuovaPagina && opzioni.interruzione == InterruzioneColonna)
+        m_out.word("sbkcol");
+    else if (!nuovaPagina)
+        m_out.word("sbknone");
     if (opzioni.primaPaginaDistinta)
         m_out.word("titlepg");
     numberingWords(opzioni);
