@@ -506,5 +506,41 @@ TEST_F(Impaginazione, SectionBreaksStartTheirPageAndAreWrittenBackWithTheColumns
     }
 }
 
+TEST_F(Impaginazione, ASectionInColumnsPrintsThemSideBySideWithTheLineBetween)
+{
+    // 100 one-word lines: three pages in one column, two in two; the section after
+    // is in one again. A4 prints 8 whole inches, 6 of them text: columns of 198 points
+    // with 36 between.
+    const QByteArray corpo =
+        "\\cols2\\colsx720\\linebetcol " + riempimento(100) + "\\sect\\sectd \\pard Dopo\\par";
+    const QString pdf = stampa(corpo);
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 3);
+    EXPECT_EQ(paginePdf(stampa(riempimento(100))).size(), 3);
+    int aDestra = 0;
+    for (int p = 0; p < 2; ++p) {
+        for (const Parola& w : pagine[p].parole) {
+            if (!w.testo.startsWith(QStringLiteral("Riga")))
+                continue;
+            const bool destra = qAbs(w.riquadro.left() - 306) < 2;
+            EXPECT_TRUE(destra || qAbs(w.riquadro.left() - 72) < 2) << w.testo.toStdString();
+            aDestra += destra;
+        }
+    }
+    EXPECT_GT(aDestra, 30);
+    const QHash<QString, int> dove = pagineDelleParole(pagine);
+    EXPECT_EQ(dove.value(QStringLiteral("Riga100"), -1), 1);
+    EXPECT_EQ(dove.value(QStringLiteral("Dopo"), -1), 2);
+    ASSERT_TRUE(pagine[2].cerca(QStringLiteral("Dopo")));
+    EXPECT_NEAR(pagine[2].cerca(QStringLiteral("Dopo"))->riquadro.left(), 72, 2);
+    // The line, at 100 dpi, in the middle of the space between the columns.
+    const QImage prima = PaginaComeImmagine(pdf, 1, 100);
+    const QImage ultima = PaginaComeImmagine(pdf, 3, 100);
+    ASSERT_FALSE(prima.isNull());
+    ASSERT_FALSE(ultima.isNull());
+    EXPECT_GT(parteScura(prima, {400, 100}, {0, 1}, 900), 0.9);
+    EXPECT_LT(parteScura(ultima, {400, 100}, {0, 1}, 900), 0.1);
+}
+
 } // namespace
 } // namespace orvane::test
