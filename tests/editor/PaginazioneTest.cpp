@@ -460,8 +460,8 @@ TEST_F(Impaginazione, PageBordersAreDrawnFromTheEdgeOrTheTextAndWrittenBack)
 
 TEST_F(Impaginazione, SectionBreaksStartTheirPageAndAreWrittenBackWithTheColumns)
 {
-    // The second section's break after the first's pages; a section in columns prints in
-    // one, its columns kept. A blank page before an odd or even one counts in the numbering.
+    // The second section's break after the first's pages; its columns and margins are kept.
+    // A blank page before an odd or even one counts in the numbering.
     const struct
     {
         const char* interruzione;
@@ -478,7 +478,8 @@ TEST_F(Impaginazione, SectionBreaksStartTheirPageAndAreWrittenBackWithTheColumns
                                  "PAGE}{\\fldrslt 1}}\\par}"
                                  "\\pard Primo\\par" +
                                  QByteArray(c.primaPagine > 1 ? "\\pard\\page Ancora\\par" : "") +
-                                 "\\sect\\sectd" + c.interruzione + "\\cols3 \\pard Secondo\\par";
+                                 "\\sect\\sectd" + c.interruzione +
+                                 "\\cols3\\marglsxn1800\\margbsxn1000 \\pard Secondo\\par";
         for (const bool riscritto : {false, true}) {
             SCOPED_TRACE(riscritto ? "written back" : "as read");
             const QList<PaginaPdf> pagine = paginePdf(stampa(corpo, riscritto));
@@ -496,7 +497,7 @@ TEST_F(Impaginazione, SectionBreaksStartTheirPageAndAreWrittenBackWithTheColumns
             if (!riscritto)
                 continue;
             EXPECT_TRUE(scritto.contains("\\cols2\\colsx567\\linebetcol")) << scritto.toStdString();
-            EXPECT_TRUE(scritto.contains("\\cols3")) << scritto.toStdString();
+            EXPECT_TRUE(scritto.contains("\\cols3\\marglsxn1800\\margbsxn1000")) << scritto.toStdString();
             if (*c.interruzione && std::string_view(c.interruzione) != "\\sbkpage")
                 EXPECT_TRUE(scritto.contains("\\sect\\sectd" + QByteArray(c.interruzione)))
                     << scritto.toStdString();

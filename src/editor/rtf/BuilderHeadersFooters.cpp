@@ -40,6 +40,7 @@ OpzioniSezione sectionOptions(const Model& model, const SectionProps& s)
     o.colonne = s.columns;
     o.spazioColonne = s.columnSpace;
     o.lineaTraColonne = s.lineBetween;
+    o.margini = s.margins;
     return o;
 }
 
@@ -69,7 +70,8 @@ void buildHeadersFooters(Model& model, QTextDocument* doc)
     const bool numbered = sections.size() > 1 || sections[0].ricomincia || sections[0].inizio != 1 ||
                           sections[0].formato != Decimale || sections[0].distanzaIntestazione != 720 ||
                           sections[0].distanzaPiede != 720 || sections[0].larghezzaCarta != 0 ||
-                          !sections[0].bordiPagina.isEmpty() || sections[0].colonne != 1;
+                          !sections[0].bordiPagina.isEmpty() || sections[0].colonne != 1 ||
+                          sections[0].margini != std::array<int, 4>{-1, -1, -1, -1};
     if (numbered)
         ImpostaOpzioniSezioni(doc, sections);
 }

@@ -116,6 +116,11 @@ OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione)
             o.spazioColonne = std::clamp(v.at(13).toInt(), 0, 31680);
             o.lineaTraColonne = v.at(14).toBool();
         }
+        if (v.size() >= 16) {
+            const QVariantList m = v.at(15).toList();
+            for (int k = 0; k < 4 && k < m.size(); ++k)
+                o.margini[size_t(k)] = std::clamp(m.at(k).toInt(), -1, 31680);
+        }
     }
     if (sezione == 0)
         o.primaPaginaDistinta = OpzioniFasceDelDocumento(documento).primaPaginaDistinta;
@@ -131,7 +136,8 @@ void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>
         tutte.append(QVariant(QVariantList{
             o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato), o.distanzaIntestazione,
             o.distanzaPiede, o.larghezzaCarta, o.altezzaCarta, o.orizzontale, o.bordiPagina, o.opzioniBordi,
-            int(o.interruzione), o.colonne, o.spazioColonne, o.lineaTraColonne}));
+            int(o.interruzione), o.colonne, o.spazioColonne, o.lineaTraColonne,
+            QVariantList{o.margini[0], o.margini[1], o.margini[2], o.margini[3]}}));
     documento->setProperty(kSezioni, tutte);
 }
 

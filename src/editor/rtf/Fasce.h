@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -104,6 +105,9 @@ struct OpzioniSezione
     int colonne = 1;              // \colsN
     int spazioColonne = 720;      // \colsx, twips
     bool lineaTraColonne = false; // \linebetcol
+    // \marglsxn, \margrsxn, \margtsxn, \margbsxn in twips, -1 for none: kept to be written
+    // back; the pages print one inch inside the paper whatever the margins.
+    std::array<int, 4> margini{-1, -1, -1, -1};
 };
 
 // How many sections the document has: at least one.

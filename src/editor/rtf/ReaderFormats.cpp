@@ -357,6 +357,7 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         s.columns = 1;
         s.columnSpace = 720;
         s.lineBetween = false;
+        s.margins = {-1, -1, -1, -1};
         if (m_section > 0)
             s.titlePage = false;
         m_sectionNewPage = true;

@@ -114,6 +114,13 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
     case Kw::linebetcol:
         currentSection().lineBetween = toggle(t);
         return true;
+    case Kw::marglsxn:
+    case Kw::margrsxn:
+    case Kw::margtsxn:
+    case Kw::margbsxn:
+        currentSection().margins[size_t(int(kw) - int(Kw::marglsxn))] =
+            t.hasParam ? std::clamp(t.param, 0, 31680) : -1;
+        return true;
     case Kw::pgncont:
         currentSection().restart = false;
         return true;

@@ -53,6 +53,11 @@ void WriterImpl::numberingWords(const OpzioniSezione& sezione)
         if (sezione.lineaTraColonne)
             m_out.word("linebetcol");
     }
+    static const char* const margins[] = {"marglsxn", "margrsxn", "margtsxn", "margbsxn"};
+    for (size_t k = 0; k < 4; ++k) {
+        if (sezione.margini[k] >= 0)
+            m_out.word(margins[k], sezione.margini[k]);
+    }
 }
 
 void WriterImpl::sectionBookmarks()
