@@ -29,6 +29,7 @@ public:
     bool valido() const;
     int valutazioni() const { return int(m_ids.size()); }
     int primo() const { return m_ids.isEmpty() ? 0 : m_ids.first(); }
+    int raccolta() const { return m_raccolta; }
     QString db() const { return m_copia.percorso(); }
 
     // "Visualizza" on the whole collection, or on its first `quante` assessments, as the tree

@@ -9,11 +9,17 @@
 #include "GuiBench.h"
 #include "OpenAndExec.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +75,74 @@ BENCHMARK(VisualizzaRaccolta)
     ->Arg(100)
     ->Arg(500)
     ->Arg(1000);
+
+// orvane-report on a collection of `quante` assessments, to RTF or
+// PDF, as a process of its own: its time per assessment, to set beside "Visualizza"'s above and
+// to stay the same for every size, and the peak of its resident memory, which should grow with
+// the document alone.
+
+void OrvaneReportRaccolta(benchmark::State& state)
+{
+    const int quante = int(state.range(0));
+    const bool pdf = state.range(1) != 0;
+    // The tool takes a whole collection: one of this size alone.
+    bench::ArchivioVisualizza a(quante);
+    QTemporaryDir cartella;
+    if (!a.valido() || !cartella.isValid()) {
+        state.SkipWithError("could not prepare the collection");
+        return;
+    }
+    const QByteArray uscita =
+        QFile::encodeName(cartella.filePath(pdf ? QStringLiteral("r.pdf") : QStringLiteral("r.rtf")));
+    const QByteArray db = QFile::encodeName(a.db());
+    const QByteArray id = QByteArray::number(a.raccolta());
+    QByteArray programma = ORVANE_REPORT_EXE;
+    QByteArray opzione = "--collection";
+    char* argomenti[] = {programma.data(),
+                         const_cast<char*>(db.constData()),
+                         opzione.data(),
+                         const_cast<char*>(id.constData()),
+                         const_cast<char*>(uscita.constData()),
+                         nullptr};
+    double picco = 0;
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, programma.constData(), nullptr, nullptr, argomenti, environ) != 0) {
+            state.SkipWithError("orvane-report did not start");
+            return;
+        }
+        // The peak of its own memory, read while it runs: what wait4 gives for a child
+        // started from this process counts this process's too.
+        const QString stato = QStringLiteral("/proc/%1/status").arg(pid);
+        int esito = 0;
+        pid_t finito = 0;
+        while ((finito = waitpid(pid, &esito, WNOHANG)) == 0) {
+            QFile f(stato);
+            if (f.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& riga : f.readAll().split('\n')) {
+                    if (riga.startsWith("VmHWM:"))
+                        picco =
+                            std::max(picco, riga.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0);
+                }
+            }
+            usleep(10000);
+        }
+        if (finito != pid || !WIFEXITED(esito) || WEXITSTATUS(esito) != 0) {
+            state.SkipWithError("orvane-report failed");
+            return;
+        }
+    }
+    state.counters["valutazioni_al_secondo"] =
+        benchmark::Counter(double(quante), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MB_picco"] = picco;
+    state.counters["MB_per_valutazione"] = picco / quante;
+    state.counters["byte"] = double(QFile(QFile::decodeName(uscita)).size());
+}
+BENCHMARK(OrvaneReportRaccolta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->ArgsProduct({{8, 64, 256}, {0, 1}});
 
 void VisualizzaValutazione(benchmark::State& state)
 {

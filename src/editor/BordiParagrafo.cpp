@@ -187,6 +187,32 @@ std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& documento, QTextBlo
     return riquadri;
 }
 
+Riquadro RiquadroDellaPagina(const QVariantList& lati, bool dalTesto, const QRectF& pagina,
+                             const QRectF& corpo, qreal pixelPerTwip)
+{
+    Riquadro q;
+    qreal spazio[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4 && i < lati.size(); ++i) {
+        const QVariantList v = lati.at(i).toList();
+        if (v.size() < 4)
+            continue;
+        q.lati[size_t(i)] = LatoBordo{v.at(0).toString(), std::max(v.at(1).toInt(), 1) * pixelPerTwip,
+                                      v.at(2).value<QColor>()};
+        if (q.lati[size_t(i)].stile == QLatin1String("brdrth"))
+            q.lati[size_t(i)].spessore *= 2;
+        // A page border's spacing is in points.
+        spazio[i] = std::clamp(v.at(3).toInt(), 0, 1440) * 20 * pixelPerTwip;
+    }
+    if (dalTesto) {
+        q.rettangolo = corpo.adjusted(-(spazio[1] + q.lati[1].spessore), -(spazio[0] + q.lati[0].spessore),
+                                      spazio[3] + q.lati[3].spessore, spazio[2] + q.lati[2].spessore);
+    } else {
+        q.rettangolo = pagina.adjusted(spazio[1], spazio[0], -spazio[3], -spazio[2]);
+    }
+    q.testo = q.rettangolo;
+    return q;
+}
+
 void DisegnaRiquadri(const std::vector<Riquadro>& riquadri, QPainter& painter, const QRectF& vista)
 {
     for (const Riquadro& q : riquadri) {

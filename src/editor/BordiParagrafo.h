@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QVariantList>
 
 #include <array>
 #include <vector>
@@ -42,6 +43,12 @@ std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& copia);
 // Those of the paragraphs from `da` to `a`, and of the whole runs they are in: what
 // the editor's view shows of a document.
 std::vector<Riquadro> RiquadriParagrafo(const QTextDocument& documento, QTextBlock da, QTextBlock a);
+
+// The box of a page's borders (\pgbrdrt...), kept as OpzioniSezione has them: set in
+// from the edges of `pagina` by their spacing, or, with `dalTesto`, set out from those
+// of `corpo` by their spacing and width. The rectangles are in the device's pixels.
+Riquadro RiquadroDellaPagina(const QVariantList& lati, bool dalTesto, const QRectF& pagina,
+                             const QRectF& corpo, qreal pixelPerTwip);
 
 // Draws the part of each box inside `vista` (the page in layout coordinates): its
 // shading, then its lines; the text goes over them.

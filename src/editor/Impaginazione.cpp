@@ -361,6 +361,9 @@ void Impaginatore::dividiTabella(QTextTable& t, int riga, int intestazioni)
         copiate.append(r);
 
     QTextCursor cursore(&m_doc);
+    // One edit: the layout follows once, not after each cell copied (it laid the whole
+    // table out again for every cell, which made long tables crawl).
+    cursore.beginEditBlock();
     cursore.setPosition(t.lastPosition() + 1);
     // The paragraph between the two parts is empty and takes no format of the text.
     cursore.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -393,6 +396,7 @@ void Impaginatore::dividiTabella(QTextTable& t, int riga, int intestazioni)
         }
     }
     t.removeRows(riga, righeTotali - riga);
+    cursore.endEditBlock();
 }
 
 bool Impaginatore::sistemaTabella(QTextTable& t, int& riparti)

@@ -7,12 +7,14 @@
 #include "Fasce.h"
 #include "FascePagina.h"
 #include "Impaginazione.h"
+#include "Properties.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -87,6 +89,7 @@ struct Impianto
 {
     QPageLayout carta;
     GeometriaPagina g;
+    QRectF area; // what the device prints on, in its pixels
     QRectF corpo;
     std::unique_ptr<FascePagina> fasce;
 };
@@ -97,6 +100,7 @@ std::unique_ptr<Impianto> impianto(const QTextDocument& documento, QPagedPaintDe
     const int dpiY = dispositivo.logicalDpiY();
     auto i = std::make_unique<Impianto>();
     i->carta = dispositivo.pageLayout();
+    i->area = QRectF(0, 0, dispositivo.width(), dispositivo.height());
     i->g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
     if (i->g.resa.right <= i->g.resa.left || i->g.resa.bottom <= i->g.resa.top)
         return nullptr;
@@ -126,6 +130,47 @@ std::optional<QPageLayout> cartaDellaSezione(const rtf::OpzioniSezione& o, QPage
     carta.setPageSize(QPageSize(punti, QPageSize::Point), carta.margins());
     carta.setOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
     return carta;
+}
+
+// How a stretch prints across the body: in the columns of its section (\colsN,
+// \colsx, \linebetcol) when it holds that section alone and they are each at least
+// half an inch wide, else in one. Widths in the device's pixels but for `larghezzaTwips`.
+struct Colonne
+{
+    int numero = 1;
+    qreal larghezza = 0;
+    qreal spazio = 0;
+    bool linea = false;
+    int larghezzaTwips = 0;
+    int pagineTesto = 0; // the pages of the layout, one a column
+};
+
+Colonne colonneDelPezzo(const rtf::OpzioniSezione& o, const QTextDocument& testo, int larghezzaTwips,
+                        qreal larghezza)
+{
+    Colonne c;
+    c.larghezza = larghezza;
+    c.larghezzaTwips = larghezzaTwips;
+    if (o.colonne < 2 || larghezzaTwips <= 0)
+        return c;
+    // A section that starts inside the stretch (after \sbknone) has columns of its own.
+    bool primo = true;
+    for (QTextFrame::iterator it = testo.rootFrame()->begin(); !it.atEnd(); ++it, primo = false) {
+        const QTextFormat f = it.currentFrame() ? QTextFormat(it.currentFrame()->frameFormat())
+                                                : it.currentBlock().blockFormat();
+        if (!primo && f.intProperty(rtf::prop::Sezione) > 0)
+            return c;
+    }
+    const int spazio = std::min(o.spazioColonne, larghezzaTwips / 2);
+    const int colonna = (larghezzaTwips - (o.colonne - 1) * spazio) / o.colonne;
+    if (colonna < TwipsPerPollice / 2)
+        return c;
+    c.numero = o.colonne;
+    c.larghezzaTwips = colonna;
+    c.larghezza = larghezza * colonna / larghezzaTwips;
+    c.spazio = larghezza * spazio / larghezzaTwips;
+    c.linea = o.lineaTraColonne;
+    return c;
 }
 
 } // namespace
@@ -172,21 +217,27 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     fine = std::clamp(fine, inizio, ultimo);
     std::vector<Pezzo> pezzi = PezziDaStampare(documento, inizio, fine);
     std::vector<int> impiantoDelPezzo;
-    for (Pezzo& pezzo : pezzi) {
+    std::vector<Colonne> colonne(pezzi.size());
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        Pezzo& pezzo = pezzi[i];
         impiantoDelPezzo.push_back(impiantoPer(pezzo.sezione));
         const GeometriaPagina& g = impianti[size_t(impiantoDelPezzo.back())]->g;
         const QRectF corpo = impianti[size_t(impiantoDelPezzo.back())]->corpo;
+        Colonne& c = colonne[i];
+        c = colonneDelPezzo(rtf::OpzioniDellaSezione(&documento, pezzo.sezione), *pezzo.testo,
+                            g.resa.right - g.resa.left, corpo.width());
+        const QSizeF area(c.larghezza, corpo.height());
         // Nothing is clipped at the right edge: what is too wide is made to fit. The
         // document's lengths are pixels at 96 dpi.
-        AdattaAllaLarghezza(*pezzo.testo, (g.resa.right - g.resa.left) / 15.0);
-        pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, corpo.size());
+        AdattaAllaLarghezza(*pezzo.testo, c.larghezzaTwips / 15.0);
+        pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area);
         for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
              dpi /= 2) {
             // A PDF writer that is never painted on only measures.
             auto misura = std::make_unique<QPdfWriter>(QString());
             misura->setResolution(dpi);
             pezzo.scala = double(dpiY) / dpi;
-            pezzo.pagine = ImpaginaPezzo(*pezzo.testo, *misura, corpo.size() / pezzo.scala);
+            pezzo.pagine = ImpaginaPezzo(*pezzo.testo, *misura, area / pezzo.scala);
             pezzo.misura = std::move(misura);
         }
         if (pezzo.pagine == 0)
@@ -194,6 +245,9 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
                 QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
                                "di pagina: stamparlo una parte alla volta, selezionandola"));
         pezzo.riquadri = RiquadriParagrafo(*pezzo.testo);
+        // Each page of the layout is a column; the pages printed hold them side by side.
+        c.pagineTesto = pezzo.pagine;
+        pezzo.pagine = (pezzo.pagine + c.numero - 1) / c.numero;
     }
 
     // The numbering runs from the first page, and anew from each section that restarts
@@ -207,9 +261,28 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     std::vector<Corsa> corse;
     std::vector<int> corsaDelPezzo(pezzi.size()), primaNellaCorsa(pezzi.size()),
         primaNellaSezione(pezzi.size());
+    // A section that starts on an odd or even page (\sbkodd, \sbkeven) has a blank page
+    // before it when the page after the last is not of that kind; the blank page is the
+    // last of the section before, as word processors count it.
+    std::vector<int> bianche(pezzi.size(), 0);
+    int fisiche = 0;
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        if (i > 0 && pezzi[i].iniziaSezione) {
+            const uint8_t interruzione = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione).interruzione;
+            const bool dispari = (fisiche + 1) % 2 == 1;
+            bianche[i] = (interruzione == rtf::InterruzioneDispari && !dispari) ||
+                         (interruzione == rtf::InterruzionePari && dispari);
+        }
+        fisiche += bianche[i] + pezzi[i].pagine;
+    }
     int nellaSezione = 0;
     QHash<int, int> pagineDellaSezione;
     for (size_t i = 0; i < pezzi.size(); ++i) {
+        if (bianche[i]) {
+            pagineDellaSezione[pezzi[i - 1].sezione] += 1;
+            corse.back().pagine += 1;
+            nellaSezione += 1;
+        }
         pagineDellaSezione[pezzi[i].sezione] += pezzi[i].pagine;
         const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione);
         if (corse.empty())
@@ -237,34 +310,60 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         const Impianto& impiantoPezzo = *impianti[size_t(impiantoDelPezzo[i])];
         const QRectF corpo = impiantoPezzo.corpo;
         const Corsa& corsa = corse[size_t(corsaDelPezzo[i])];
-        const uint8_t formato = rtf::OpzioniDellaSezione(&documento, pezzo.sezione).formato;
+        const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzo.sezione);
+        const uint8_t formato = opzioni.formato;
+        // The section's page borders, around the printable area or the body (\pgbrdropt 32).
+        std::vector<Riquadro> bordiPagina;
+        if (!opzioni.bordiPagina.isEmpty())
+            bordiPagina.push_back(RiquadroDellaPagina(opzioni.bordiPagina, opzioni.opzioniBordi & 32,
+                                                      impiantoPezzo.area, corpo, dpiY / 1440.0));
         const qreal scala = pezzo.scala;
-        const QSizeF pagina = corpo.size() / scala;
+        const Colonne& c = colonne[i];
+        const QSizeF pagina = QSizeF(c.larghezza, corpo.height()) / scala;
+        // Beside a column the clip leaves half the space to the next; beside the body, the margin.
         const qreal margine = corpo.left() / scala;
+        const qreal traColonne = c.spazio / 2 / scala;
+        if (bianche[i]) {
+            if (!dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            ++numero;
+        }
         for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
             if (numero > 0 && !(dispositivo.pageLayout() == impiantoPezzo.carta))
                 dispositivo.setPageLayout(impiantoPezzo.carta);
             if (numero > 0 && !dispositivo.newPage())
                 return fallisce(
                     QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
-            painter.save();
-            painter.translate(corpo.topLeft());
-            painter.scale(scala, scala);
-            const QRectF vista(QPointF(0, p * pagina.height()), pagina);
-            painter.translate(0, -vista.top());
-            // The clip parts the pages; across it leaves the margins free, so that a
-            // border on the edge of the text (half of it outside) prints whole. The
-            // lines drawn are those inside the page: a line that starts the next page
-            // touches this one's bottom edge and is left to it, so each is drawn once.
-            const QRectF taglioPagina = vista.adjusted(-margine, 0, margine, 0);
-            painter.setClipRect(taglioPagina);
-            QAbstractTextDocumentLayout::PaintContext contesto;
-            contesto.clip = taglioPagina.adjusted(0, kBordoRighe, 0, -kBordoRighe);
-            // The automatic colour prints black, whatever the screen's palette.
-            contesto.palette.setColor(QPalette::Text, Qt::black);
-            DisegnaRiquadri(pezzo.riquadri, painter, vista);
-            pezzo.testo->documentLayout()->draw(&painter, contesto);
-            painter.restore();
+            for (int k = 0; k < c.numero && p * c.numero + k < c.pagineTesto; ++k) {
+                painter.save();
+                painter.translate(corpo.topLeft() + QPointF(k * (c.larghezza + c.spazio), 0));
+                painter.scale(scala, scala);
+                const QRectF vista(QPointF(0, (p * c.numero + k) * pagina.height()), pagina);
+                painter.translate(0, -vista.top());
+                // The clip parts the pages; across it leaves the margins free, so that a
+                // border on the edge of the text (half of it outside) prints whole. The
+                // lines drawn are those inside the page: a line that starts the next page
+                // touches this one's bottom edge and is left to it, so each is drawn once.
+                const QRectF taglioPagina = vista.adjusted(k == 0 ? -margine : -traColonne, 0,
+                                                           k + 1 == c.numero ? margine : traColonne, 0);
+                painter.setClipRect(taglioPagina);
+                QAbstractTextDocumentLayout::PaintContext contesto;
+                contesto.clip = taglioPagina.adjusted(0, kBordoRighe, 0, -kBordoRighe);
+                // The automatic colour prints black, whatever the screen's palette.
+                contesto.palette.setColor(QPalette::Text, Qt::black);
+                DisegnaRiquadri(pezzo.riquadri, painter, vista);
+                pezzo.testo->documentLayout()->draw(&painter, contesto);
+                painter.restore();
+                // The line between columns (\linebetcol) stands beside a column with text.
+                if (c.linea && k > 0) {
+                    painter.save();
+                    painter.setPen(QPen(Qt::black, std::max(1.0, dpiY / 144.0)));
+                    const qreal x = corpo.left() + k * (c.larghezza + c.spazio) - c.spazio / 2;
+                    painter.drawLine(QPointF(x, corpo.top()), QPointF(x, corpo.bottom()));
+                    painter.restore();
+                }
+            }
             FascePagina::Pagina qui;
             qui.sezione = pezzo.sezione;
             qui.nellaSezione = primaNellaSezione[i] + p + 1;
@@ -273,6 +372,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             qui.totale = rtf::NumeroNelFormato(corsa.inizio + corsa.pagine - 1, formato);
             qui.totaleSezione = rtf::NumeroNelFormato(pagineDellaSezione.value(pezzo.sezione), formato);
             impiantoPezzo.fasce->disegna(painter, qui);
+            DisegnaRiquadri(bordiPagina, painter, impiantoPezzo.area);
         }
     }
     if (!painter.end())

@@ -4,6 +4,7 @@
 // show that the break is met; every word once; paragraph borders as pixels.
 #include "PdfLetto.h"
 
+#include "Fasce.h"
 #include "Printing.h"
 #include "Rtf.h"
 
@@ -29,13 +30,18 @@ protected:
         ASSERT_TRUE(cartella.isValid());
     }
 
-    // The body, in 12-point Liberation Sans, printed on A4 without a printer.
-    QString stampa(const QByteArray& corpo)
+    // The body, in 12-point Liberation Sans, printed on A4 without a printer; or, `riscritto`,
+    // the same written back and read again, what was written kept in `scritto`.
+    QString stampa(const QByteArray& corpo, bool riscritto = false)
     {
         const QByteArray rtf =
             "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Liberation Sans;}}\\f0\\fs24 " + corpo + "}";
         QTextDocument documento;
         EXPECT_TRUE(rtf::LeggiRtf(rtf, &documento));
+        if (riscritto) {
+            scritto = rtf::ScriviRtf(&documento);
+            EXPECT_TRUE(rtf::LeggiRtf(scritto, &documento));
+        }
         const QString pdf = cartella.filePath(QStringLiteral("prova%1.pdf").arg(++m_stampe));
         QString errore;
         EXPECT_TRUE(EsportaTestoPdf(documento, 0, documento.characterCount() - 1,
@@ -91,6 +97,7 @@ protected:
     }
 
     QTemporaryDir cartella;
+    QByteArray scritto;
 
 private:
     int m_stampe = 0;
@@ -230,29 +237,42 @@ TEST_F(Impaginazione, EachSectionPrintsItsOwnRunningTextsAndNumbering)
                            piede + riempimento(120, "Due") +
                            "\\sect\\sectd\\pgnlcrm\\headery1440{\\header\\pard Terzo\\par}" +
                            riempimento(10, "Tre");
-    const QList<PaginaPdf> pagine = paginePdf(stampa(rtf));
-    ASSERT_EQ(pagine.size(), 6);
-    const QStringList attese[] = {
-        {QStringLiteral("Primo"), QStringLiteral("Uno1"), QStringLiteral("Pagina 1 di 2")},
-        {QStringLiteral("Primo"), QStringLiteral("Uno70"), QStringLiteral("Pagina 2 di 2")},
-        {QStringLiteral("Due1")},
-        {QStringLiteral("Secondo di 3"), QStringLiteral("Pagina 2 di 4")},
-        {QStringLiteral("Secondo di 3"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
-        {QStringLiteral("Terzo"), QStringLiteral("Tre1"), QStringLiteral("Pagina iv di iv")},
-    };
-    for (int p = 0; p < 6; ++p) {
-        SCOPED_TRACE(p + 1);
-        const QString testo = pagine[p].testo();
-        for (const QString& atteso : attese[p])
-            EXPECT_TRUE(testo.contains(atteso)) << testo.toStdString();
+    // Written back, the pages of the section that numbers them from 1 are a PAGEREF
+    // to a bookmark at its end, which word processors without SECTIONPAGES count too.
+    for (const bool riscritto : {false, true}) {
+        SCOPED_TRACE(riscritto ? "written back" : "as read");
+        const QList<PaginaPdf> pagine = paginePdf(stampa(rtf, riscritto));
+        if (riscritto) {
+            EXPECT_EQ(scritto.count("{\\field{\\*\\fldinst PAGEREF _FineSezione2 \\\\h}"), 1);
+            EXPECT_EQ(
+                scritto.count("{\\*\\bkmkstart _FineSezione2}{\\*\\bkmkend _FineSezione2}\\par\n\\sect"), 1);
+            EXPECT_FALSE(scritto.contains("SECTIONPAGES"));
+            EXPECT_FALSE(scritto.contains("_FineSezione1"));
+            EXPECT_FALSE(scritto.contains("_FineSezione3"));
+        }
+        ASSERT_EQ(pagine.size(), 6);
+        const QStringList attese[] = {
+            {QStringLiteral("Primo"), QStringLiteral("Uno1"), QStringLiteral("Pagina 1 di 2")},
+            {QStringLiteral("Primo"), QStringLiteral("Uno70"), QStringLiteral("Pagina 2 di 2")},
+            {QStringLiteral("Due1")},
+            {QStringLiteral("Secondo di 3"), QStringLiteral("Pagina 2 di 4")},
+            {QStringLiteral("Secondo di 3"), QStringLiteral("Due120"), QStringLiteral("Pagina 3 di 4")},
+            {QStringLiteral("Terzo"), QStringLiteral("Tre1"), QStringLiteral("Pagina iv di iv")},
+        };
+        for (int p = 0; p < 6; ++p) {
+            SCOPED_TRACE(p + 1);
+            const QString testo = pagine[p].testo();
+            for (const QString& atteso : attese[p])
+                EXPECT_TRUE(testo.contains(atteso)) << testo.toStdString();
+        }
+        EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Secondo"))) << "the title page has no header";
+        EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Pagina")));
+        EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
+        ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Primo")));
+        ASSERT_TRUE(pagine[5].cerca(QStringLiteral("Terzo")));
+        EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Primo"))->riquadro.top(), 36, 4);
+        EXPECT_NEAR(pagine[5].cerca(QStringLiteral("Terzo"))->riquadro.top(), 72, 4);
     }
-    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Secondo"))) << "the title page has no header";
-    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Pagina")));
-    EXPECT_FALSE(pagine[2].testo().contains(QStringLiteral("Primo")));
-    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Primo")));
-    ASSERT_TRUE(pagine[5].cerca(QStringLiteral("Terzo")));
-    EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Primo"))->riquadro.top(), 36, 4);
-    EXPECT_NEAR(pagine[5].cerca(QStringLiteral("Terzo"))->riquadro.top(), 72, 4);
 }
 
 TEST_F(Impaginazione, DocumentsReadOneAfterAnotherKeepTheirSectionsAndNumbering)
@@ -399,6 +419,157 @@ TEST_F(Impaginazione, AParagraphAfterATableIsNeverCutAtTheFootOfAPage)
         for (const PaginaPdf& pagina : pagine)
             EXPECT_FALSE(pagina.parole.isEmpty()) << "an empty page";
     }
+}
+
+TEST_F(Impaginazione, PageBordersAreDrawnFromTheEdgeOrTheTextAndWrittenBack)
+{
+    const QByteArray lato = "\\brdrs\\brdrw30\\brsp24";
+    const QByteArray quattro =
+        "\\pgbrdrt" + lato + "\\pgbrdrl" + lato + "\\pgbrdrb" + lato + "\\pgbrdrr" + lato;
+    const struct
+    {
+        QByteArray bordi;
+        QRect atteso; // the outer edges at 100 dpi on A4, 827 pixels wide
+        bool lati;    // the left and right sides
+    } casi[] = {
+        // 24 points in from the page's edges.
+        {quattro, QRect(QPoint(33, 33), QPoint(827 - 34, 1169 - 34)), true},
+        // 24 points and the line's width out from the body: 8 by 11 whole inches less one
+        // inch each side.
+        {quattro + "\\pgbrdropt32", QRect(QPoint(65, 65), QPoint(735, 1035)), true},
+        // The top and the bottom only.
+        {"\\pgbrdrt" + lato + "\\pgbrdrb" + lato, QRect(QPoint(33, 33), QPoint(827 - 34, 1169 - 34)), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.bordi.toStdString());
+        // A second section without borders of its own prints none.
+        const QByteArray corpo =
+            c.bordi + "\\pard Testo incorniciato\\par\\sect\\sectd\\pard Seconda sezione\\par";
+        const QString pdf = stampa(corpo);
+        for (int numero = 1; numero <= 2; ++numero) {
+            const QImage pagina = PaginaComeImmagine(pdf, numero, 100);
+            ASSERT_FALSE(pagina.isNull());
+            // The rows and the columns of pixels dark for most of their length: the lines.
+            QRect righe, colonne;
+            for (int y = 0; y < pagina.height(); ++y) {
+                if (parteScura(pagina, {0, y}, {1, 0}, pagina.width()) > 0.5)
+                    righe |= QRect(0, y, 1, 1);
+            }
+            for (int x = 0; x < pagina.width(); ++x) {
+                if (parteScura(pagina, {x, 0}, {0, 1}, pagina.height()) > 0.5)
+                    colonne |= QRect(x, 0, 1, 1);
+            }
+            if (numero == 2) {
+                EXPECT_TRUE(righe.isNull());
+                EXPECT_TRUE(colonne.isNull());
+                continue;
+            }
+            ASSERT_FALSE(righe.isNull());
+            EXPECT_NEAR(righe.top(), c.atteso.top(), 2);
+            EXPECT_NEAR(righe.bottom(), c.atteso.bottom(), 2);
+            EXPECT_EQ(colonne.isNull(), !c.lati);
+            if (c.lati) {
+                EXPECT_NEAR(colonne.left(), c.atteso.left(), 2);
+                EXPECT_NEAR(colonne.right(), c.atteso.right(), 2);
+            }
+        }
+        // Written back as read, the first section's and none for the second.
+        QTextDocument letto, riletto;
+        ASSERT_TRUE(rtf::LeggiRtf("{\\rtf1\\ansi " + corpo + "}", &letto));
+        const QByteArray scritto = rtf::ScriviRtf(&letto);
+        EXPECT_TRUE(scritto.contains("\\pgbrdrt\\brdrs\\brdrw30\\brsp24")) << scritto.toStdString();
+        ASSERT_TRUE(rtf::LeggiRtf(scritto, &riletto));
+        const rtf::OpzioniSezione prima = rtf::OpzioniDellaSezione(&letto, 0);
+        ASSERT_EQ(prima.bordiPagina.size(), 4);
+        EXPECT_EQ(rtf::OpzioniDellaSezione(&riletto, 0).bordiPagina, prima.bordiPagina);
+        EXPECT_EQ(rtf::OpzioniDellaSezione(&riletto, 0).opzioniBordi, prima.opzioniBordi);
+        EXPECT_TRUE(rtf::OpzioniDellaSezione(&riletto, 1).bordiPagina.isEmpty());
+    }
+}
+
+TEST_F(Impaginazione, SectionBreaksStartTheirPageAndAreWrittenBackWithTheColumns)
+{
+    // The second section's break after the first's pages; its columns and margins are kept.
+    // A blank page before an odd or even one counts in the numbering.
+    const struct
+    {
+        const char* interruzione;
+        int primaPagine;   // pages of the first section
+        int pagine;        // pages printed
+        int paginaSeconda; // the page the second section starts on, from 1
+    } casi[] = {
+        {"\\sbkpage", 1, 2, 2}, {"", 1, 2, 2},         {"\\sbknone", 1, 1, 1}, {"\\sbkcol", 1, 1, 1},
+        {"\\sbkodd", 1, 3, 3},  {"\\sbkodd", 2, 3, 3}, {"\\sbkeven", 1, 2, 2}, {"\\sbkeven", 2, 4, 4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.interruzione) + " after " + std::to_string(c.primaPagine));
+        const QByteArray corpo = "\\cols2\\colsx567\\linebetcol{\\footer\\pard Pagina {\\field{\\*\\fldinst "
+                                 "PAGE}{\\fldrslt 1}}\\par}"
+                                 "\\pard Primo\\par" +
+                                 QByteArray(c.primaPagine > 1 ? "\\pard\\page Ancora\\par" : "") +
+                                 "\\sect\\sectd" + c.interruzione +
+                                 "\\cols3\\marglsxn1800\\margbsxn1000 \\pard Secondo\\par";
+        for (const bool riscritto : {false, true}) {
+            SCOPED_TRACE(riscritto ? "written back" : "as read");
+            const QList<PaginaPdf> pagine = paginePdf(stampa(corpo, riscritto));
+            ASSERT_EQ(pagine.size(), c.pagine);
+            const QHash<QString, int> dove =
+                pagineDelleParole(pagine, {QStringLiteral("Pagina"), QStringLiteral("1"), QStringLiteral("2"),
+                                           QStringLiteral("3"), QStringLiteral("4")});
+            EXPECT_EQ(dove.value(QStringLiteral("Primo"), -1), 0);
+            EXPECT_EQ(dove.value(QStringLiteral("Secondo"), -1), c.paginaSeconda - 1);
+            if (c.paginaSeconda > c.primaPagine + 1) {
+                EXPECT_TRUE(pagine[c.paginaSeconda - 2].testo().trimmed().isEmpty());
+                EXPECT_TRUE(pagine[c.paginaSeconda - 1].testo().contains(
+                    QStringLiteral("Pagina %1").arg(c.paginaSeconda)));
+            }
+            if (!riscritto)
+                continue;
+            EXPECT_TRUE(scritto.contains("\\cols2\\colsx567\\linebetcol")) << scritto.toStdString();
+            EXPECT_TRUE(scritto.contains("\\cols3\\marglsxn1800\\margbsxn1000")) << scritto.toStdString();
+            if (*c.interruzione && std::string_view(c.interruzione) != "\\sbkpage")
+                EXPECT_TRUE(scritto.contains("\\sect\\sectd" + QByteArray(c.interruzione)))
+                    << scritto.toStdString();
+            else
+                EXPECT_FALSE(scritto.contains("\\sbk")) << scritto.toStdString();
+        }
+    }
+}
+
+TEST_F(Impaginazione, ASectionInColumnsPrintsThemSideBySideWithTheLineBetween)
+{
+    // 100 one-word lines: three pages in one column, two in two; the section after
+    // is in one again. A4 prints 8 whole inches, 6 of them text: columns of 198 points
+    // with 36 between.
+    const QByteArray corpo =
+        "\\cols2\\colsx720\\linebetcol " + riempimento(100) + "\\sect\\sectd \\pard Dopo\\par";
+    const QString pdf = stampa(corpo);
+    const QList<PaginaPdf> pagine = paginePdf(pdf);
+    ASSERT_EQ(pagine.size(), 3);
+    EXPECT_EQ(paginePdf(stampa(riempimento(100))).size(), 3);
+    int aDestra = 0;
+    for (int p = 0; p < 2; ++p) {
+        for (const Parola& w : pagine[p].parole) {
+            if (!w.testo.startsWith(QStringLiteral("Riga")))
+                continue;
+            const bool destra = qAbs(w.riquadro.left() - 306) < 2;
+            EXPECT_TRUE(destra || qAbs(w.riquadro.left() - 72) < 2) << w.testo.toStdString();
+            aDestra += destra;
+        }
+    }
+    EXPECT_GT(aDestra, 30);
+    const QHash<QString, int> dove = pagineDelleParole(pagine);
+    EXPECT_EQ(dove.value(QStringLiteral("Riga100"), -1), 1);
+    EXPECT_EQ(dove.value(QStringLiteral("Dopo"), -1), 2);
+    ASSERT_TRUE(pagine[2].cerca(QStringLiteral("Dopo")));
+    EXPECT_NEAR(pagine[2].cerca(QStringLiteral("Dopo"))->riquadro.left(), 72, 2);
+    // The line, at 100 dpi, in the middle of the space between the columns.
+    const QImage prima = PaginaComeImmagine(pdf, 1, 100);
+    const QImage ultima = PaginaComeImmagine(pdf, 3, 100);
+    ASSERT_FALSE(prima.isNull());
+    ASSERT_FALSE(ultima.isNull());
+    EXPECT_GT(parteScura(prima, {400, 100}, {0, 1}, 900), 0.9);
+    EXPECT_LT(parteScura(ultima, {400, 100}, {0, 1}, 900), 0.1);
 }
 
 } // namespace

@@ -106,6 +106,21 @@ OpzioniSezione OpzioniDellaSezione(const QTextDocument* documento, int sezione)
             o.altezzaCarta = std::clamp(v.at(7).toInt(), 0, 31680);
             o.orizzontale = v.at(8).toBool();
         }
+        if (v.size() >= 11) {
+            o.bordiPagina = v.at(9).toList();
+            o.opzioniBordi = v.at(10).toInt();
+        }
+        if (v.size() >= 15) {
+            o.interruzione = uint8_t(std::clamp(v.at(11).toInt(), 0, int(InterruzioneDispari)));
+            o.colonne = std::clamp(v.at(12).toInt(), 1, 99);
+            o.spazioColonne = std::clamp(v.at(13).toInt(), 0, 31680);
+            o.lineaTraColonne = v.at(14).toBool();
+        }
+        if (v.size() >= 16) {
+            const QVariantList m = v.at(15).toList();
+            for (int k = 0; k < 4 && k < m.size(); ++k)
+                o.margini[size_t(k)] = std::clamp(m.at(k).toInt(), -1, 31680);
+        }
     }
     if (sezione == 0)
         o.primaPaginaDistinta = OpzioniFasceDelDocumento(documento).primaPaginaDistinta;
@@ -118,9 +133,11 @@ void ImpostaOpzioniSezioni(QTextDocument* documento, const QList<OpzioniSezione>
         return;
     QVariantList tutte;
     for (const OpzioniSezione& o : sezioni)
-        tutte.append(QVariant(QVariantList{o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato),
-                                           o.distanzaIntestazione, o.distanzaPiede, o.larghezzaCarta,
-                                           o.altezzaCarta, o.orizzontale}));
+        tutte.append(QVariant(QVariantList{
+            o.primaPaginaDistinta, o.ricomincia, o.inizio, int(o.formato), o.distanzaIntestazione,
+            o.distanzaPiede, o.larghezzaCarta, o.altezzaCarta, o.orizzontale, o.bordiPagina, o.opzioniBordi,
+            int(o.interruzione), o.colonne, o.spazioColonne, o.lineaTraColonne,
+            QVariantList{o.margini[0], o.margini[1], o.margini[2], o.margini[3]}}));
     documento->setProperty(kSezioni, tutte);
 }
 

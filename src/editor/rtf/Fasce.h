@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -73,6 +75,16 @@ enum FormatoNumero : uint8_t
     LettereMinuscole,
 };
 
+// Where a section starts (\sbkpage, \sbknone, \sbkcol, \sbkeven, \sbkodd).
+enum InterruzioneSezione : uint8_t
+{
+    InterruzionePagina,
+    InterruzioneContinua,
+    InterruzioneColonna,
+    InterruzionePari,
+    InterruzioneDispari,
+};
+
 struct OpzioniSezione
 {
     bool primaPaginaDistinta = false; // \titlepg; for the first section, the document's
@@ -84,6 +96,18 @@ struct OpzioniSezione
     int larghezzaCarta = 0;         // \pgwsxn: the section's own paper, twips; 0 for none
     int altezzaCarta = 0;           // \pghsxn
     bool orizzontale = false;       // \lndscpsxn
+    // The page's borders, top, left, bottom, right: each empty or {QString style word,
+    // int width in twips, QColor colour, int spacing in points}, as a paragraph's are
+    // kept (Properties.h); and \pgbrdropt (32: measured from the text, not the edge).
+    QVariantList bordiPagina;
+    int opzioniBordi = 0;
+    uint8_t interruzione = 0;     // InterruzioneSezione: where the section starts
+    int colonne = 1;              // \colsN
+    int spazioColonne = 720;      // \colsx, twips
+    bool lineaTraColonne = false; // \linebetcol
+    // \marglsxn, \margrsxn, \margtsxn, \margbsxn in twips, -1 for none: kept to be written
+    // back; the pages print one inch inside the paper whatever the margins.
+    std::array<int, 4> margini{-1, -1, -1, -1};
 };
 
 // How many sections the document has: at least one.
@@ -121,6 +145,12 @@ enum CampoPagina : uint8_t
     NumeroPagine = 2,        // the NUMPAGES field: the pages of the numbering run it is in
     NumeroPagineSezione = 3, // the SECTIONPAGES field: the pages of its section
 };
+
+// A section that numbers its pages from 1 writes the pages of the section as a
+// PAGEREF field to a hidden bookmark at its end, followed by the section's number
+// (from 1): word processors that have no SECTIONPAGES field still count them, and
+// the reader takes such a field back for the pages of its section.
+inline constexpr char kSegnalibroFineSezione[] = "_FineSezione";
 
 // Puts the page's number and the page count into the page fields of `testo`, a
 // copy made for printing one page. The fields keep their format and stay fields.

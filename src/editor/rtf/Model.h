@@ -326,15 +326,22 @@ struct PageSetup
 // texts and \titlepg; those of the first are the document's.
 struct SectionProps
 {
-    bool titlePage = false; // \titlepg
-    bool restart = false;   // \pgnrestart
-    int start = 1;          // \pgnstarts
-    uint8_t format = 0;     // FormatoNumero
-    int headerY = 720;      // \headery: twips from the page's top to the header's
-    int footerY = 720;      // \footery: twips from the page's bottom to the footer's
-    int paperW = 0;         // \pgwsxn, twips; 0 when the section gives none
-    int paperH = 0;         // \pghsxn
-    bool landscape = false; // \lndscpsxn
+    bool titlePage = false;                     // \titlepg
+    bool restart = false;                       // \pgnrestart
+    int start = 1;                              // \pgnstarts
+    uint8_t format = 0;                         // FormatoNumero
+    int headerY = 720;                          // \headery: twips from the page's top to the header's
+    int footerY = 720;                          // \footery: twips from the page's bottom to the footer's
+    int paperW = 0;                             // \pgwsxn, twips; 0 when the section gives none
+    int paperH = 0;                             // \pghsxn
+    bool landscape = false;                     // \lndscpsxn
+    std::array<BorderProps, 4> pageBorders;     // \pgbrdrt, \pgbrdrl, \pgbrdrb, \pgbrdrr
+    int pageBorderOptions = 0;                  // \pgbrdropt
+    uint8_t breakKind = 0;                      // InterruzioneSezione: \sbkpage, \sbknone...
+    int columns = 1;                            // \colsN
+    int columnSpace = 720;                      // \colsx, twips between columns
+    bool lineBetween = false;                   // \linebetcol
+    std::array<int, 4> margins{-1, -1, -1, -1}; // \marglsxn, \margrsxn, \margtsxn, \margbsxn; -1 none
     std::deque<HeaderFooter> headersFooters;
 };
 

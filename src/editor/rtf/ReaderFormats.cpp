@@ -1,6 +1,7 @@
 // Control words of the body: character and paragraph formats, and the words
 // that end paragraphs, cells and rows or stand for characters.
 
+#include "Fasce.h"
 #include "ReaderImpl.h"
 
 #include <algorithm>
@@ -350,6 +351,13 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         s.footerY = 720;
         s.paperW = s.paperH = 0;
         s.landscape = false;
+        s.pageBorders = {};
+        s.pageBorderOptions = 0;
+        s.breakKind = InterruzionePagina;
+        s.columns = 1;
+        s.columnSpace = 720;
+        s.lineBetween = false;
+        s.margins = {-1, -1, -1, -1};
         if (m_section > 0)
             s.titlePage = false;
         m_sectionNewPage = true;
@@ -358,11 +366,15 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
     case Kw::sbkpage:
     case Kw::sbkeven:
     case Kw::sbkodd:
-        m_sectionNewPage = true;
-        return true;
     case Kw::sbknone:
     case Kw::sbkcol:
-        m_sectionNewPage = false;
+        currentSection().breakKind = kw == Kw::sbkpage   ? InterruzionePagina
+                                     : kw == Kw::sbkeven ? InterruzionePari
+                                     : kw == Kw::sbkodd  ? InterruzioneDispari
+                                     : kw == Kw::sbknone ? InterruzioneContinua
+                                                         : InterruzioneColonna;
+        // Printed in one column, a section after a column break goes on on the page.
+        m_sectionNewPage = kw != Kw::sbknone && kw != Kw::sbkcol;
         return true;
     case Kw::page:
         if (body)

@@ -19,6 +19,10 @@ uint8_t pageFieldKind(const QString& instruction)
         return NumeroPagine;
     if (name == QLatin1String("SECTIONPAGES"))
         return NumeroPagineSezione;
+    if (name == QLatin1String("PAGEREF") && instruction.trimmed()
+                                                .section(u' ', 1, 1, QString::SectionSkipEmpty)
+                                                .startsWith(QLatin1String(kSegnalibroFineSezione)))
+        return NumeroPagineSezione;
     return NessunCampo;
 }
 
@@ -100,6 +104,22 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
         return true;
     case Kw::lndscpsxn:
         currentSection().landscape = toggle(t);
+        return true;
+    case Kw::cols:
+        currentSection().columns = t.hasParam ? std::clamp(t.param, 1, 99) : 1;
+        return true;
+    case Kw::colsx:
+        currentSection().columnSpace = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
+        return true;
+    case Kw::linebetcol:
+        currentSection().lineBetween = toggle(t);
+        return true;
+    case Kw::marglsxn:
+    case Kw::margrsxn:
+    case Kw::margtsxn:
+    case Kw::margbsxn:
+        currentSection().margins[size_t(int(kw) - int(Kw::marglsxn))] =
+            t.hasParam ? std::clamp(t.param, 0, 31680) : -1;
         return true;
     case Kw::pgncont:
         currentSection().restart = false;

@@ -263,6 +263,7 @@ private:
         Row,
         Paragraph,    // one side of the paragraph
         ParagraphBox, // all four sides of the paragraph (\box)
+        Page,         // one side of the section's page (\pgbrdrt...)
     };
     BorderTarget m_borderTarget = BorderTarget::None;
     Side m_borderSide = SideTop;

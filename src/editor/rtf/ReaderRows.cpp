@@ -28,6 +28,8 @@ BorderProps* ReaderImpl::border()
         return &rowDefining().borders[m_borderSide];
     case BorderTarget::Paragraph:
         return &state().para.borders[m_borderSide];
+    case BorderTarget::Page:
+        return &currentSection().pageBorders[m_borderSide];
     default:
         return nullptr;
     }
@@ -238,6 +240,20 @@ bool ReaderImpl::borderWord(Kw kw, const Token& t)
                        : kw == Kw::brdrb ? SideBottom
                                          : SideRight;
         *border() = BorderProps();
+        break;
+    case Kw::pgbrdrt:
+    case Kw::pgbrdrl:
+    case Kw::pgbrdrb:
+    case Kw::pgbrdrr:
+        m_borderTarget = BorderTarget::Page;
+        m_borderSide = kw == Kw::pgbrdrt   ? SideTop
+                       : kw == Kw::pgbrdrl ? SideLeft
+                       : kw == Kw::pgbrdrb ? SideBottom
+                                           : SideRight;
+        *border() = BorderProps();
+        break;
+    case Kw::pgbrdropt:
+        currentSection().pageBorderOptions = std::clamp(v, 0, 0xffff);
         break;
     case Kw::box:
         m_borderTarget = BorderTarget::ParagraphBox;

@@ -55,6 +55,7 @@ QByteArray WriterImpl::run()
     m_textWidth =
         int(std::clamp<qint64>(qint64(page.larghezza) - page.sinistro - page.destro, 1440, 31680 * 4));
     collectFootnotes();
+    sectionBookmarks();
     frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
     m_out.close();
     m_out.newline();
@@ -145,6 +146,20 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
             if (sezione > 0 && sezione < NumeroSezioni(m_doc))
                 sectionStart(sezione, interruzione & QTextFormat::PageBreak_AlwaysBefore);
         }
+        // The last paragraph of a section at the document's level holds the bookmark
+        // that counts its pages; after a table that ends it, a paragraph of its own.
+        bool endsSection = false;
+        if (nesting == 0 && m_doc == m_body && size_t(m_sezione) < m_segnalibroFine.size() &&
+            m_segnalibroFine[size_t(m_sezione)]) {
+            if (last) {
+                endsSection = true;
+            } else {
+                const Item& next = items[i + 1];
+                const int sezione = next.frame ? next.frame->format().intProperty(prop::Sezione)
+                                               : next.block.blockFormat().intProperty(prop::Sezione);
+                endsSection = sezione > 0 && sezione < NumeroSezioni(m_doc);
+            }
+        }
         if (item.frame) {
             above = 0;
             if (auto* t = qobject_cast<QTextTable*>(item.frame)) {
@@ -152,6 +167,13 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
                 tables = true;
             } else {
                 tables = frameContents(item.frame->begin(), nesting, width) || tables;
+            }
+            if (endsSection) {
+                m_out.word("pard");
+                m_out.word("plain");
+                endOfSection(m_out);
+                m_out.word("par");
+                m_out.newline();
             }
             if (last && inCell) {
                 m_out.word("pard");
@@ -166,13 +188,13 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
             continue;
         if (nesting == 0 && isWrittenInNote(item.block))
             continue;
-        block(item.block, nesting, inCell && last ? end : "par", above);
+        block(item.block, nesting, inCell && last ? end : "par", above, endsSection);
         above = item.block.blockFormat().bottomMargin();
     }
     return tables;
 }
 
-void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double above)
+void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double above, bool endsSection)
 {
     if (b.textList())
         listText(b);
@@ -189,6 +211,8 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
         // An empty paragraph's height comes from the format of its mark.
         m_out.words(runInfo(b.charFormatIndex()).words);
     }
+    if (endsSection)
+        endOfSection(m_out);
     if (end)
         m_out.word(end);
     m_out.newline();

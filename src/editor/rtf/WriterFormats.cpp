@@ -367,6 +367,25 @@ void WriterImpl::tabWords(const QTextBlockFormat& f, RtfOutput& out)
     }
 }
 
+// One side of a border kept as Properties.h has it, after the word that names it.
+void WriterImpl::borderSide(const char* word, const QVariantList& border, RtfOutput& out)
+{
+    if (border.size() != 4)
+        return;
+    QByteArray style = border.at(0).toString().toLatin1();
+    if (keywordFor(std::string_view(style.constData(), size_t(style.size()))) == Kw::Unknown)
+        style = "brdrs";
+    out.word(word);
+    out.word(style.constData());
+    if (border.at(1).toInt() > 0)
+        out.word("brdrw", std::clamp(border.at(1).toInt(), 1, 1440));
+    const int color = colorIndex(border.at(2).value<QColor>());
+    if (color > 0)
+        out.word("brdrcf", color);
+    if (border.at(3).toInt() > 0)
+        out.word("brsp", std::clamp(border.at(3).toInt(), 0, 1440));
+}
+
 // The paragraph's borders as they were read, or the rule under the block that
 // the editor shows; and its shading.
 void WriterImpl::borderWords(const QTextBlockFormat& f, RtfOutput& out)
@@ -379,23 +398,8 @@ void WriterImpl::borderWords(const QTextBlockFormat& f, RtfOutput& out)
                  {"brdrl", prop::BorderLeft},
                  {"brdrb", prop::BorderBottom},
                  {"brdrr", prop::BorderRight}};
-    for (const auto& side : sides) {
-        const QVariantList border = f.property(side.property).toList();
-        if (border.size() != 4)
-            continue;
-        QByteArray style = border.at(0).toString().toLatin1();
-        if (keywordFor(std::string_view(style.constData(), size_t(style.size()))) == Kw::Unknown)
-            style = "brdrs";
-        out.word(side.word);
-        out.word(style.constData());
-        if (border.at(1).toInt() > 0)
-            out.word("brdrw", std::clamp(border.at(1).toInt(), 1, 1440));
-        const int color = colorIndex(border.at(2).value<QColor>());
-        if (color > 0)
-            out.word("brdrcf", color);
-        if (border.at(3).toInt() > 0)
-            out.word("brsp", std::clamp(border.at(3).toInt(), 0, 1440));
-    }
+    for (const auto& side : sides)
+        borderSide(side.word, f.property(side.property).toList(), out);
     if (!f.hasProperty(prop::BorderBottom) && f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
         out.word("brdrb");
         out.word("brdrs");

@@ -104,7 +104,7 @@ private:
     bool frameContents(QTextFrame::iterator it, int nesting, int width);
     // above: the space after the block above in the same frame, pixels.
     // end: the word that ends the paragraph, or none.
-    void block(const QTextBlock& b, int nesting, const char* end, double above);
+    void block(const QTextBlock& b, int nesting, const char* end, double above, bool endsSection = false);
     void runs(const QTextBlock& b);
     void hiddenText(const QVariantList& runs);
     // WriterNotes.cpp
@@ -152,9 +152,12 @@ private:
     // The running headers and footers, each as its destination group.
     QByteArray headersFooters();
     void numberingWords(const OpzioniSezione& sezione);
+    void borderSide(const char* word, const QVariantList& border, RtfOutput& out);
     void runningTexts(int sezione);
     void sectionStart(int sezione, bool nuovaPagina);
     void pageField(const QTextFragment& fragment, const RunInfo& info);
+    void sectionBookmarks();
+    void endOfSection(RtfOutput& out) const;
 
     const QTextDocument* m_doc;
     const QTextDocument* m_body; // the document itself, whichever of its texts is going out
@@ -177,6 +180,10 @@ private:
     QSet<int> m_notesWritten;
     QSet<int> m_markPositions; // the marks in the body that go out as marks of their notes
     int m_inNote = 0;          // the number of the footnote being written, 0 in the body
+    // The sections whose pages are counted through the bookmark at their end; the
+    // section whose body or running texts are going out.
+    std::vector<bool> m_segnalibroFine;
+    int m_sezione = 0;
 };
 
 } // namespace orvane::rtf

@@ -168,12 +168,21 @@ std::array<int, 4> WriterImpl::paddingOf(const CellInfo& cell, const QTextTableF
     auto padding = [&](int property) {
         return cf.hasProperty(property) ? cf.doubleProperty(property) : tf.cellPadding();
     };
+    // The cell's first and last paragraphs, found without a cursor: a cursor placed in a
+    // cell lays the whole document out, which made writing a long document crawl.
+    QTextBlock primo, ultimo;
+    for (QTextFrame::iterator it = cell.cell.begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            continue;
+        if (!primo.isValid())
+            primo = it.currentBlock();
+        ultimo = it.currentBlock();
+    }
     return {
-        std::max(0, twips(padding(QTextFormat::TableCellTopPadding) -
-                          cell.cell.firstCursorPosition().blockFormat().topMargin())),
+        std::max(0, twips(padding(QTextFormat::TableCellTopPadding) - primo.blockFormat().topMargin())),
         twips(padding(QTextFormat::TableCellLeftPadding)),
-        std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
-                          cell.cell.lastCursorPosition().blockFormat().bottomMargin())),
+        std::max(0,
+                 twips(padding(QTextFormat::TableCellBottomPadding) - ultimo.blockFormat().bottomMargin())),
         twips(padding(QTextFormat::TableCellRightPadding)),
     };
 }
