@@ -172,8 +172,10 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
     ImpostaPagina(documento, pageOf(model));
     documento->setProperty(docprop::PageGiven, pageGiven(model));
     // The file's default font becomes the document's, for text typed anew: its
-    // \deff, at the 12 points of text without \fs.
+    // \deff, at the 12 points of text without \fs. A file that names no such font
+    // is read in a Roman face, as word processors read it, not in the system's sans.
     QFont font = documento->defaultFont();
+    font.setFamilies({QStringLiteral("Times New Roman")});
     for (const FontDef& def : model.fonts) {
         if (def.number == model.defaultFont && !def.name.isEmpty()) {
             font.setFamilies({def.name});

@@ -281,5 +281,22 @@ TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
     EXPECT_TRUE(outOther.contains("Strau\\u223?")) << outOther.constData();
 }
 
+TEST(Writer, AFileThatNamesNoFontStaysInARomanFace)
+{
+    // Word processors read text of no font in a Roman face; the copy named the
+    // system's sans as its default, and every line of it came out wider.
+    for (const char* rtf : {"{\\rtf1\\ansi\\pard x\\par}",
+                            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f4\\fnil Times;}}\\pard x\\par}"}) {
+        const auto doc = load(rtf);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->defaultFont().family(), u"Times New Roman"_s) << rtf;
+        const QByteArray out = ScriviRtf(doc.get());
+        EXPECT_TRUE(out.contains("{\\f0\\fnil\\fcharset0 Times New Roman;}")) << out.constData();
+    }
+    const auto named = load("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f1\\fswiss Arial;}}\\pard x\\par}");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->defaultFont().family(), u"Arial"_s);
+}
+
 } // namespace
 } // namespace orvane::rtf::test
