@@ -320,11 +320,14 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         return true;
     case Kw::sect:
         if (body) {
-            endParagraph();
+            // The mark ends the paragraph it stands in; after a \par it stands
+            // in none, and makes no empty one.
+            if (!story().pendingEmpty())
+                endParagraph();
             // Whether the next section starts a page is told by its own
-            // properties, which follow.
+            // properties: those that follow, or, without a \sectd, those of
+            // the section before.
             m_sectionStarted = true;
-            m_sectionNewPage = true;
         }
         return true;
     case Kw::sectd:

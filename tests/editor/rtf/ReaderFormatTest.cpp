@@ -205,6 +205,10 @@ const ParaCase kParaCases[] = {
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a continuous section does not", "a\\par\\sect\\sectd\\sbknone X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
+    // Section properties last until \\sectd: a section after a continuous one is
+    // continuous too.
+    {"a section without its own properties takes those before", "\\sbknone a\\par\\sect b\\par\\sect X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
     {"bottom border as a rule", "\\brdrb\\brdrs\\brdrw10 X\\par",
      [](const QTextBlockFormat& f) { return f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth); }},
     {"a bordered group has its rule under the last paragraph", "\\brdrb\\brdrs X\\par b\\par",
