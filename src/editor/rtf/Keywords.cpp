@@ -214,6 +214,7 @@ constexpr Entry kEntries[] = {
     {"deftab", Kw::deftab},
     {"sectd", Kw::sectd},
     {"s", Kw::s},
+    {"cs", Kw::cs},
     {"contextualspace", Kw::contextualspace},
     {"sbknone", Kw::sbknone},
     {"sbkcol", Kw::sbkcol},

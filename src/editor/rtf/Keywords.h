@@ -209,6 +209,7 @@ enum class Kw
     deftab,
     sectd,
     s,
+    cs,
     contextualspace,
     sbknone,
     sbkcol,

@@ -347,7 +347,10 @@ struct Model
     // words came: readers lay out spaces, tables and lines by them.
     QByteArray compatibility;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
-    bool deepTextDropped = false;       // text stood in groups nested beyond kMaxGroupDepth
+    // The file has a character style "footnote reference" that raises its text:
+    // LibreOffice draws the numbers of notes in it, Word their marks.
+    bool footnoteReferenceRaised = false;
+    bool deepTextDropped = false; // text stood in groups nested beyond kMaxGroupDepth
 };
 
 } // namespace orvane::rtf

@@ -95,6 +95,9 @@ inline constexpr char Generator[] = "orvaneRtfGeneratore";
 inline constexpr char Compatibility[] = "orvaneRtfCompatibilita";
 // QString: what the user must know of the last file read whole (AvvisoDiLettura).
 inline constexpr char ReadNotice[] = "orvaneRtfAvviso";
+// bool: the file had a raised character style "footnote reference", in which
+// LibreOffice draws the numbers inside notes; it goes out again.
+inline constexpr char FootnoteStyle[] = "orvaneRtfStileNota";
 // int: which of the page's sizes the file gave (PageGiven bits); without it, all.
 // What the file left out is left out again, so that every reader takes its own
 // default for it, as it did for the file.

@@ -88,6 +88,7 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
                                                    "non sarà nel documento salvato.")
                                         .arg(kMaxGroupDepth))
                          : QVariant());
+    doc->setProperty(docprop::FootnoteStyle, m.footnoteReferenceRaised ? QVariant(true) : QVariant());
     doc->setProperty(docprop::Compatibility,
                      m.compatibility.isEmpty() ? QVariant() : QVariant(m.compatibility));
 }

@@ -78,6 +78,10 @@ void WriterImpl::header()
     m_out.newline();
     fontTable();
     colorTable();
+    if (m_doc->property(docprop::FootnoteStyle).toBool()) {
+        m_out.raw("{\\stylesheet{\\*\\cs15\\additive\\super footnote reference;}}");
+        m_out.newline();
+    }
     listTables();
     const QString generator = m_doc->property(docprop::Generator).toString();
     if (!generator.isEmpty()) {

@@ -298,5 +298,32 @@ TEST(Writer, AFileThatNamesNoFontStaysInARomanFace)
     EXPECT_EQ(named->defaultFont().family(), u"Arial"_s);
 }
 
+TEST(Writer, KeepsTheRaisedStyleOfNoteNumbers)
+{
+    // LibreOffice draws the number inside a note in the file's "footnote
+    // reference" style: without it the numbers of Word's notes came back full size.
+    const QByteArray note = "\\pard x{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} n}\\par}";
+    const struct
+    {
+        const char* styles;
+        bool kept;
+    } cases[] = {
+        {"{\\stylesheet{\\f0 Normal;}{\\*\\cs16 \\additive \\super \\sbasedon10 footnote reference;}}", true},
+        {"{\\stylesheet{\\*\\cs16\\up6 Footnote Reference;}{\\s1 heading 1;}}", true},
+        {"{\\stylesheet{\\*\\cs16 \\additive footnote reference;}{\\s2\\super other;}}", false},
+        {"{\\stylesheet{\\s16\\super footnote reference;}}", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        const auto doc = load(QByteArray("{\\rtf1\\ansi") + c.styles + note);
+        ASSERT_TRUE(doc);
+        const QByteArray out = ScriviRtf(doc.get());
+        EXPECT_EQ(out.contains("{\\stylesheet{\\*\\cs15\\additive\\super footnote reference;}}"), c.kept)
+            << c.styles << "\n"
+            << out.constData();
+        EXPECT_EQ(lines(doc.get()).join(u' '), u"x1 1 n"_s) << c.styles; // no style name as text
+    }
+}
+
 } // namespace
 } // namespace orvane::rtf::test
