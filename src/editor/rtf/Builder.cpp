@@ -220,7 +220,8 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         const double left = px(p.left) - listIndent * m_doc->indentWidth();
         if (left > 0)
             b.setLeftMargin(left);
-        b.setProperty(prop::ListIndents, QVariantList{p.left, p.firstLine, std::max(left, 0.0)});
+        b.setProperty(prop::ListIndents,
+                      QVariantList{p.left, p.firstLine, std::max(left, 0.0), int(p.indentsGiven)});
     } else {
         if (p.left != 0)
             b.setLeftMargin(px(p.left));

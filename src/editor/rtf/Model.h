@@ -6,6 +6,7 @@
 // builder turns them into the document in one pass.
 
 #include "Keywords.h"
+#include "Properties.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -151,6 +152,7 @@ struct ParaProps
     int8_t outlineLevel = -1;
     int32_t nesting = 0; // \itap
     int32_t left = 0, right = 0, firstLine = 0;
+    uint8_t indentsGiven = 0; // IndentLeft, IndentFirst: the paragraph said \li, \fi
     int32_t spaceBefore = 0, spaceAfter = 0;
     int32_t lineSpacing = 0; // \sl
     bool lineMultiple = false;

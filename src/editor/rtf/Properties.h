@@ -13,6 +13,13 @@
 
 namespace orvane::rtf {
 
+// Which indents a paragraph gave itself (\li, \fi), beside those of its list level.
+enum IndentGiven : unsigned char
+{
+    IndentLeft = 1,
+    IndentFirst = 2,
+};
+
 namespace prop {
 // QString on an image format: the RTF type keyword of the picture's original bytes,
 // which the document holds as a UserResource at originalBytesUrl().
@@ -64,7 +71,8 @@ constexpr int HiddenText = QTextFormat::UserProperty + 0x5290;
 constexpr int ListSource = QTextFormat::UserProperty + 0x5262;
 constexpr int ListLevels = QTextFormat::UserProperty + 0x5263;
 // QVariantList on the block format of a list item: the file's \li and \fi
-// (twips) and the left margin (pixels) the reader gave the block for them.
+// (twips), the left margin (pixels) the reader gave the block for them, and
+// which of the two the paragraph said (IndentGiven bits; the rest its level's).
 constexpr int ListIndents = QTextFormat::UserProperty + 0x5264;
 // QVariantList on a table format, one per row: QVariantList{QByteArray the
 // row's layout words the reader keeps as they came, int \trgaph, int

@@ -170,6 +170,7 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::li:
     case Kw::lin:
         p.left = clampInt(v, -31680, 31680);
+        p.indentsGiven |= IndentLeft;
         break;
     case Kw::ri:
     case Kw::rin:
@@ -177,6 +178,7 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         break;
     case Kw::fi:
         p.firstLine = clampInt(v, -31680, 31680);
+        p.indentsGiven |= IndentFirst;
         break;
     case Kw::sb:
         p.spaceBefore = clampInt(v, 0, 31680);

@@ -207,7 +207,8 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
         "{\\levelnumbers;}\\f3\\fi-283\\li1134}\\listid5}}{\\*\\listoverridetable{\\listoverride\\listid5"
         "\\listoverridecount0\\ls1}}\\pard\\ls1\\ilvl0\\fi-283\\li567 "
         "one\\par\\pard\\ls1\\ilvl1\\fi-283\\li1134 sub\\par"
-        "\\pard between\\par\\pard\\ls1\\ilvl0\\fi-283\\li567 two\\par}");
+        "\\pard between\\par\\pard\\ls1\\ilvl0\\fi-283\\li567 two\\par"
+        "\\pard\\ls1\\ilvl0\\lin0 own\\par\\pard\\ls1\\ilvl0 level\\par}");
     ASSERT_TRUE(doc);
     const QByteArray out = ScriviRtf(doc.get()).replace('\n', ""); // lines break anywhere between words
     EXPECT_TRUE(out.contains("\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-283\\li567"))
@@ -217,6 +218,10 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
         << out.constData();
     EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\fi-283\\li567 two")) << out.constData();
     EXPECT_FALSE(out.contains("\\ls2")) << out.constData();
+    // An indent of 0 the paragraph gave goes out (readers took the level's
+    // 567 for it); one it left to its level stays unsaid.
+    EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\li0 own")) << out.constData();
+    EXPECT_TRUE(out.contains("\\ls1\\ilvl0 level")) << out.constData();
 }
 
 TEST(Writer, AParagraphStyleWithAPageBreakGivesItsParagraphsOne)
