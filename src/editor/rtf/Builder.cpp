@@ -543,7 +543,7 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
             const int before = i > 0 && !blocks[i - 1].table ? blocks[i - 1].props.spaceAfter : 0;
             const int after =
                 i + 1 < blocks.size() && !blocks[i + 1].table ? blocks[i + 1].props.spaceBefore : 0;
-            table(*b.table, b.props, c, before, after);
+            table(*b.table, b.props, c, before, after, first == First::NewBlock);
             first = First::Fresh;
             continue;
         }

@@ -63,6 +63,9 @@ constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
 // paragraph: the hidden text (\v) that stands before the characters, each run
 // a QVariantList{QString text, QTextFormat its character format}.
 constexpr int HiddenText = QTextFormat::UserProperty + 0x5290;
+// bool on the block format of an empty paragraph before a table at the start of
+// the document or a cell: the file's own, not the one Qt puts there.
+constexpr int FileParagraph = QTextFormat::UserProperty + 0x5291;
 // On a list format of a list the file defined (\ls): the \ls number (int),
 // and the list's levels (QVariantList), each a QVariantList{int \levelnfc
 // (-1 none), int start, QString level text with the level numbers as

@@ -27,7 +27,8 @@ bool isPlainEmpty(const QTextBlock& b)
     if (b.length() > 1 || b.textList())
         return false;
     const QTextBlockFormat f = b.blockFormat();
-    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto && !f.hasProperty(prop::HiddenText);
+    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto && !f.hasProperty(prop::HiddenText) &&
+           !f.hasProperty(prop::FileParagraph);
 }
 
 } // namespace

@@ -330,5 +330,29 @@ TEST(Writer, KeepsTheRaisedStyleOfNoteNumbers)
     }
 }
 
+TEST(Writer, KeepsAnEmptyParagraphOfTheFileBeforeATableAtTheStart)
+{
+    // Qt puts an empty block before a table at the start of the document,
+    // which is not written; the file's own empty paragraph there was taken for
+    // it, and the table moved up a line.
+    for (const char* cell : {"", "\\pard\\intbl\\par\\itap2\\trowd\\cellx500\\pard\\intbl\\itap2 B\\nestcell"
+                                 "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}\\pard\\intbl "}) {
+        const QByteArray rtf = QByteArray("{\\rtf1\\ansi \\par\\trowd\\cellx1000\\pard\\intbl ") + cell +
+                               "A\\cell\\row\\pard x\\par}";
+        const auto doc = load(rtf);
+        ASSERT_TRUE(doc);
+        const QByteArray out = ScriviRtf(doc.get());
+        const auto again = load(out);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(textLines(again.get()), textLines(doc.get())) << out.constData();
+        EXPECT_TRUE(out.contains("\\pard\\plain\\par\n\\trowd")) << out.constData();
+    }
+    // A table the editor put at the start has only Qt's block before it.
+    QTextDocument made;
+    QTextCursor(&made).insertTable(1, 1);
+    const QByteArray out = ScriviRtf(&made);
+    EXPECT_FALSE(out.left(out.indexOf("\\trowd")).contains("\\par")) << out.constData();
+}
+
 } // namespace
 } // namespace orvane::rtf::test
