@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "RegistroSeam.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ struct StatoSeam
     bool attivo = false;
     QStringList prossimi;
     QStringList titoli;
+    QStringList cartelle;
+    qsizetype nonUsati = 0; // paths dropped unused since the registry last looked
 };
 
 StatoSeam& seam()
@@ -20,10 +24,11 @@ StatoSeam& seam()
     return s;
 }
 
-QString rispostaSeam(const QString& titolo)
+QString rispostaSeam(const QString& titolo, const QString& cartella)
 {
     StatoSeam& s = seam();
     s.titoli.append(titolo);
+    s.cartelle.append(cartella);
     return s.prossimi.isEmpty() ? QString() : s.prossimi.takeFirst();
 }
 
@@ -44,7 +49,7 @@ QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QStri
                            const QString& filtro)
 {
     if (seam().attivo)
-        return rispostaSeam(titolo);
+        return rispostaSeam(titolo, cartella);
     QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaAprire"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
@@ -56,7 +61,7 @@ QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QStr
                             const QString& filtro, const QString& estensionePredefinita)
 {
     if (seam().attivo)
-        return rispostaSeam(titolo);
+        return rispostaSeam(titolo, cartella);
     QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaSalvare"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
@@ -74,15 +79,30 @@ namespace FileDialogSeam {
 
 void attiva()
 {
+    RegistroSeam::Registra({QStringLiteral("FileDialogSeam"),
+                            [] {
+                                const StatoSeam& s = seam();
+                                QStringList resto;
+                                if (s.attivo)
+                                    resto.append(QStringLiteral("left switched on"));
+                                if (const qsizetype n = s.nonUsati + s.prossimi.size())
+                                    resto.append(QStringLiteral("%1 scripted file names never used").arg(n));
+                                return resto.join(QStringLiteral(", "));
+                            },
+                            [] { seam() = StatoSeam{}; }});
     StatoSeam& s = seam();
+    s.nonUsati += s.prossimi.size();
+    s.prossimi.clear();
     s.attivo = true;
     s.titoli.clear();
+    s.cartelle.clear();
 }
 
 void disattiva()
 {
     StatoSeam& s = seam();
     s.attivo = false;
+    s.nonUsati += s.prossimi.size();
     s.prossimi.clear();
 }
 
@@ -94,6 +114,11 @@ void impostaProssimoFile(const QString& path)
 QStringList titoliMostrati()
 {
     return seam().titoli;
+}
+
+QStringList cartelleMostrate()
+{
+    return seam().cartelle;
 }
 
 } // namespace FileDialogSeam

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "RegistroSeam.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +15,7 @@ struct StatoSeam
     bool attivo = false;
     QList<Risposta> risposte;
     QList<MessageBoxSeam::Mostrato> mostrati;
+    qsizetype nonUsate = 0; // answers dropped unused since the registry last looked
 };
 
 StatoSeam& seam()
@@ -83,26 +86,31 @@ QMessageBox::StandardButton qtDaRisposta(Risposta r)
     return QMessageBox::Ok;
 }
 
-// The first button is the default one, as in a Windows box without MB_DEFBUTTONn.
-QMessageBox::StandardButton pulsantePredefinito(Pulsanti pulsanti)
+// The first button is the default one, as in a Windows box without MB_DEFBUTTONn, unless the
+// caller names another.
+Risposta rispostaPredefinita(Pulsanti pulsanti, const OpzioniMessaggio& opzioni)
 {
-    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? QMessageBox::Yes
-                                                                           : QMessageBox::Ok;
+    if (opzioni.predefinita)
+        return *opzioni.predefinita;
+    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? Risposta::Si : Risposta::Ok;
 }
 
 } // namespace
 
 Risposta MostraMessaggio(QWidget* finestra, const QString& testo, const QString& titolo, Pulsanti pulsanti,
-                         Icona icona)
+                         Icona icona, const OpzioniMessaggio& opzioni)
 {
     StatoSeam& s = seam();
     if (s.attivo) {
-        s.mostrati.append({testo, titolo, pulsanti, icona});
+        s.mostrati.append(
+            {testo, titolo, pulsanti, icona, rispostaPredefinita(pulsanti, opzioni), opzioni.dettagli});
         return s.risposte.isEmpty() ? rispostaEscape(pulsanti) : s.risposte.takeFirst();
     }
 
     QMessageBox box(iconaQt(icona), titolo, testo, pulsantiQt(pulsanti), finestra);
-    box.setDefaultButton(pulsantePredefinito(pulsanti));
+    box.setDefaultButton(qtDaRisposta(rispostaPredefinita(pulsanti, opzioni)));
+    if (!opzioni.dettagli.isEmpty())
+        box.setDetailedText(opzioni.dettagli);
     // Escape and the close box give the same answer as on Windows.
     box.setEscapeButton(qtDaRisposta(rispostaEscape(pulsanti)));
     box.exec();
@@ -136,7 +144,21 @@ namespace MessageBoxSeam {
 
 void attiva()
 {
+    RegistroSeam::Registra({QStringLiteral("MessageBoxSeam"),
+                            [] {
+                                const StatoSeam& s = seam();
+                                QStringList resto;
+                                if (s.attivo)
+                                    resto.append(QStringLiteral("left switched on"));
+                                if (const qsizetype n = s.nonUsate + s.risposte.size())
+                                    resto.append(QStringLiteral("%1 scripted answers never used").arg(n));
+                                return resto.join(QStringLiteral(", "));
+                            },
+                            [] { seam() = StatoSeam{}; }});
     StatoSeam& s = seam();
+    // Answers queued before this start belong to an earlier test: forgotten, and counted.
+    s.nonUsate += s.risposte.size();
+    s.risposte.clear();
     s.attivo = true;
     s.mostrati.clear();
 }
@@ -145,6 +167,7 @@ void disattiva()
 {
     StatoSeam& s = seam();
     s.attivo = false;
+    s.nonUsate += s.risposte.size();
     s.risposte.clear();
 }
 

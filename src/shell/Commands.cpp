@@ -4,10 +4,12 @@
 #include "DialogoImpostazioniProgramma.h"
 #include "EditorPane.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "Informazioni.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+
+#include <QTextDocument>
 
 namespace orvane {
 
@@ -63,8 +65,11 @@ void EseguiComando(MainWindow& finestra, int id)
             editor->AnteprimaDiStampa(TitoloStampa);
         break;
     case ids::EsportaPdf:
-        if (editor)
-            editor->EsportaPdf(TitoloStampa);
+        if (editor) {
+            // The PDF is titled as the document is: a report carries its own title.
+            const QString titolo = editor->document()->metaInformation(QTextDocument::DocumentTitle);
+            editor->EsportaPdf(titolo.isEmpty() ? TitoloStampa : titolo);
+        }
         break;
     case ids::Impostazioni:
         DialogoImpostazioni(&finestra);

@@ -1,7 +1,5 @@
 #include "HelpViewer.h"
 
-#include "AlTermine.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +54,7 @@ TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
         {100300, "rischio.html", "Pagina «Rischio»"},
         {100400, "nuovo-agente.html", "La finestra «Nuovo agente biologico»"},
         {100500, "agenti.html", "La finestra «Agenti biologici»"},
+        {100510, "elenchi.html", "Gli elenchi degli agenti biologici"},
         {100600, "impostazioni.html", "Impostazioni"},
         {100700, "nome-raccolta.html", "Nome della raccolta"},
         {100800, "duplica.html", "Duplicare una valutazione"},
@@ -142,8 +141,7 @@ bool cliccaLink(QTextBrowser& pagina, const QString& destinazione)
 
 TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheDesktop)
 {
-    GuidaSeam::attiva();
-    const test::AlTermine seam(&GuidaSeam::disattiva);
+    const GuidaSeam::Attivo seam;
     HelpViewer viewer(guida(), nullptr);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
@@ -180,8 +178,7 @@ TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheD
 
 TEST(HelpSeam, RecordsInsteadOfOpening)
 {
-    GuidaSeam::attiva();
-    const test::AlTermine seam(&GuidaSeam::disattiva);
+    const GuidaSeam::Attivo seam;
     QWidget finestra;
     ApriGuida(&finestra, QStringLiteral("/nessuna/guida.qhc"), 100500);
     EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100500});

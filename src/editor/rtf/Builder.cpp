@@ -250,6 +250,10 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         b.setProperty(prop::KeepWithNext, true);
     if (p.keep)
         b.setProperty(prop::KeepTogether, true);
+    if (p.section > 0)
+        b.setProperty(prop::Sezione, p.section);
+    if (p.widowControl >= 0)
+        b.setProperty(prop::WidowControl, p.widowControl == 1);
     if (p.outlineLevel >= 0 && p.outlineLevel < 9)
         b.setHeadingLevel(p.outlineLevel + 1);
     if (p.rightToLeft)

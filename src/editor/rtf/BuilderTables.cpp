@@ -168,6 +168,8 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
                                           d.padding[SideRight], d.padding[SideBottom]}));
     }
     tf.setProperty(prop::RowsAsRead, rows);
+    if (props.section > 0)
+        tf.setProperty(prop::Sezione, props.section);
 
     // A table at the start of a frame (the document, a cell) gets an empty block
     // before it from Qt; that block is no paragraph of the file, so it keeps no
@@ -204,7 +206,10 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             for (int col = g.column; col < g.column + g.columnSpan; ++col)
                 used[size_t(r)][size_t(col)] = true;
         QTextTableCell cell = table->cellAt(g.row, g.column);
-        cell.setFormat(cellFormat(g));
+        QTextTableCellFormat format = cellFormat(g);
+        if (size_t(g.row) < t.rows.size() && t.rows[size_t(g.row)].def.keep)
+            format.setProperty(prop::KeepRow, true);
+        cell.setFormat(format);
 
         QTextCursor cc = cell.firstCursorPosition();
         blocks(g.content->blocks, cc, First::NewCell);
@@ -223,6 +228,8 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             QTextTableCell cell = table->cellAt(r, col);
             QTextTableCellFormat cf = cell.format().toTableCellFormat();
             cf.setProperty(prop::FillerCell, true);
+            if (size_t(r) < t.rows.size() && t.rows[size_t(r)].def.keep)
+                cf.setProperty(prop::KeepRow, true);
             cell.setFormat(cf);
         }
     }

@@ -1,6 +1,6 @@
 #include "CodePages.h"
 
-#include "Codepage.h"
+#include "Windows1252.h"
 
 #include <QStringDecoder>
 

@@ -146,8 +146,10 @@ struct ParaProps
     uint8_t align = 0; // 0 left, 1 centre, 2 right, 3 justify
     bool inTable = false;
     bool pageBreakBefore = false;
+    int section = 0; // on the first paragraph or table of a section after the first: its number
     bool keepNext = false;
     bool keep = false;
+    int8_t widowControl = -1; // \widctlpar 1, \nowidctlpar 0, neither -1
     bool rightToLeft = false;
     int8_t outlineLevel = -1;
     int32_t nesting = 0; // \itap
@@ -229,6 +231,7 @@ struct RowDef
     int left = 0; // \trleft
     uint8_t align = 0;
     bool header = false;
+    bool keep = false;                  // \trkeep
     std::array<BorderProps, 4> borders; // \trbrdr*, for cells without borders of their own
     std::array<int, 4> padding = {-1, -1, -1, -1};
     // Words of the row's layout the reader does not model (cell spacing
@@ -321,6 +324,22 @@ struct PageSetup
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// A section's page numbering and, for the sections after the first, their own running
+// texts and \titlepg; those of the first are the document's.
+struct SectionProps
+{
+    bool titlePage = false; // \titlepg
+    bool restart = false;   // \pgnrestart
+    int start = 1;          // \pgnstarts
+    uint8_t format = 0;     // FormatoNumero
+    int headerY = 720;      // \headery: twips from the page's top to the header's
+    int footerY = 720;      // \footery: twips from the page's bottom to the footer's
+    int paperW = 0;         // \pgwsxn, twips; 0 when the section gives none
+    int paperH = 0;         // \pghsxn
+    bool landscape = false; // \lndscpsxn
+    std::deque<HeaderFooter> headersFooters;
+};
+
 struct Model
 {
     std::vector<Block> body;
@@ -335,9 +354,11 @@ struct Model
     std::vector<Block> notes; // footnotes, shown after the body
     // Stories read into them hold references to their blocks: a deque keeps them.
     std::deque<HeaderFooter> headersFooters;
-    bool titlePage = false;   // \titlepg
-    bool facingPages = false; // \facingp
-    int defaultFont = 0;      // \deff: the font number of text without \f
+    bool titlePage = false;            // \titlepg
+    bool facingPages = false;          // \facingp
+    SectionProps firstSection;         // the numbering of the first section
+    std::deque<SectionProps> sections; // the sections after the first, from \sect
+    int defaultFont = 0;               // \deff: the font number of text without \f
     PageSetup page;
     int defaultTab = 0; // \deftab, twips
     int language = -1;  // \deflang, -1 when the file gives none

@@ -31,6 +31,15 @@ constexpr int FillerCell = QTextFormat::UserProperty + 0x5220;
 // bool on a block format: \keepn and \keep.
 constexpr int KeepWithNext = QTextFormat::UserProperty + 0x5230;
 constexpr int KeepTogether = QTextFormat::UserProperty + 0x5231;
+// bool on a block format: widow and orphan control, \widctlpar (true) or
+// \nowidctlpar (false); without it the control is on, as word processors have it.
+constexpr int WidowControl = QTextFormat::UserProperty + 0x5232;
+// int on the format of the first paragraph or table of a section after the first
+// (\sect): the section's number, from 1. Its page numbering and running texts are
+// the document's (Fasce.h).
+constexpr int Sezione = QTextFormat::UserProperty + 0x5233;
+// bool on the cell formats of a table row: \trkeep, the row is not split across pages.
+constexpr int KeepRow = QTextFormat::UserProperty + 0x5222;
 // QVariantList on a block format, one per side: {QString style word ("brdrs"),
 // int width in twips, QColor colour (invalid: automatic), int space in twips}.
 constexpr int BorderTop = QTextFormat::UserProperty + 0x5240;

@@ -206,6 +206,12 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::keepn:
         p.keepNext = toggle(t);
         break;
+    case Kw::widctlpar:
+        p.widowControl = 1;
+        break;
+    case Kw::nowidctlpar:
+        p.widowControl = 0;
+        break;
     case Kw::pagebb:
         p.pageBreakBefore = toggle(t);
         break;
@@ -322,17 +328,35 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         return true;
     case Kw::sect:
         if (body) {
-            // The mark ends the paragraph it stands in; after a \par it stands
-            // in none, and makes no empty one.
+            // The section mark ends its last paragraph; after a paragraph mark
+            // there is none left to end, and it makes no empty one.
             if (!story().pendingEmpty())
                 endParagraph();
             // Whether the next section starts a page is told by its own
             // properties: those that follow, or, without a \sectd, those of
             // the section before.
             m_sectionStarted = true;
+            if (m_model.sections.size() < 10000) {
+                m_model.sections.emplace_back();
+                m_section = int(m_model.sections.size());
+            }
         }
         return true;
-    case Kw::sectd:
+    case Kw::sectd: {
+        // A section's defaults: its running texts stay.
+        SectionProps& s = currentSection();
+        s.restart = false;
+        s.start = 1;
+        s.format = 0;
+        s.headerY = 720;
+        s.footerY = 720;
+        s.paperW = s.paperH = 0;
+        s.landscape = false;
+        if (m_section > 0)
+            s.titlePage = false;
+        m_sectionNewPage = true;
+        return true;
+    }
     case Kw::sbkpage:
     case Kw::sbkeven:
     case Kw::sbkodd:
@@ -501,6 +525,8 @@ void ReaderImpl::sectionStart(bool content)
     m_sectionStarted = false;
     if (m_sectionNewPage)
         story().breakBeforeNext();
+    if (m_section > 0)
+        story().sectionBeforeNext(m_section);
 }
 
 void ReaderImpl::endParagraph()

@@ -15,8 +15,10 @@ uint8_t pageFieldKind(const QString& instruction)
     const QString name = instruction.trimmed().section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
     if (name == QLatin1String("PAGE"))
         return NumeroPagina;
-    if (name == QLatin1String("NUMPAGES") || name == QLatin1String("SECTIONPAGES"))
+    if (name == QLatin1String("NUMPAGES"))
         return NumeroPagine;
+    if (name == QLatin1String("SECTIONPAGES"))
+        return NumeroPagineSezione;
     return NessunCampo;
 }
 
@@ -59,12 +61,15 @@ bool ReaderImpl::headerFooterDestination(Kw kw)
     // others are skipped.
     if (m_stories.size() > 1 || m_headerFooterDepth > 0)
         return false;
-    for (const HeaderFooter& hf : m_model.headersFooters) {
+    // Those of a later section are its own.
+    std::deque<HeaderFooter>& list =
+        m_section == 0 ? m_model.headersFooters : currentSection().headersFooters;
+    for (const HeaderFooter& hf : list) {
         if (hf.footer == uint8_t(fascia) && hf.pages == uint8_t(pagine))
             return false;
     }
-    m_model.headersFooters.push_back(HeaderFooter{uint8_t(fascia), uint8_t(pagine), {}});
-    openStory(m_model.headersFooters.back().blocks, StoryKind::HeaderFooter);
+    list.push_back(HeaderFooter{uint8_t(fascia), uint8_t(pagine), {}});
+    openStory(list.back().blocks, StoryKind::HeaderFooter);
     ++m_headerFooterDepth;
     return true;
 }
@@ -73,7 +78,41 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
 {
     switch (kw) {
     case Kw::titlepg:
-        m_model.titlePage = toggle(t);
+        if (m_section == 0)
+            m_model.titlePage = toggle(t);
+        else
+            currentSection().titlePage = toggle(t);
+        return true;
+    case Kw::pgnrestart:
+        currentSection().restart = true;
+        return true;
+    case Kw::headery:
+        currentSection().headerY = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
+        return true;
+    case Kw::footery:
+        currentSection().footerY = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
+        return true;
+    case Kw::pgwsxn:
+        currentSection().paperW = t.hasParam ? std::clamp(t.param, 0, 31680) : 0;
+        return true;
+    case Kw::pghsxn:
+        currentSection().paperH = t.hasParam ? std::clamp(t.param, 0, 31680) : 0;
+        return true;
+    case Kw::lndscpsxn:
+        currentSection().landscape = toggle(t);
+        return true;
+    case Kw::pgncont:
+        currentSection().restart = false;
+        return true;
+    case Kw::pgnstarts:
+        currentSection().start = t.hasParam ? std::clamp(t.param, 0, 32767) : 1;
+        return true;
+    case Kw::pgndec:
+    case Kw::pgnucrm:
+    case Kw::pgnlcrm:
+    case Kw::pgnucltr:
+    case Kw::pgnlcltr:
+        currentSection().format = uint8_t(int(kw) - int(Kw::pgndec));
         return true;
     case Kw::facingp:
         m_model.facingPages = toggle(t);

@@ -235,6 +235,11 @@ private:
     bool m_sectionStarted = false; // a \sect ended the last section
     bool m_sectionNewPage = true;  // the section starts on a new page (\sbkpage, the default)
     int m_headerFooterDepth = 0;   // header or footer groups open around the text being read
+    int m_section = 0;             // the section being read: 0 the first, then one per \sect
+    SectionProps& currentSection()
+    {
+        return m_section == 0 ? m_model.firstSection : m_model.sections[size_t(m_section - 1)];
+    }
 
     QByteArray m_pendingBytes; // text of a multi-byte code page, decoded in one go
     int m_pendingCodePage = 0;

@@ -107,6 +107,9 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
     case Kw::trhdr:
         rowDefining().header = !t.hasParam || t.param != 0;
         break;
+    case Kw::trkeep:
+        rowDefining().keep = !t.hasParam || t.param != 0;
+        break;
     case Kw::trpaddl:
         rowDefining().padding[SideLeft] = std::clamp(v, 0, 31680);
         break;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTextCursor;
 class QTextDocument;
@@ -28,6 +29,13 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore =
 // after each one. Returns how many went in; with none the document is untouched.
 int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
                        const std::function<void(int)>& dopoOgni = {});
+
+// The same, with the documents asked for one at a time, so that only one is held at once:
+// `prossimo` gives the next one, or nothing after the last. `continua` hears how many are
+// in after each one; when it answers false no more are asked for, and the document holds
+// those read so far.
+int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossimo, QTextDocument* documento,
+                       const std::function<bool(int)>& continua);
 
 // Inserts the RTF at the cursor, replacing its selection, as one undo step. The
 // cursor ends after the inserted text; text that ended with a paragraph mark

@@ -33,7 +33,7 @@ bool isPlainEmpty(const QTextBlock& b)
 
 } // namespace
 
-WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc)
+WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc), m_body(doc)
 {
     m_fontProps = doc->property(docprop::Fonts).toMap();
     const QFont font = doc->defaultFont();
@@ -141,6 +141,15 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const bool last = i + 1 == items.size();
+        if (nesting == 0 && m_doc == m_body) {
+            const int sezione = item.frame ? item.frame->format().intProperty(prop::Sezione)
+                                           : item.block.blockFormat().intProperty(prop::Sezione);
+            const int interruzione = item.frame
+                                         ? item.frame->format().intProperty(QTextFormat::PageBreakPolicy)
+                                         : item.block.blockFormat().intProperty(QTextFormat::PageBreakPolicy);
+            if (sezione > 0 && sezione < NumeroSezioni(m_doc))
+                sectionStart(sezione, interruzione & QTextFormat::PageBreak_AlwaysBefore);
+        }
         if (item.frame) {
             above = 0;
             if (auto* t = qobject_cast<QTextTable*>(item.frame)) {

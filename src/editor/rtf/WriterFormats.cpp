@@ -340,6 +340,8 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f)
         out.word("keepn");
     if (f.boolProperty(prop::KeepTogether))
         out.word("keep");
+    if (f.hasProperty(prop::WidowControl))
+        out.word(f.boolProperty(prop::WidowControl) ? "widctlpar" : "nowidctlpar");
     if (f.headingLevel() > 0)
         out.word("outlinelevel", std::min(f.headingLevel() - 1, 8));
     if (f.layoutDirection() == Qt::RightToLeft)

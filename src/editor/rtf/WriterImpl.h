@@ -4,6 +4,7 @@
 // WriterFormats.cpp gathers fonts, colours and lists and turns Qt formats into
 // RTF words, WriterPictures.cpp writes pictures.
 
+#include "Fasce.h"
 #include "RtfOutput.h"
 
 #include <QColor>
@@ -150,9 +151,13 @@ private:
     // WriterHeadersFooters.cpp
     // The running headers and footers, each as its destination group.
     QByteArray headersFooters();
+    void numberingWords(const OpzioniSezione& sezione);
+    void runningTexts(int sezione);
+    void sectionStart(int sezione, bool nuovaPagina);
     void pageField(const QTextFragment& fragment, const RunInfo& info);
 
     const QTextDocument* m_doc;
+    const QTextDocument* m_body; // the document itself, whichever of its texts is going out
     RtfOutput m_out;
     QString m_defaultFamily;
     double m_defaultPointSize = 12;

@@ -246,6 +246,11 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
         m_out.word("trqr");
     if (r < tf.headerRowCount())
         m_out.word("trhdr");
+    bool keep = false;
+    for (int c = 0; c < cells.ends[size_t(r)] && !keep; ++c)
+        keep = cells.at(r, c).row == r && cells.at(r, c).cell.format().boolProperty(prop::KeepRow);
+    if (keep)
+        m_out.word("trkeep");
     if (fromFile) {
         // In the order written for rows of our own: left, right, top, bottom.
         const int padLeft = asRead.at(2).toInt(), padTop = asRead.at(3).toInt();

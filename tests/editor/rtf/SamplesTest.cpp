@@ -175,8 +175,7 @@ QString hunksAsCode(const std::vector<Hunk>& hunks)
 
 TEST(Samples, OpenAndSurviveARoundTrip)
 {
-    if (samplesDir().isEmpty())
-        GTEST_SKIP() << "ORVANE_TEST_SHARED names no shared test material";
+    ASSERT_FALSE(samplesDir().isEmpty());
     const QStringList files = sampleFiles();
     ASSERT_GE(files.size(), 60);
     for (const QString& file : files) {
@@ -201,11 +200,9 @@ TEST(Samples, OpenAndSurviveARoundTrip)
 
 TEST(Samples, ShowTheTextLibreOfficeShows)
 {
-    if (samplesDir().isEmpty())
-        GTEST_SKIP() << "ORVANE_TEST_SHARED names no shared test material";
+    ASSERT_FALSE(samplesDir().isEmpty());
     LibreOffice office;
-    if (!office.available())
-        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_TRUE(office.available());
 
     // The samples and our output of each, converted in one run.
     QTemporaryDir work;

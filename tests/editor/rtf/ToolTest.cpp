@@ -35,8 +35,7 @@ class Tool : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("ORVANE_BIN_DIR"))
-            GTEST_SKIP() << "ORVANE_BIN_DIR is not set";
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("ORVANE_BIN_DIR"));
         ASSERT_TRUE(dir.isValid());
     }
     QString file(const QString& name, const QByteArray& bytes)
