@@ -531,6 +531,9 @@ void ReaderImpl::sectionStart(bool content)
 
 void ReaderImpl::endParagraph()
 {
+    // A section that began after a table's last row starts at this paragraph,
+    // not at the table.
+    story().goToLevelOf(state().para);
     sectionStart(!story().pendingEmpty());
     story().endParagraph(state().para, formatIndex());
 }

@@ -205,6 +205,11 @@ const ParaCase kParaCases[] = {
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a continuous section does not", "a\\par\\sect\\sectd\\sbknone X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
+    // The section mark after a table's last row: the break is the next
+    // paragraph's, not the table's (the page broke before the table).
+    {"a section after a table starts at the paragraph after it",
+     "\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\sect\\sectd X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     // Section properties last until \\sectd: a section after a continuous one is
     // continuous too.
     {"a section without its own properties takes those before", "\\sbknone a\\par\\sect b\\par\\sect X\\par",
