@@ -105,6 +105,12 @@ TEST(Writer, GivesBackThePageAsTheFileGaveIt)
         {"", {"\\deftab720"}, {"\\paperw", "\\margl", "\\margt"}},
         {"\\paperw11906\\paperh16838", {"\\paperw11906\\paperh16838"}, {"\\margl", "\\margr"}},
         {"\\margl1000\\deftab360", {"\\margl1000", "\\deftab360"}, {"\\paperw", "\\margr", "\\margb"}},
+        // Margins some writers give only for the first section are the page's;
+        // those of a later section are not.
+        {"\\margl1000\\sectd\\marglsxn1416\\margtsxn1008\\margbsxn324",
+         {"\\margl1416", "\\margt1008\\margb324"},
+         {"\\margr"}},
+        {"\\margl1000 b\\sect\\sectd\\marglsxn1416", {"\\margl1000"}, {"\\margl1416"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
