@@ -74,7 +74,8 @@ private:
     std::vector<Open> m_open;
     Block m_pending;
     bool m_pageBreak = false;
-    int m_section = 0; // the section the next paragraph or table of the body starts
+    bool m_pageBreakJustRead = false; // by \page, with nothing read after it yet
+    int m_section = 0;                // the section the next paragraph or table of the body starts
     std::vector<Block> m_after;
 };
 

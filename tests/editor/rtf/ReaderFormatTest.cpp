@@ -201,6 +201,9 @@ const ParaCase kParaCases[] = {
      }},
     {"page break before", "a\\page X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
+    // A paragraph mark right after the break stays on the page before it.
+    {"page break at the end of a paragraph", "a\\par\\sl-400\\page\\par\\pard X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a section starts a page", "a\\par\\sect X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a continuous section does not", "a\\par\\sect\\sectd\\sbknone X\\par",
