@@ -26,6 +26,7 @@ constexpr Entry kEntries[] = {
     {"pca", Kw::pca},
     {"ansicpg", Kw::ansicpg},
     {"deff", Kw::deff},
+    {"stshfloch", Kw::stshfloch},
     {"b", Kw::b},
     {"i", Kw::i},
     {"ul", Kw::ul},

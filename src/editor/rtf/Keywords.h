@@ -16,6 +16,7 @@ enum class Kw
     pca,
     ansicpg,
     deff,
+    stshfloch,
     b,
     i,
     ul,

@@ -359,6 +359,7 @@ struct Model
     SectionProps firstSection;         // the numbering of the first section
     std::deque<SectionProps> sections; // the sections after the first, from \sect
     int defaultFont = 0;               // \deff: the font number of text without \f
+    int styleFont = -1;                // \stshfloch: the font of the styles' text, -1 for none
     PageSetup page;
     int defaultTab = 0; // \deftab, twips
     int language = -1;  // \deflang, -1 when the file gives none

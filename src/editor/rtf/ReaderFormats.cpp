@@ -481,6 +481,9 @@ bool ReaderImpl::documentWord(Kw kw, const Token& t)
     case Kw::deff:
         m_defaultFont = t.hasParam ? t.param : 0;
         break;
+    case Kw::stshfloch:
+        m_model.styleFont = t.hasParam ? t.param : -1;
+        return true;
     case Kw::paperw:
         m_model.page.width = clampInt(t.param, 0, 31680);
         return true;

@@ -190,8 +190,9 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
     paragraphProps(b, above);
     runs(b);
     hiddenText(b.blockFormat().property(prop::HiddenText).toList());
-    if (b.length() <= 1) {
-        // An empty paragraph's height comes from the format of its mark.
+    if (b.length() <= 1 || b.textList()) {
+        // An empty paragraph's height comes from the format of its mark, and
+        // so do a list item's number's font and size.
         m_out.words(runInfo(b.charFormatIndex()).words);
     }
     if (end)

@@ -214,7 +214,8 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
         "\\listoverridecount0\\ls1}}\\pard\\ls1\\ilvl0\\fi-283\\li567 "
         "one\\par\\pard\\ls1\\ilvl1\\fi-283\\li1134 sub\\par"
         "\\pard between\\par\\pard\\ls1\\ilvl0\\fi-283\\li567 two\\par"
-        "\\pard\\ls1\\ilvl0\\lin0 own\\par\\pard\\ls1\\ilvl0 level\\par}");
+        "\\pard\\ls1\\ilvl0\\lin0 own\\par\\pard\\ls1\\ilvl0 level\\par"
+        "\\pard\\ls1\\ilvl0 {\\b bold} item\\fs20\\par}");
     ASSERT_TRUE(doc);
     const QByteArray out = ScriviRtf(doc.get()).replace('\n', ""); // lines break anywhere between words
     EXPECT_TRUE(out.contains("\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-283\\li567"))
@@ -228,6 +229,8 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
     // 567 for it); one it left to its level stays unsaid.
     EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\li0 own")) << out.constData();
     EXPECT_TRUE(out.contains("\\ls1\\ilvl0 level")) << out.constData();
+    // The number takes its size from the item's paragraph mark.
+    EXPECT_TRUE(out.contains("{\\b bold} item\\fs20\\par")) << out.constData();
 }
 
 TEST(Writer, AParagraphStyleWithAPageBreakGivesItsParagraphsOne)
@@ -307,6 +310,19 @@ TEST(Writer, AFileThatNamesNoFontStaysInARomanFace)
     const auto named = load("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f1\\fswiss Arial;}}\\pard x\\par}");
     ASSERT_TRUE(named);
     EXPECT_EQ(named->defaultFont().family(), u"Arial"_s);
+    // The font of the styles' text is the default beside \\deff: word processors
+    // draw list numbers in it. Text of no font of its own keeps the \\deff one.
+    const auto styled = load("{\\rtf1\\ansi\\deff0\\stshfloch31506{\\fonttbl{\\f0\\froman Times New Roman;}"
+                             "{\\flominor\\f31506\\fswiss Calibri;}}\\pard x\\par}");
+    ASSERT_TRUE(styled);
+    EXPECT_EQ(styled->defaultFont().family(), u"Calibri"_s);
+    EXPECT_EQ(formatOf(styled.get(), u"x"_s).fontFamilies().toStringList(),
+              QStringList{u"Times New Roman"_s});
+    const QByteArray out = ScriviRtf(styled.get());
+    EXPECT_TRUE(out.contains("{\\f0\\fswiss\\fcharset0 Calibri;}")) << out.constData();
+    const auto again = load(out);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(formatOf(again.get(), u"x"_s).fontFamilies().toStringList(), QStringList{u"Times New Roman"_s});
 }
 
 TEST(Writer, KeepsTheRaisedStyleOfNoteNumbers)
