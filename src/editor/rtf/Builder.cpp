@@ -220,7 +220,8 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         const double left = px(p.left) - listIndent * m_doc->indentWidth();
         if (left > 0)
             b.setLeftMargin(left);
-        b.setProperty(prop::ListIndents, QVariantList{p.left, p.firstLine, std::max(left, 0.0)});
+        b.setProperty(prop::ListIndents,
+                      QVariantList{p.left, p.firstLine, std::max(left, 0.0), int(p.indentsGiven)});
     } else {
         if (p.left != 0)
             b.setLeftMargin(px(p.left));
@@ -546,7 +547,7 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
             const int before = i > 0 && !blocks[i - 1].table ? blocks[i - 1].props.spaceAfter : 0;
             const int after =
                 i + 1 < blocks.size() && !blocks[i + 1].table ? blocks[i + 1].props.spaceBefore : 0;
-            table(*b.table, b.props, c, before, after);
+            table(*b.table, b.props, c, before, after, first == First::NewBlock);
             first = First::Fresh;
             continue;
         }

@@ -68,7 +68,9 @@ private:
     // BuilderTables.cpp
     // spaceBefore, spaceAfter: the space after the paragraph before the table and
     // before the one after it, twips.
-    void table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter);
+    // paragraphBefore: the block the cursor stands in holds a paragraph of the file.
+    void table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter,
+               bool paragraphBefore);
     QColor color(int index) const;
     // A background under a pattern of `shading` hundredths of a percent.
     static QColor shaded(const QColor& background, const QColor& pattern, int shading);

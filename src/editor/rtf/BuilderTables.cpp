@@ -119,7 +119,8 @@ QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
     return cf;
 }
 
-void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter)
+void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter,
+                            bool paragraphBefore)
 {
     TableGrid grid = layoutTable(t);
     if (grid.rows <= 0 || grid.columns <= 0)
@@ -172,13 +173,20 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
 
     // A table at the start of a frame (the document, a cell) gets an empty block
     // before it from Qt; that block is no paragraph of the file, so it keeps no
-    // format of the file either.
+    // format of the file either. An empty paragraph of the file that stands
+    // there keeps its own, and says so, to be written again.
     const bool emptyBefore = c.block().length() <= 1;
     QTextTable* table = c.insertTable(grid.rows, grid.columns, tf);
     if (emptyBefore) {
         QTextCursor before(table->firstCursorPosition());
         before.movePosition(QTextCursor::PreviousBlock);
-        if (before.block().length() <= 1 && before.block() != table->firstCursorPosition().block()) {
+        const bool alone =
+            before.block().length() <= 1 && before.block() != table->firstCursorPosition().block();
+        if (alone && paragraphBefore) {
+            QTextBlockFormat kept = before.blockFormat();
+            kept.setProperty(prop::FileParagraph, true);
+            before.setBlockFormat(kept);
+        } else if (alone) {
             before.setBlockFormat(QTextBlockFormat());
             // The first block of a cell holds the cell's format, its spans
             // among them: cleared, the merged cells would lose their spans

@@ -6,6 +6,7 @@
 // builder turns them into the document in one pass.
 
 #include "Keywords.h"
+#include "Properties.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -153,6 +154,7 @@ struct ParaProps
     int8_t outlineLevel = -1;
     int32_t nesting = 0; // \itap
     int32_t left = 0, right = 0, firstLine = 0;
+    uint8_t indentsGiven = 0; // IndentLeft, IndentFirst: the paragraph said \li, \fi
     int32_t spaceBefore = 0, spaceAfter = 0;
     int32_t lineSpacing = 0; // \sl
     bool lineMultiple = false;
@@ -364,6 +366,7 @@ struct Model
     SectionProps firstSection;         // the numbering of the first section
     std::deque<SectionProps> sections; // the sections after the first, from \sect
     int defaultFont = 0;               // \deff: the font number of text without \f
+    int styleFont = -1;                // \stshfloch: the font of the styles' text, -1 for none
     PageSetup page;
     int defaultTab = 0; // \deftab, twips
     int language = -1;  // \deflang, -1 when the file gives none
@@ -375,7 +378,10 @@ struct Model
     // words came: readers lay out spaces, tables and lines by them.
     QByteArray compatibility;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
-    bool deepTextDropped = false;       // text stood in groups nested beyond kMaxGroupDepth
+    // The file has a character style "footnote reference" that raises its text:
+    // LibreOffice draws the numbers of notes in it, Word their marks.
+    bool footnoteReferenceRaised = false;
+    bool deepTextDropped = false; // text stood in groups nested beyond kMaxGroupDepth
 };
 
 } // namespace orvane::rtf

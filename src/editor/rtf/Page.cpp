@@ -55,7 +55,7 @@ void DimenticaDatiDelFile(QTextDocument* documento)
     option.setTabStopDistance(QTextOption().tabStopDistance());
     documento->setDefaultTextOption(option);
     for (const char* name : {docprop::Fonts, docprop::Language, docprop::Info, docprop::Generator,
-                             docprop::Compatibility, docprop::ReadNotice})
+                             docprop::Compatibility, docprop::ReadNotice, docprop::FootnoteStyle})
         documento->setProperty(name, QVariant());
     documento->setMetaInformation(QTextDocument::DocumentTitle, QString());
     RimuoviFasce(documento);

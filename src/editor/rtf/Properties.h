@@ -13,6 +13,13 @@
 
 namespace orvane::rtf {
 
+// Which indents a paragraph gave itself (\li, \fi), beside those of its list level.
+enum IndentGiven : unsigned char
+{
+    IndentLeft = 1,
+    IndentFirst = 2,
+};
+
 namespace prop {
 // QString on an image format: the RTF type keyword of the picture's original bytes,
 // which the document holds as a UserResource at originalBytesUrl().
@@ -65,6 +72,9 @@ constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
 // paragraph: the hidden text (\v) that stands before the characters, each run
 // a QVariantList{QString text, QTextFormat its character format}.
 constexpr int HiddenText = QTextFormat::UserProperty + 0x5290;
+// bool on the block format of an empty paragraph before a table at the start of
+// the document or a cell: the file's own, not the one Qt puts there.
+constexpr int FileParagraph = QTextFormat::UserProperty + 0x5291;
 // On a list format of a list the file defined (\ls): the \ls number (int),
 // and the list's levels (QVariantList), each a QVariantList{int \levelnfc
 // (-1 none), int start, QString level text with the level numbers as
@@ -73,7 +83,8 @@ constexpr int HiddenText = QTextFormat::UserProperty + 0x5290;
 constexpr int ListSource = QTextFormat::UserProperty + 0x5262;
 constexpr int ListLevels = QTextFormat::UserProperty + 0x5263;
 // QVariantList on the block format of a list item: the file's \li and \fi
-// (twips) and the left margin (pixels) the reader gave the block for them.
+// (twips), the left margin (pixels) the reader gave the block for them, and
+// which of the two the paragraph said (IndentGiven bits; the rest its level's).
 constexpr int ListIndents = QTextFormat::UserProperty + 0x5264;
 // QVariantList on a table format, one per row: QVariantList{QByteArray the
 // row's layout words the reader keeps as they came, int \trgaph, int
@@ -104,6 +115,9 @@ inline constexpr char Generator[] = "orvaneRtfGeneratore";
 inline constexpr char Compatibility[] = "orvaneRtfCompatibilita";
 // QString: what the user must know of the last file read whole (AvvisoDiLettura).
 inline constexpr char ReadNotice[] = "orvaneRtfAvviso";
+// bool: the file had a raised character style "footnote reference", in which
+// LibreOffice draws the numbers inside notes; it goes out again.
+inline constexpr char FootnoteStyle[] = "orvaneRtfStileNota";
 // int: which of the page's sizes the file gave (PageGiven bits); without it, all.
 // What the file left out is left out again, so that every reader takes its own
 // default for it, as it did for the file.

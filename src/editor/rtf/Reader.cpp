@@ -404,6 +404,9 @@ void ReaderImpl::text(std::string_view bytes)
     case Dest::ColorTable:
         colorTableText(bytes);
         break;
+    case Dest::StyleSheet:
+        styleSheetText(bytes);
+        break;
     case Dest::Picture:
         pictureHex(bytes);
         break;

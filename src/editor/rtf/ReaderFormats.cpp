@@ -171,6 +171,7 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::li:
     case Kw::lin:
         p.left = clampInt(v, -31680, 31680);
+        p.indentsGiven |= IndentLeft;
         break;
     case Kw::ri:
     case Kw::rin:
@@ -178,6 +179,7 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         break;
     case Kw::fi:
         p.firstLine = clampInt(v, -31680, 31680);
+        p.indentsGiven |= IndentFirst;
         break;
     case Kw::sb:
         p.spaceBefore = clampInt(v, 0, 31680);
@@ -328,13 +330,13 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
     case Kw::sect:
         if (body) {
             // The section mark ends its last paragraph; after a paragraph mark
-            // there is none left to end.
+            // there is none left to end, and it makes no empty one.
             if (!story().pendingEmpty())
                 endParagraph();
             // Whether the next section starts a page is told by its own
-            // properties, which follow.
+            // properties: those that follow, or, without a \sectd, those of
+            // the section before.
             m_sectionStarted = true;
-            m_sectionNewPage = true;
             if (m_model.sections.size() < 10000) {
                 m_model.sections.emplace_back();
                 m_section = int(m_model.sections.size());
@@ -491,6 +493,9 @@ bool ReaderImpl::documentWord(Kw kw, const Token& t)
     case Kw::deff:
         m_defaultFont = t.hasParam ? t.param : 0;
         break;
+    case Kw::stshfloch:
+        m_model.styleFont = t.hasParam ? t.param : -1;
+        return true;
     case Kw::paperw:
         m_model.page.width = clampInt(t.param, 0, 31680);
         return true;
@@ -541,6 +546,9 @@ void ReaderImpl::sectionStart(bool content)
 
 void ReaderImpl::endParagraph()
 {
+    // A section that began after a table's last row starts at this paragraph,
+    // not at the table.
+    story().goToLevelOf(state().para);
     sectionStart(!story().pendingEmpty());
     story().endParagraph(state().para, formatIndex());
 }

@@ -154,6 +154,23 @@ void ReaderImpl::colorTableText(std::string_view bytes)
     }
 }
 
+void ReaderImpl::styleSheetText(std::string_view bytes)
+{
+    // Only the name of one style matters: the character style of note numbers.
+    for (char c : bytes) {
+        if (c != ';') {
+            if (m_destText.size() < 64)
+                m_destText.append(QLatin1Char(c));
+            continue;
+        }
+        if (m_charStyle && m_styleSuper &&
+            m_destText.trimmed().compare(QLatin1String("footnote reference"), Qt::CaseInsensitive) == 0)
+            m_model.footnoteReferenceRaised = true;
+        m_destText.clear();
+        m_charStyle = m_styleSuper = false;
+    }
+}
+
 void ReaderImpl::listTableWord(Kw kw, const Token& t)
 {
     auto& lists = m_model.lists;

@@ -203,6 +203,7 @@ private:
     void fontTableText(QStringView text);
     void colorTableWord(Kw kw, const Token& t);
     void colorTableText(std::string_view bytes);
+    void styleSheetText(std::string_view bytes);
     void listTableWord(Kw kw, const Token& t);
     void levelTextDone();
     void listOverrideWord(Kw kw, const Token& t);
@@ -281,6 +282,8 @@ private:
     int m_fontNumber = -1;
     bool m_pnTextAfter = false; // the \pn text being read is \pntxta
     int m_styleNumber = 0;      // the style being read in \stylesheet, -1 for none of paragraphs
+    bool m_charStyle = false;   // the style being read is a character style (\cs)
+    bool m_styleSuper = false;  // and it raises its text (\super, \up)
     std::unordered_set<int> m_pageBreakStyles; // paragraph styles with \pagebb
 };
 

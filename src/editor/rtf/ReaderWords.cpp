@@ -140,7 +140,8 @@ void ReaderImpl::word(const Token& t)
             unicodeChar(t.param);
         return;
     }
-    if (ignorable) {
+    // A character style stands in the style sheet as {\*\csN ...}.
+    if (ignorable && !(kw == Kw::cs && s.dest == Dest::StyleSheet)) {
         if (!ignorableDestination(kw))
             setDestination(Dest::Skip);
         return;
@@ -183,9 +184,14 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
     case Dest::StyleSheet:
         // A paragraph style's page break: its paragraphs start a page, though
         // they may not say so themselves.
-        if (kw == Kw::s)
-            m_styleNumber = t.hasParam ? t.param : 0;
-        else if (kw == Kw::pagebb && m_styleNumber >= 0 && m_pageBreakStyles.size() < 4096 && toggle(t))
+        if (kw == Kw::s || kw == Kw::cs) {
+            m_styleNumber = kw == Kw::s ? (t.hasParam ? t.param : 0) : -1;
+            m_charStyle = kw == Kw::cs;
+            m_styleSuper = false;
+            m_destText.clear();
+        } else if (kw == Kw::super || (kw == Kw::up && (!t.hasParam || t.param > 0))) {
+            m_styleSuper = true;
+        } else if (kw == Kw::pagebb && m_styleNumber >= 0 && m_pageBreakStyles.size() < 4096 && toggle(t))
             m_pageBreakStyles.insert(m_styleNumber);
         else if (isDestination(kw))
             setDestination(Dest::Skip);

@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace orvane::rtf {
 
 namespace {
@@ -89,6 +91,7 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
                                                    "non sarà nel documento salvato.")
                                         .arg(kMaxGroupDepth))
                          : QVariant());
+    doc->setProperty(docprop::FootnoteStyle, m.footnoteReferenceRaised ? QVariant(true) : QVariant());
     doc->setProperty(docprop::Compatibility,
                      m.compatibility.isEmpty() ? QVariant() : QVariant(m.compatibility));
 }
@@ -197,12 +200,20 @@ int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossim
     documento->setUndoRedoEnabled(undo);
     ImpostaPagina(documento, pageOf(model));
     documento->setProperty(docprop::PageGiven, pageGiven(model));
-    // The file's default font becomes the document's, for text typed anew: its
-    // \deff, at the 12 points of text without \fs.
+    // The file's default font becomes the document's, for text typed anew: the
+    // font of its styles' text (\stshfloch), in which word processors also draw
+    // list numbers and empty lines, or else its \deff, at the 12 points of text
+    // without \fs. A file that names no such font is read in a Roman face, as
+    // word processors read it, not in the system's sans. Text of the file keeps
+    // its own font either way.
     QFont font = documento->defaultFont();
-    for (const FontDef& def : model.fonts) {
-        if (def.number == model.defaultFont && !def.name.isEmpty()) {
-            font.setFamilies({def.name});
+    font.setFamilies({QStringLiteral("Times New Roman")});
+    for (const int number : {model.styleFont, model.defaultFont}) {
+        const auto def = std::find_if(model.fonts.begin(), model.fonts.end(), [number](const FontDef& d) {
+            return number >= 0 && d.number == number && !d.name.isEmpty();
+        });
+        if (def != model.fonts.end()) {
+            font.setFamilies({def->name});
             break;
         }
     }

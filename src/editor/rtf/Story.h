@@ -26,6 +26,10 @@ public:
 
     // markFormat: the character format in force at the paragraph mark.
     void endParagraph(const ParaProps& props, int markFormat);
+    // Closes the tables a paragraph of these properties leaves (or opens those it
+    // enters), so that what waits for the next paragraph goes to it and not to a
+    // table that ended before it.
+    void goToLevelOf(const ParaProps& props) { goToLevel(levelOf(props)); }
     void endCell(const ParaProps& props, int markFormat, bool nested);
     void endRow(const ParaProps& props, int markFormat, bool nested);
     // \page: the next paragraph starts on a new page.
@@ -70,7 +74,8 @@ private:
     std::vector<Open> m_open;
     Block m_pending;
     bool m_pageBreak = false;
-    int m_section = 0; // the section the next paragraph or table of the body starts
+    bool m_pageBreakJustRead = false; // by \page, with nothing read after it yet
+    int m_section = 0;                // the section the next paragraph or table of the body starts
     std::vector<Block> m_after;
 };
 

@@ -27,7 +27,8 @@ bool isPlainEmpty(const QTextBlock& b)
     if (b.length() > 1 || b.textList())
         return false;
     const QTextBlockFormat f = b.blockFormat();
-    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto && !f.hasProperty(prop::HiddenText);
+    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto && !f.hasProperty(prop::HiddenText) &&
+           !f.hasProperty(prop::FileParagraph);
 }
 
 } // namespace
@@ -79,6 +80,10 @@ void WriterImpl::header()
     m_out.newline();
     fontTable();
     colorTable();
+    if (m_doc->property(docprop::FootnoteStyle).toBool()) {
+        m_out.raw("{\\stylesheet{\\*\\cs15\\additive\\super footnote reference;}}");
+        m_out.newline();
+    }
     listTables();
     const QString generator = m_doc->property(docprop::Generator).toString();
     if (!generator.isEmpty()) {
@@ -207,8 +212,9 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
     paragraphProps(b, above);
     runs(b);
     hiddenText(b.blockFormat().property(prop::HiddenText).toList());
-    if (b.length() <= 1) {
-        // An empty paragraph's height comes from the format of its mark.
+    if (b.length() <= 1 || b.textList()) {
+        // An empty paragraph's height comes from the format of its mark, and
+        // so do a list item's number's font and size.
         m_out.words(runInfo(b.charFormatIndex()).words);
     }
     if (endsSection)

@@ -272,14 +272,16 @@ void WriterImpl::paragraphProps(const QTextBlock& b, double above)
         m_out.word("ls", listIndex(list));
         m_out.word("ilvl", std::min(indent - 1, 8));
         const QVariantList file = f.property(prop::ListIndents).toList();
-        if (file.size() == 3 && file.at(2).toDouble() == f.leftMargin() &&
+        if (file.size() == 4 && file.at(2).toDouble() == f.leftMargin() &&
             list->format().hasProperty(prop::ListLevels)) {
-            // The file's own indents, while the margin is as it was read; none
-            // when the paragraph took its level's.
-            if (file.at(0).toInt() != 0 || file.at(1).toInt() != 0) {
+            // The indents the paragraph gave, while the margin is as it was
+            // read; those it left to its level stay unsaid (a \li0 of its own
+            // is no level's \li).
+            const int given = file.at(3).toInt();
+            if (given & IndentFirst)
                 m_out.word("fi", std::clamp(file.at(1).toInt(), -31680, 31680));
+            if (given & IndentLeft)
                 m_out.word("li", std::clamp(file.at(0).toInt(), -31680, 31680));
-            }
         } else {
             m_out.word("fi", -360);
             m_out.word("li", twips(f.leftMargin() + indent * m_doc->indentWidth()));

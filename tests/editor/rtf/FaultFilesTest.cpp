@@ -76,8 +76,8 @@ TEST_P(FaultFileText, ReadsAsASoundReaderShowsIt)
 const TextCase kTextCases[] = {
     // An empty bullet item, then a table row whose paragraph is a bullet item
     // too: Qt deleted the list the builder still held when the table took its
-    // block.
-    {"list-freed-by-table.rtf", {QString::fromUtf16(u"    \u2022 x")}},
+    // block. The empty item is the file's own and stays.
+    {"list-freed-by-table.rtf", {QString::fromUtf16(u"    \u2022 "), QString::fromUtf16(u"    \u2022 x")}},
     // The footnote's group ends with its character format not yet in the model;
     // its list text is the marker of an empty paragraph.
     {"footnote-closed-with-stale-format.rtf", {QStringLiteral("x\t")}},

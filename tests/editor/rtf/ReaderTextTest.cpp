@@ -10,6 +10,8 @@
 namespace orvane::rtf::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct TextCase
 {
     const char* name;
@@ -151,6 +153,26 @@ TEST(Reader, RefusesWhatIsNotRtfAndLeavesTheDocument)
         EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep me"));
     }
     EXPECT_TRUE(SembraRtf(QByteArray("\xef\xbb\xbf \r\n{\\rtf1}")));
+}
+
+TEST(Reader, ASectionMarkEndsItsParagraphAndMakesNoEmptyOne)
+{
+    // Some writers end the last paragraph of a section with \\par and then \\sect:
+    // an empty paragraph for the \\sect moved every later line down.
+    const struct
+    {
+        const char* rtf;
+        QStringList expected;
+    } cases[] = {
+        {"{\\rtf1 a\\par\\sect b\\par\\sect}", {u"a"_s, u"b"_s}},
+        {"{\\rtf1 a\\sect b\\par}", {u"a"_s, u"b"_s}},
+        {"{\\rtf1 a\\par\\par\\sect b\\par}", {u"a"_s, QString(), u"b"_s}},
+    };
+    for (const auto& c : cases) {
+        const auto doc = load(c.rtf);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(textLines(doc.get()), c.expected) << c.rtf;
+    }
 }
 
 TEST(Reader, SurvivesDeepNesting)
