@@ -96,20 +96,6 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
     case Kw::footery:
         currentSection().footerY = t.hasParam ? std::clamp(t.param, 0, 31680) : 720;
         return true;
-    case Kw::marglsxn:
-    case Kw::margrsxn:
-    case Kw::margtsxn:
-    case Kw::margbsxn:
-        // The first section's margins are the page's (some writers give them
-        // only there); the document keeps one set of margins.
-        if (m_section == 0 && t.hasParam) {
-            int& margin = kw == Kw::marglsxn   ? m_model.page.left
-                          : kw == Kw::margrsxn ? m_model.page.right
-                          : kw == Kw::margtsxn ? m_model.page.top
-                                               : m_model.page.bottom;
-            margin = std::clamp(t.param, 0, 31680);
-        }
-        return true;
     case Kw::pgwsxn:
         currentSection().paperW = t.hasParam ? std::clamp(t.param, 0, 31680) : 0;
         return true;
@@ -134,6 +120,15 @@ bool ReaderImpl::pageWord(Kw kw, const Token& t)
     case Kw::margbsxn:
         currentSection().margins[size_t(int(kw) - int(Kw::marglsxn))] =
             t.hasParam ? std::clamp(t.param, 0, 31680) : -1;
+        // The first section's margins are also the page's (some writers give them
+        // only there), which the document prints by.
+        if (m_section == 0 && t.hasParam) {
+            int& margin = kw == Kw::marglsxn   ? m_model.page.left
+                          : kw == Kw::margrsxn ? m_model.page.right
+                          : kw == Kw::margtsxn ? m_model.page.top
+                                               : m_model.page.bottom;
+            margin = std::clamp(t.param, 0, 31680);
+        }
         return true;
     case Kw::pgncont:
         currentSection().restart = false;
