@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "Profile.h"
 #include "Splash.h"
+#include "StileProgramma.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
 #include "TreeImages.h"
@@ -25,6 +26,9 @@ std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
     // before either is painted: made first, the splash's own window kept the main one
     // waiting for as long as it took to make.
     finestra->show();
+    // The other windows' picture, set once the main window is on the screen: it is drawn at
+    // four sizes, and the main window, which has its own, has no need of it before.
+    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     MostraSplash(finestra.get(), 400);
     finestra->repaint();
     AvvisaElementiEstranei(finestra.get(), context.databasePath);
@@ -64,7 +68,7 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
         return 0;
 
     QApplication::setApplicationName(context.windowTitle);
-    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+    QApplication::setStyle(new StileProgramma);
     CaricaTraduzioneItaliana(app);
     // A settings file too large to be ours is said once, in a box of its own.
     ImpostaAvvisoProfilo(segnalatoreFinestra(nullptr));

@@ -15,6 +15,7 @@
 #include "ShellTestSupport.h"
 #include "Subsystems.h"
 #include "TestSupport.h"
+#include "TreeImages.h"
 #include "WizardValutazione.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -87,6 +89,11 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 {
     MainWindow& f = apri();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane"));
+    // The program's picture, given once the window is on the screen.
+    const QImage picture = IconaSvg(QStringLiteral(":/pictures/orvane.svg")).pixmap(32, 32).toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(f.windowIcon().pixmap(32, 32).toImage(), picture);
+    EXPECT_EQ(f.windowHandle()->icon().pixmap(32, 32).toImage(), picture);
     EXPECT_EQ(f.findChild<QToolBar*>(QStringLiteral("12")), f.barraStrumenti());
     EXPECT_EQ(f.findChild<EditorPane*>(QStringLiteral("13")), f.editor());
     EXPECT_EQ(f.findChild<AlberoRaccolte*>(QStringLiteral("14")), f.albero());
