@@ -19,6 +19,21 @@
 
 namespace orvane {
 
+namespace {
+
+// The picture of every window without one of its own; given once, before the first box
+// when one comes before the main window.
+void DaiIconaAlProgramma()
+{
+    static bool data = false;
+    if (data)
+        return;
+    data = true;
+    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+}
+
+} // namespace
+
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
 {
     auto finestra = std::make_unique<MainWindow>(context, AzioniDelProgramma());
@@ -28,7 +43,7 @@ std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
     finestra->show();
     // The other windows' picture, set once the main window is on the screen: it is drawn at
     // four sizes, and the main window, which has its own, has no need of it before.
-    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+    DaiIconaAlProgramma();
     MostraSplash(finestra.get(), 400);
     finestra->repaint();
     AvvisaElementiEstranei(finestra.get(), context.databasePath);
@@ -71,13 +86,18 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
     QApplication::setStyle(new StileProgramma);
     CaricaTraduzioneItaliana(app);
     // A settings file too large to be ours is said once, in a box of its own.
-    ImpostaAvvisoProfilo(segnalatoreFinestra(nullptr));
+    ImpostaAvvisoProfilo([segnala = segnalatoreFinestra(nullptr)](const Segnalazione& s) {
+        DaiIconaAlProgramma();
+        segnala(s);
+    });
     QString pristino;
     CaricaPercorsiDelProgramma(context, fileProgramma, &pristino);
     // The program still starts: the store says what fails when the database is needed.
     const QString errore = PreparaFileUtente(context, pristino);
-    if (!errore.isEmpty())
+    if (!errore.isEmpty()) {
+        DaiIconaAlProgramma();
         MostraMessaggio(nullptr, errore, context.windowTitle, Pulsanti::Ok, Icona::Errore);
+    }
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     // A database without the list of agents in force gets it now, once (a missing file is the

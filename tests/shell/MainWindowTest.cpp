@@ -13,6 +13,7 @@
 #include "Resources.h"
 #include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
+#include "Startup.h"
 #include "Subsystems.h"
 #include "TestSupport.h"
 #include "TreeImages.h"
@@ -165,6 +166,21 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 
     EXPECT_EQ(f.testoStato(0), QStringLiteral("Nessun file selezionato"));
     EXPECT_FALSE(f.testoStato(1).isEmpty());
+}
+
+TEST_F(MainWindowTest, TheOtherWindowsGetTheProgramsPictureOnceTheMainWindowIsShown)
+{
+    const QByteArray splash = qgetenv("ORVANE_SENZA_SPLASH");
+    qputenv("ORVANE_SENZA_SPLASH", "1");
+    const std::unique_ptr<MainWindow> f = CreaFinestraPrincipale(appContext());
+    if (splash.isNull())
+        qunsetenv("ORVANE_SENZA_SPLASH");
+    else
+        qputenv("ORVANE_SENZA_SPLASH", splash);
+    ASSERT_TRUE(f->isVisible());
+    const QImage picture = IconaSvg(QStringLiteral(":/pictures/orvane.svg")).pixmap(32, 32).toImage();
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage(), picture);
+    EXPECT_EQ(f->windowIcon().pixmap(32, 32).toImage(), picture);
 }
 
 TEST_F(MainWindowTest, TheLayoutFollowsEverySizeChange)
