@@ -118,7 +118,6 @@ MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
 {
     setWindowTitle(context.windowTitle);
     setObjectName(context.windowClass);
-    setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     resize(dimensioneIniziale());
     creaMenu();
 
@@ -325,6 +324,8 @@ void MainWindow::setVisible(bool visibile)
     const bool editorVisibile = !m_editor->isHidden();
     m_editor->hide();
     QMainWindow::setVisible(true);
+    // Its picture, drawn at four sizes for the window manager, follows in the same turn.
+    setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     m_editor->setVisible(editorVisibile);
 }
 

@@ -13,8 +13,10 @@
 #include "Resources.h"
 #include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
+#include "Startup.h"
 #include "Subsystems.h"
 #include "TestSupport.h"
+#include "TreeImages.h"
 #include "WizardValutazione.h"
 
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -87,6 +90,11 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 {
     MainWindow& f = apri();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane"));
+    // The program's picture, given once the window is on the screen.
+    const QImage picture = IconaSvg(QStringLiteral(":/pictures/orvane.svg")).pixmap(32, 32).toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(f.windowIcon().pixmap(32, 32).toImage(), picture);
+    EXPECT_EQ(f.windowHandle()->icon().pixmap(32, 32).toImage(), picture);
     EXPECT_EQ(f.findChild<QToolBar*>(QStringLiteral("12")), f.barraStrumenti());
     EXPECT_EQ(f.findChild<EditorPane*>(QStringLiteral("13")), f.editor());
     EXPECT_EQ(f.findChild<AlberoRaccolte*>(QStringLiteral("14")), f.albero());
@@ -158,6 +166,21 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 
     EXPECT_EQ(f.testoStato(0), QStringLiteral("Nessun file selezionato"));
     EXPECT_FALSE(f.testoStato(1).isEmpty());
+}
+
+TEST_F(MainWindowTest, TheOtherWindowsGetTheProgramsPictureOnceTheMainWindowIsShown)
+{
+    const QByteArray splash = qgetenv("ORVANE_SENZA_SPLASH");
+    qputenv("ORVANE_SENZA_SPLASH", "1");
+    const std::unique_ptr<MainWindow> f = CreaFinestraPrincipale(appContext());
+    if (splash.isNull())
+        qunsetenv("ORVANE_SENZA_SPLASH");
+    else
+        qputenv("ORVANE_SENZA_SPLASH", splash);
+    ASSERT_TRUE(f->isVisible());
+    const QImage picture = IconaSvg(QStringLiteral(":/pictures/orvane.svg")).pixmap(32, 32).toImage();
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage(), picture);
+    EXPECT_EQ(f->windowIcon().pixmap(32, 32).toImage(), picture);
 }
 
 TEST_F(MainWindowTest, TheLayoutFollowsEverySizeChange)
