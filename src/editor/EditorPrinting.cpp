@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PrinterSetupDialog.h"
 #include "Printing.h"
+#include "RigaPulsanti.h"
 
 #include <QDir>
 #include <QPrintPreviewDialog>
@@ -74,6 +75,8 @@ int EditorPane::AnteprimaDiStampa(const QString& titolo)
     anteprima.setWindowTitle(QStringLiteral("Anteprima di stampa"));
     connect(&anteprima, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* destinazione) { StampaSu(*destinazione); });
+    if (d->apriGuida)
+        CollegaTastoGuida(&anteprima, [this, &anteprima] { d->apriGuida(&anteprima); });
     return anteprima.exec() == QDialog::Accepted ? 1 : 0;
 }
 

@@ -443,6 +443,38 @@ TEST_F(MainWindowTest, ExportPdfWritesTheDocumentToTheChosenFile)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(MainWindowTest, F1InTheEditorsWindowsOpensTheReportsPage)
+{
+    MainWindow& f = apri();
+    f.editor()->setPlainText(QStringLiteral("Valutazione del rischio biologico"));
+    f.editor()->impostaModificato(false);
+    // Qt's own windows as the user gets them, with the key pressed where the focus is.
+    FileDialogSeam::disattiva();
+    const editor::StampanteSeam::Attivo stampante([] { return std::unique_ptr<QPrinter>(); });
+    const struct
+    {
+        int comando;
+        const char* finestra;
+    } comandi[] = {
+        {ids::AnteprimaStampa, "AnteprimaDiStampa"},
+    };
+    for (const auto& c : comandi) {
+        GuidaSeam::attiva();
+        QString vista;
+        AlProssimoModale([&vista](QWidget* dialogo) {
+            vista = dialogo->objectName();
+            // The user presses the key once the window is in front.
+            dialogo->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([dialogo] { return dialogo->isActiveWindow(); }));
+            QWidget* fuoco = QApplication::focusWidget();
+            QTest::keyClick(fuoco && dialogo->isAncestorOf(fuoco) ? fuoco : dialogo, Qt::Key_F1);
+        });
+        ASSERT_TRUE(attivaAzione(f.menuBar(), c.comando)) << c.comando;
+        EXPECT_EQ(vista, QLatin1String(c.finestra)) << c.comando;
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoReferto}) << c.comando;
+    }
+}
+
 TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
 {
     MainWindow& f = apri();
