@@ -68,7 +68,7 @@ EditorPane::EditorPane(AppContext& context, QWidget* parent)
 
 EditorPane::~EditorPane() = default;
 
-void EditorPane::impostaGuida(ApriGuida apri)
+void EditorPane::impostaGuida(GuidaFinestra apri)
 {
     d->apriGuida = std::move(apri);
 }

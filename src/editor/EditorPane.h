@@ -46,8 +46,8 @@ public:
     // The help of the pane's own windows (the print preview, the file dialogs), opened on F1
     // and owned by the window given. The pane links no help viewer: the main window passes
     // the opener and its topic. Without one F1 does nothing in those windows.
-    using ApriGuida = std::function<void(QWidget* finestra)>;
-    void impostaGuida(ApriGuida apri);
+    using GuidaFinestra = std::function<void(QWidget* finestra)>;
+    void impostaGuida(GuidaFinestra apri);
 
     // The action of a toolbar or Formato command by id, or nullptr. The alignment
     // items of the Formato menus are actions of their own (azioneMenu), because word

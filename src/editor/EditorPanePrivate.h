@@ -35,7 +35,7 @@ struct EditorPane::Private
     QHash<QString, QPageLayout> impostazioniStampante;
 
     // Opens the help above one of the pane's windows (impostaGuida).
-    EditorPane::ApriGuida apriGuida;
+    EditorPane::GuidaFinestra apriGuida;
 
     // Numbers the pictures pasted in this run, so every one gets a name of its own.
     int immaginiIncollate = 0;

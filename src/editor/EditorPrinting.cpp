@@ -82,8 +82,9 @@ int EditorPane::AnteprimaDiStampa(const QString& titolo)
 
 bool EditorPane::EsportaPdf(const QString& titolo)
 {
-    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.documentsFolder,
-                                             QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path =
+        ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.documentsFolder,
+                            QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"), d->apriGuida);
     if (path.isEmpty())
         return false;
     QString errore;

@@ -448,31 +448,34 @@ TEST_F(MainWindowTest, F1InTheEditorsWindowsOpensTheReportsPage)
     MainWindow& f = apri();
     f.editor()->setPlainText(QStringLiteral("Valutazione del rischio biologico"));
     f.editor()->impostaModificato(false);
-    // Qt's own windows as the user gets them, with the key pressed where the focus is.
+    // Qt's own windows as the user gets them.
     FileDialogSeam::disattiva();
     const editor::StampanteSeam::Attivo stampante([] { return std::unique_ptr<QPrinter>(); });
     const struct
     {
         int comando;
-        const char* finestra;
+        const char* titolo;
     } comandi[] = {
-        {ids::AnteprimaStampa, "AnteprimaDiStampa"},
+        {ids::AnteprimaStampa, "Anteprima di stampa"},
+        {ids::Apri, "Apri"},
+        {ids::SalvaConNome, "Salva"},
+        {ids::EsportaPdf, "Esporta PDF"},
     };
     for (const auto& c : comandi) {
+        SCOPED_TRACE(c.titolo);
         GuidaSeam::attiva();
         QString vista;
         AlProssimoModale([&vista](QWidget* dialogo) {
-            vista = dialogo->objectName();
-            // The user presses the key once the window is in front.
-            dialogo->activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([dialogo] { return dialogo->isActiveWindow(); }));
-            QWidget* fuoco = QApplication::focusWidget();
-            QTest::keyClick(fuoco && dialogo->isAncestorOf(fuoco) ? fuoco : dialogo, Qt::Key_F1);
+            vista = dialogo->windowTitle();
+            PremiInFinestra(dialogo, Qt::Key_F1);
         });
-        ASSERT_TRUE(attivaAzione(f.menuBar(), c.comando)) << c.comando;
-        EXPECT_EQ(vista, QLatin1String(c.finestra)) << c.comando;
-        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoReferto}) << c.comando;
+        ASSERT_TRUE(attivaAzione(f.menuBar(), c.comando));
+        EXPECT_EQ(vista, QLatin1String(c.titolo));
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoReferto});
     }
+    // Nothing was opened or written: every dialog was left with Esc's answer.
+    EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Valutazione del rischio biologico"));
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
 TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
