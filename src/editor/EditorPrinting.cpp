@@ -57,7 +57,7 @@ int EditorPane::ImpostaStampante()
     const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante, &esiste);
     if (!stampante)
         return esiste ? 0 : 1;
-    if (const std::optional<QPageLayout> scelto = ChiediImpostazioniStampante(this, *stampante))
+    if (const std::optional<QPageLayout> scelto = ChiediImpostazioniStampante(this, *stampante, d->apriGuida))
         d->impostazioniStampante.insert(ChiaveStampante(*stampante), *scelto);
     return 1;
 }
