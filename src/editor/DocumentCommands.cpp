@@ -122,7 +122,7 @@ void EditorPane::ApriDocumento()
 {
     if (!ChiediSalvataggio())
         return;
-    const QString path = ScegliRtfDaAprire(this, d->context.documentsFolder);
+    const QString path = ScegliRtfDaAprire(this, d->context.documentsFolder, d->apriGuida);
     if (path.isEmpty())
         return;
     QString errore;
@@ -144,7 +144,7 @@ void EditorPane::ApriDocumento()
 
 void EditorPane::SalvaDocumentoConNome()
 {
-    const QString path = ScegliRtfDaSalvare(this, d->context.documentsFolder);
+    const QString path = ScegliRtfDaSalvare(this, d->context.documentsFolder, d->apriGuida);
     if (!path.isEmpty() && salvaIn(path))
         impostaNomeFile(path);
 }

@@ -13,16 +13,16 @@ QString FiltroRtf()
     return QStringLiteral("Rich Text Format (*.rtf)");
 }
 
-QString ScegliRtfDaAprire(QWidget* finestra, const QString& cartella)
+QString ScegliRtfDaAprire(QWidget* finestra, const QString& cartella, const GuidaFileDialog& guida)
 {
-    return ScegliFileDaAprire(finestra, QStringLiteral("Apri"), cartella, FiltroRtf());
+    return ScegliFileDaAprire(finestra, QStringLiteral("Apri"), cartella, FiltroRtf(), guida);
 }
 
-QString ScegliRtfDaSalvare(QWidget* finestra, const QString& cartella)
+QString ScegliRtfDaSalvare(QWidget* finestra, const QString& cartella, const GuidaFileDialog& guida)
 {
     for (;;) {
         const QString scelto = ScegliFileDaSalvare(finestra, QStringLiteral("Salva"), cartella, FiltroRtf(),
-                                                   QStringLiteral("rtf"));
+                                                   QStringLiteral("rtf"), guida);
         if (scelto.isEmpty() || QFileInfo::exists(scelto))
             return scelto;
         const Risposta risposta = MostraMessaggio(

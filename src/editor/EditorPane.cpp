@@ -68,6 +68,11 @@ EditorPane::EditorPane(AppContext& context, QWidget* parent)
 
 EditorPane::~EditorPane() = default;
 
+void EditorPane::impostaGuida(GuidaFinestra apri)
+{
+    d->apriGuida = std::move(apri);
+}
+
 void EditorPane::ImpostaEditor()
 {
     QFont carattere(QStringLiteral("Arial"));

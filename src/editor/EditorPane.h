@@ -43,6 +43,12 @@ public:
     // the actions with those ids (object names) found under `mainWindow`.
     void ImpostaBitmapMenu(QWidget* mainWindow);
 
+    // The help of the pane's own windows (the print preview, the file dialogs), opened on F1
+    // and owned by the window given. The pane links no help viewer: the main window passes
+    // the opener and its topic. Without one F1 does nothing in those windows.
+    using GuidaFinestra = std::function<void(QWidget* finestra)>;
+    void impostaGuida(GuidaFinestra apri);
+
     // The action of a toolbar or Formato command by id, or nullptr. The alignment
     // items of the Formato menus are actions of their own (azioneMenu), because word
     // wrap disables only the toolbar's alignment buttons.

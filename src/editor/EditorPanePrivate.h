@@ -34,6 +34,9 @@ struct EditorPane::Private
     // The page layout chosen with ImpostaStampante, by printer name, for later jobs.
     QHash<QString, QPageLayout> impostazioniStampante;
 
+    // Opens the help above one of the pane's windows (impostaGuida).
+    EditorPane::GuidaFinestra apriGuida;
+
     // Numbers the pictures pasted in this run, so every one gets a name of its own.
     int immaginiIncollate = 0;
 };

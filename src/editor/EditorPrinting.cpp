@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PrinterSetupDialog.h"
 #include "Printing.h"
+#include "RigaPulsanti.h"
 
 #include <QDir>
 #include <QPrintPreviewDialog>
@@ -56,7 +57,7 @@ int EditorPane::ImpostaStampante()
     const std::unique_ptr<QPrinter> stampante = CreaDCStampante(d->impostazioniStampante, &esiste);
     if (!stampante)
         return esiste ? 0 : 1;
-    if (const std::optional<QPageLayout> scelto = ChiediImpostazioniStampante(this, *stampante))
+    if (const std::optional<QPageLayout> scelto = ChiediImpostazioniStampante(this, *stampante, d->apriGuida))
         d->impostazioniStampante.insert(ChiaveStampante(*stampante), *scelto);
     return 1;
 }
@@ -74,13 +75,16 @@ int EditorPane::AnteprimaDiStampa(const QString& titolo)
     anteprima.setWindowTitle(QStringLiteral("Anteprima di stampa"));
     connect(&anteprima, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* destinazione) { StampaSu(*destinazione); });
+    if (d->apriGuida)
+        CollegaTastoGuida(&anteprima, [this, &anteprima] { d->apriGuida(&anteprima); });
     return anteprima.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 bool EditorPane::EsportaPdf(const QString& titolo)
 {
-    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.documentsFolder,
-                                             QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path =
+        ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.documentsFolder,
+                            QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"), d->apriGuida);
     if (path.isEmpty())
         return false;
     QString errore;

@@ -2,6 +2,7 @@
 
 #include "Icons.h"
 #include "IdEditor.h"
+#include "RigaPulsanti.h"
 #include "TextColours.h"
 
 #include <QCheckBox>
@@ -96,7 +97,12 @@ class DialogoCarattere
 public:
     DialogoCarattere(QWidget* finestra, const CarattereSelezione& selezione);
 
-    bool esegui() { return m_dialogo.exec() == QDialog::Accepted; }
+    bool esegui(const std::function<void(QWidget*)>& guida)
+    {
+        if (guida)
+            CollegaTastoGuida(&m_dialogo, [this, guida] { guida(&m_dialogo); });
+        return m_dialogo.exec() == QDialog::Accepted;
+    }
     ModificheCarattere modifiche() const;
 
 private:
@@ -291,10 +297,11 @@ ModificheCarattere DialogoCarattere::modifiche() const
 
 } // namespace
 
-std::optional<ModificheCarattere> ChiediCarattere(QWidget* finestra, const CarattereSelezione& selezione)
+std::optional<ModificheCarattere> ChiediCarattere(QWidget* finestra, const CarattereSelezione& selezione,
+                                                  const std::function<void(QWidget*)>& guida)
 {
     DialogoCarattere dialogo(finestra, selezione);
-    if (!dialogo.esegui())
+    if (!dialogo.esegui(guida))
         return std::nullopt;
     return dialogo.modifiche();
 }

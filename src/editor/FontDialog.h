@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -38,7 +39,8 @@ struct ModificheCarattere
 
 // The "Carattere" dialog: face, style, size, effects and colour, each left blank
 // where the selection mixes them. Only faces the system has can be chosen (and the
-// selection's own). Empty when the user cancels.
-std::optional<ModificheCarattere> ChiediCarattere(QWidget* finestra, const CarattereSelezione& selezione);
+// selection's own). Empty when the user cancels. F1 calls `guida` with the dialog.
+std::optional<ModificheCarattere> ChiediCarattere(QWidget* finestra, const CarattereSelezione& selezione,
+                                                  const std::function<void(QWidget*)>& guida);
 
 } // namespace orvane::editor

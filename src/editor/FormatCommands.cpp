@@ -224,7 +224,7 @@ void EditorPane::comandoCarattere()
             selezione.colore = primoColore;
     }
 
-    const std::optional<ModificheCarattere> modifiche = ChiediCarattere(this, selezione);
+    const std::optional<ModificheCarattere> modifiche = ChiediCarattere(this, selezione, d->apriGuida);
     if (!modifiche)
         return;
     const ModificheCarattere m = *modifiche;

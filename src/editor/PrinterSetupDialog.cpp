@@ -1,5 +1,7 @@
 #include "PrinterSetupDialog.h"
 
+#include "RigaPulsanti.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -28,7 +30,8 @@ QList<QPageSize> formatiDisponibili(const QPrinter& stampante)
 
 } // namespace
 
-std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* finestra, const QPrinter& stampante)
+std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* finestra, const QPrinter& stampante,
+                                                       const std::function<void(QWidget*)>& guida)
 {
     const QPageLayout attuale = stampante.pageLayout();
 
@@ -73,6 +76,8 @@ std::optional<QPageLayout> ChiediImpostazioniStampante(QWidget* finestra, const 
     layout->addRow(QStringLiteral("&Formato carta:"), formato);
     layout->addRow(QStringLiteral("&Orientamento:"), orientamento);
     layout->addRow(pulsanti);
+    if (guida)
+        CollegaTastoGuida(&dialogo, [&dialogo, guida] { guida(&dialogo); });
 
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;

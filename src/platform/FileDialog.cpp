@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "RegistroSeam.h"
+#include "RigaPulsanti.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -34,9 +35,11 @@ QString rispostaSeam(const QString& titolo, const QString& cartella)
 
 // Qt's own dialog, not the desktop's: it behaves the same on every desktop and under
 // the offscreen platform, and tests can drive it.
-QString esegui(QFileDialog& dialogo)
+QString esegui(QFileDialog& dialogo, const GuidaFileDialog& guida)
 {
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (guida)
+        CollegaTastoGuida(&dialogo, [&dialogo, guida] { guida(&dialogo); });
     if (dialogo.exec() != QDialog::Accepted)
         return QString();
     const QStringList scelti = dialogo.selectedFiles();
@@ -46,7 +49,7 @@ QString esegui(QFileDialog& dialogo)
 } // namespace
 
 QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QString& cartella,
-                           const QString& filtro)
+                           const QString& filtro, const GuidaFileDialog& guida)
 {
     if (seam().attivo)
         return rispostaSeam(titolo, cartella);
@@ -54,11 +57,12 @@ QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QStri
     dialogo.setObjectName(QStringLiteral("ScegliFileDaAprire"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
-    return esegui(dialogo);
+    return esegui(dialogo, guida);
 }
 
 QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QString& cartella,
-                            const QString& filtro, const QString& estensionePredefinita)
+                            const QString& filtro, const QString& estensionePredefinita,
+                            const GuidaFileDialog& guida)
 {
     if (seam().attivo)
         return rispostaSeam(titolo, cartella);
@@ -72,7 +76,7 @@ QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QStr
     while (suffisso.startsWith(QLatin1Char('.')))
         suffisso.remove(0, 1);
     dialogo.setDefaultSuffix(suffisso);
-    return esegui(dialogo);
+    return esegui(dialogo, guida);
 }
 
 namespace FileDialogSeam {

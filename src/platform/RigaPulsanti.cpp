@@ -45,4 +45,12 @@ void CollegaTastoGuida(QWidget* dialogo, QAbstractButton* guida)
     QObject::connect(tasto, &QShortcut::activated, guida, &QAbstractButton::click);
 }
 
+void CollegaTastoGuida(QWidget* finestra, std::function<void()> apri)
+{
+    if (!apri)
+        return;
+    auto* tasto = new QShortcut(QKeySequence(Qt::Key_F1), finestra);
+    QObject::connect(tasto, &QShortcut::activated, finestra, std::move(apri));
+}
+
 } // namespace orvane

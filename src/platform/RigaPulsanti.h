@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
@@ -45,5 +47,8 @@ RigaPulsanti CreaRigaPulsanti(QWidget* dialogo, const OpzioniRigaPulsanti& opzio
 
 // F1 in `dialogo` (while it is the active window) does what its help button does.
 void CollegaTastoGuida(QWidget* dialogo, QAbstractButton* guida);
+// F1 in `finestra` (while it is the active window) calls `apri`, for windows without a help
+// button (Qt's own dialogs); nothing happens when it is empty.
+void CollegaTastoGuida(QWidget* finestra, std::function<void()> apri);
 
 } // namespace orvane

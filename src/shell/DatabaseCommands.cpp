@@ -6,6 +6,8 @@
 #include "DialogoConfermaRipristino.h"
 #include "ElencoVigente.h"
 #include "FileDialog.h"
+#include "HelpViewer.h"
+#include "IdShell.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "Orologio.h"
@@ -55,7 +57,8 @@ void EseguiBackupDatabase(MainWindow& finestra)
     const QString proposto =
         QDir(cartellaDocumenti()).filePath(NomeBackupProposto(AdessoUtc().toLocalTime().date()));
     const QString file =
-        ScegliFileDaSalvare(&finestra, titolo, proposto, FiltroDatabase, QStringLiteral("db"));
+        ScegliFileDaSalvare(&finestra, titolo, proposto, FiltroDatabase, QStringLiteral("db"),
+                            [](QWidget* dialogo) { ApriGuida(dialogo, ids::ArgomentoBackup); });
     if (file.isEmpty())
         return;
     ContenutoDatabase contenuto;
@@ -73,7 +76,9 @@ void EseguiRipristinoDatabase(MainWindow& finestra)
 {
     const QString titolo = QStringLiteral("Ripristina da backup");
     const QString& database = finestra.context().databasePath;
-    const QString file = ScegliFileDaAprire(&finestra, titolo, cartellaDocumenti(), FiltroDatabase);
+    const QString file =
+        ScegliFileDaAprire(&finestra, titolo, cartellaDocumenti(), FiltroDatabase,
+                           [](QWidget* dialogo) { ApriGuida(dialogo, ids::ArgomentoRipristino); });
     if (file.isEmpty())
         return;
     const Segnalatore segnala = segnalatoreFinestra(&finestra);

@@ -1,8 +1,10 @@
 #include "DialogoContrattoLicenza.h"
 
 #include "AppContext.h"
+#include "HelpViewer.h"
 #include "IdShell.h"
 #include "MessageBox.h"
+#include "RigaPulsanti.h"
 #include "Windows1252.h"
 
 #include <QFile>
@@ -48,6 +50,8 @@ DialogoContrattoLicenza::DialogoContrattoLicenza(QWidget* parent) : QDialog(pare
     disposizione->addWidget(accetto);
     disposizione->addWidget(rifiuto);
     disposizione->addLayout(pulsanti);
+    // The viewer has no "?" of its own; F1 still opens its page, also when the text is missing.
+    CollegaTastoGuida(this, [this] { ApriGuida(this, ids::ArgomentoContratto); });
 
     const QString percorso = appContext().programFolder + QStringLiteral("/eula.txt");
     QFile file(percorso);

@@ -90,6 +90,8 @@ inline constexpr int ArgomentoDuplica = 100800;
 inline constexpr int ArgomentoBackup = 100810;
 inline constexpr int ArgomentoRipristino = 100820;
 inline constexpr int ArgomentoDatiRaccolta = 100830;
+inline constexpr int ArgomentoContratto = 100840;
+inline constexpr int ArgomentoReferto = 100900; // the editor pane's windows: preview, open, save, PDF
 inline constexpr int ArgomentoBibliografia = 115860;
 
 } // namespace orvane::ids

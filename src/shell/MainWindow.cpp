@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
+#include "HelpViewer.h"
 #include "IdShell.h"
 #include "MessageBox.h"
 #include "Resources.h"
@@ -142,6 +143,7 @@ MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
     m_editor->setObjectName(QString::number(ids::Editor));
     m_editor->setGeometry(larghezza / 3, 0, 2 * (larghezza - larghezza / 3) / 3, altezza);
     m_editor->ImpostaEditor();
+    m_editor->impostaGuida([](QWidget* finestra) { ApriGuida(finestra, ids::ArgomentoReferto); });
     m_barra = m_editor->CreaBarraStrumenti(this);
     // The toolbar is one of the client area's children, not a dockable bar.
     removeToolBar(m_barra);

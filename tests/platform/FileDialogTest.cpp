@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "Modali.h"
 #include "RegistroSeam.h"
 
 #include <QApplication>
@@ -108,6 +109,33 @@ TEST(FileDialogReal, OpenReturnsTheChosenFile)
     EXPECT_EQ(titolo, QStringLiteral("Apri documento"));
     EXPECT_TRUE(nonNativo);
     EXPECT_EQ(finestraVista, &finestra);
+}
+
+TEST(FileDialogReal, F1AsksForTheHelpAboveTheDialogItself)
+{
+    // The help must belong to the dialog: a viewer owned by the window below would stay behind
+    // the modal dialog, out of reach.
+    QTemporaryDir dir;
+    QWidget finestra;
+    for (const bool salva : {false, true}) {
+        SCOPED_TRACE(salva);
+        QList<QWidget*> proprietari;
+        QWidget* dialogoVisto = nullptr;
+        quandoAppare<QFileDialog>([&](QFileDialog* d) {
+            dialogoVisto = d;
+            test::PremiInFinestra(d, Qt::Key_F1);
+            EXPECT_TRUE(d->isVisible());
+            d->reject();
+        });
+        const GuidaFileDialog guida = [&proprietari](QWidget* w) { proprietari.append(w); };
+        const QString scelto =
+            salva ? ScegliFileDaSalvare(&finestra, QStringLiteral("Salva"), dir.path(), QString(),
+                                        QStringLiteral("rtf"), guida)
+                  : ScegliFileDaAprire(&finestra, QStringLiteral("Apri"), dir.path(), QString(), guida);
+        EXPECT_TRUE(scelto.isEmpty());
+        ASSERT_NE(dialogoVisto, nullptr);
+        EXPECT_EQ(proprietari, QList<QWidget*>{dialogoVisto});
+    }
 }
 
 TEST(FileDialogReal, CancelGivesAnEmptyPath)

@@ -179,6 +179,35 @@ TEST_F(DatabaseCommandsTest, TheLibrarysWordsAreSplitFromTheReason)
     }
 }
 
+TEST_F(DatabaseCommandsTest, F1InTheFileDialogsOpensThePageOfTheCommand)
+{
+    // Qt's own file dialog as the user gets it, with F1 pressed where its focus is.
+    FileDialogSeam::disattiva();
+    const struct
+    {
+        int comando;
+        const char* titolo;
+        int argomento;
+    } comandi[] = {
+        {ids::BackupDatabase, "Backup del database", ids::ArgomentoBackup},
+        {ids::RipristinaBackup, "Ripristina da backup", ids::ArgomentoRipristino},
+    };
+    for (const auto& c : comandi) {
+        SCOPED_TRACE(c.titolo);
+        GuidaSeam::attiva();
+        QString vista;
+        AlProssimoModale([&vista](QWidget* dialogo) {
+            vista = dialogo->windowTitle();
+            PremiInFinestra(dialogo, Qt::Key_F1);
+        });
+        ASSERT_TRUE(attivaAzione(finestra->menuBar(), c.comando));
+        EXPECT_EQ(vista, QLatin1String(c.titolo));
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{c.argomento});
+    }
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    EXPECT_EQ(raccolteMostrate().size(), 1);
+}
+
 TEST_F(DatabaseCommandsTest, BothDialogsOpenInTheDocumentsFolder)
 {
     // A private home: with a documents folder there, both dialogs start in it, the restore with no

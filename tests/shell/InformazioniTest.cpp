@@ -1,12 +1,14 @@
 #include "Informazioni.h"
 #include "AppContext.h"
 #include "DialogoContrattoLicenza.h"
+#include "HelpViewer.h"
 #include "IdShell.h"
 #include "MessageBox.h"
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 #include "VersionInfo.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +140,36 @@ TEST_F(InformazioniTest, LicenceViewerResults)
     AlProssimoModale([](QWidget* dialogo) { QTest::keyClick(dialogo, Qt::Key_Escape); });
     EXPECT_EQ(DialogoContratto(nullptr), 0);
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+}
+
+TEST_F(InformazioniTest, F1InTheLicenceViewerOpensItsPage)
+{
+    // From the widget that has the focus at first and from the other one (the OK button and the
+    // text), with or without the file.
+    const GuidaSeam::Attivo guida;
+    for (const bool conFile : {true, false}) {
+        SCOPED_TRACE(conFile);
+        GuidaSeam::attiva();
+        if (conFile)
+            ASSERT_TRUE(writeFile(cartella.file(QStringLiteral("eula.txt")), "testo"));
+        else
+            ASSERT_TRUE(QFile::remove(cartella.file(QStringLiteral("eula.txt"))));
+        QStringList fuochi;
+        AlProssimoModale([&fuochi](QWidget* dialogo) {
+            PremiInFinestra(dialogo, Qt::Key_F1);
+            fuochi.append(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            PremiInFinestra(dialogo, Qt::Key_F1);
+            fuochi.append(QApplication::focusWidget()->objectName());
+            EXPECT_TRUE(dialogo->isVisible());
+            ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+        });
+        EXPECT_EQ(DialogoContratto(nullptr), 1);
+        fuochi.sort();
+        EXPECT_EQ(fuochi, (QStringList{QString::number(ids::Ok), QString::number(ids::TestoContratto)}));
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(),
+                  (QList<int>{ids::ArgomentoContratto, ids::ArgomentoContratto}));
+    }
 }
 
 TEST_F(InformazioniTest, MissingLicenceFileIsReportedAndTheViewerStillOpens)

@@ -466,6 +466,51 @@ TEST_F(MainWindowTest, ExportPdfWritesTheDocumentToTheChosenFile)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(MainWindowTest, F1InTheEditorsWindowsOpensTheReportsPage)
+{
+    MainWindow& f = apri();
+    f.editor()->setPlainText(QStringLiteral("Valutazione del rischio biologico"));
+    f.editor()->impostaModificato(false);
+    // The windows as the user gets them, on a printer that can be set up.
+    FileDialogSeam::disattiva();
+    const QString file = cartella.file(QStringLiteral("stampa.pdf"));
+    const editor::StampanteSeam::Attivo stampante([file] {
+        auto pdf = std::make_unique<QPrinter>();
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(file);
+        return pdf;
+    });
+    const struct
+    {
+        int comando;
+        const char* titolo;
+    } comandi[] = {
+        {ids::AnteprimaStampa, "Anteprima di stampa"},
+        {ids::ImpostaPagina, "Imposta pagina"},
+        {ids::TipoCarattere, "Carattere"},
+        {ids::Apri, "Apri"},
+        {ids::SalvaConNome, "Salva"},
+        {ids::EsportaPdf, "Esporta PDF"},
+    };
+    for (const auto& c : comandi) {
+        SCOPED_TRACE(c.titolo);
+        GuidaSeam::attiva();
+        QString vista;
+        AlProssimoModale([&vista](QWidget* dialogo) {
+            vista = dialogo->windowTitle();
+            PremiInFinestra(dialogo, Qt::Key_F1);
+        });
+        ASSERT_TRUE(attivaAzione(&f, c.comando)); // the menu item, or the toolbar button of Carattere
+        EXPECT_EQ(vista, QLatin1String(c.titolo));
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoReferto});
+    }
+    // Nothing was opened, changed or written: every dialog was left with Esc's answer.
+    EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Valutazione del rischio biologico"));
+    EXPECT_FALSE(f.editor()->modificato());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+}
+
 TEST_F(MainWindowTest, TheFirstStatusPartKeepsItsWidth)
 {
     MainWindow& f = apri();

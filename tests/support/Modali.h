@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +85,18 @@ Controllo* ControlloId(const QWidget* dentro, int id)
     auto* c = dentro ? dentro->findChild<Controllo*>(QString::number(id)) : nullptr;
     EXPECT_NE(c, nullptr) << "control " << id;
     return c;
+}
+
+// Presses `tasto` in `finestra` as the user does: once the window is the active one (the offscreen
+// platform activates a dialog some time after showing it), at its focus widget. Shortcuts of the
+// window thus answer as they would on the desktop.
+inline void PremiInFinestra(QWidget* finestra, Qt::Key tasto)
+{
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([finestra] { return finestra->isActiveWindow(); }))
+        << finestra->windowTitle().toStdString() << " never came in front";
+    QWidget* fuoco = QApplication::focusWidget();
+    QTest::keyClick(fuoco && finestra->isAncestorOf(fuoco) ? fuoco : finestra, tasto);
 }
 
 } // namespace orvane::test

@@ -60,6 +60,9 @@ TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
         {100800, "duplica.html", "Duplicare una valutazione"},
         {100810, "backup.html", "Backup del database"},
         {100820, "ripristino.html", "Ripristino da backup"},
+        {100830, "dati-raccolta.html", "Dati dell'unità produttiva"},
+        {100840, "licenza.html", "Informazioni e contratto di licenza"},
+        {100900, "referto.html", "Il referto e l'editor"},
         {115860, "bibliografia.html", "Bibliografia e riferimenti normativi"},
         {101400, "misure.html", "Misure di miglioramento"},
     };
