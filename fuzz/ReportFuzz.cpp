@@ -126,7 +126,12 @@ void checkEscaped(const std::string& utf8)
     FUZZ_CHECK(plainRtf(escaped));
     QTextDocument doc;
     FUZZ_CHECK(orvane::rtf::LeggiRtf("{\\rtf1\\ansi " + escaped + '}', &doc));
-    FUZZ_CHECK(orvane::rtf::textLines(&doc).join(u'\n') == asRead(typed));
+    // Less the zero-width spaces that break runs longer than a line.
+    QString read = orvane::rtf::textLines(&doc).join(u'\n');
+    QString expected = asRead(typed);
+    read.remove(QChar(0x200b));
+    expected.remove(QChar(0x200b));
+    FUZZ_CHECK(read == expected);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Reading and writing the working copy in a large settings file (1.3 MB: many sections that are
 // not ours before the working copy's, as a file shared with other tools may grow). Each read or
-// write of the whole copy goes over the file once.
+// write of the whole copy goes over the file once. And a settings file of nothing but blank lines.
 
 #include "CopiaLavoro.h"
+#include "Profile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,5 +74,28 @@ void ScriviCopiaLavoroFileGrande(benchmark::State& state)
     }
 }
 BENCHMARK(ScriviCopiaLavoroFileGrande)->Unit(benchmark::kMillisecond);
+
+// A settings file of 8 MB of blank lines, as a hostile or damaged one may be: reading it costs in
+// proportion to its bytes, whatever its number of lines (it took seconds and a gigabyte).
+void LeggiProfiloDiRigheVuote(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("orvanedb.ini"));
+    QFile f(percorso);
+    const QByteArray contenuto = "[OPZIONI]\nAzzera=1\n" + QByteArray(8 * 1024 * 1024, '\n');
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size()) {
+        state.SkipWithError("cannot write the settings file");
+        return;
+    }
+    f.close();
+    int azzera = 0;
+    for (auto _ : state) {
+        azzera = orvane::LeggiInteroProfilo(percorso, QStringLiteral("OPZIONI"), QStringLiteral("Azzera"), 0);
+        benchmark::DoNotOptimize(azzera);
+    }
+    if (azzera != 1)
+        state.SkipWithError("the key did not read back");
+}
+BENCHMARK(LeggiProfiloDiRigheVuote)->Unit(benchmark::kMillisecond);
 
 } // namespace

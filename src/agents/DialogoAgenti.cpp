@@ -92,9 +92,9 @@ void DialogoAgenti::costruisci()
 
     m_ricerca = new QLineEdit(this);
     m_ricerca->setObjectName(QStringLiteral("RicercaAgente"));
-    m_ricerca->setPlaceholderText(QStringLiteral("Cerca un agente per nome"));
+    m_ricerca->setPlaceholderText(QStringLiteral("Cerca per nome scientifico o comune"));
     m_ricerca->setClearButtonEnabled(true);
-    m_ricerca->setAccessibleName(QStringLiteral("Cerca un agente per nome"));
+    m_ricerca->setAccessibleName(QStringLiteral("Cerca un agente per nome scientifico o comune"));
 
     m_lista = new ListaAgenti(this);
     m_lista->setObjectName(QString::number(idagenti::Lista));
@@ -250,9 +250,14 @@ void DialogoAgenti::filtra()
 
 void DialogoAgenti::keyPressEvent(QKeyEvent* evento)
 {
-    // Enter confirms nothing here, wherever the focus is.
+    // Enter confirms nothing here, wherever the focus is; F1 opens the help, as "?" does.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         evento->accept();
+        return;
+    }
+    if (evento->key() == Qt::Key_F1) {
+        evento->accept();
+        ApriGuida(this, idagenti::ArgomentoAgenti);
         return;
     }
     QDialog::keyPressEvent(evento);

@@ -7,6 +7,7 @@ namespace orvane::idagenti {
 // Dialogs.
 inline constexpr int DialogoAgenti = 141;
 inline constexpr int DialogoNuovoAgente = 142;
+inline constexpr int DialogoAggiornamento = 143; // "Aggiorna all'elenco vigente"
 
 // Agent selection dialog.
 inline constexpr int Aggiungi = 1055;
@@ -28,9 +29,14 @@ inline constexpr int NotaT = 1088;
 inline constexpr int NotaV = 1089;
 inline constexpr int NotaAsterischi = 1090;
 
+// Update to the list in force (OK, "?" and Annulla share the ids above).
+inline constexpr int ElencoSostituzioni = 1101;
+inline constexpr int ElencoDanni = 1102;
+
 // Help topics.
 inline constexpr int ArgomentoNuovoAgente = 100400;
 inline constexpr int ArgomentoAgenti = 100500;
+inline constexpr int ArgomentoElenchi = 100510; // the two lists of agents and the update
 
 // The name field takes at most this many characters.
 inline constexpr int MaxCaratteriNomeAgente = 127;

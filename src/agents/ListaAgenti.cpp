@@ -4,7 +4,9 @@
 #include "SuggerimentoTroncato.h"
 
 #include <QEvent>
+
 #include <QHeaderView>
+#include <algorithm>
 
 namespace orvane {
 
@@ -25,6 +27,21 @@ public:
         return confronto != 0 ? confronto < 0 : a < b;
     }
 };
+
+// The form in which names and searches are compared: letter case, accents and the kind of
+// apostrophe aside, so that "junin" finds "virus Junín" and "dell'epatite" the typographic one.
+QString FormaDiRicerca(const QString& testo)
+{
+    const QString scomposto = testo.normalized(QString::NormalizationForm_D);
+    QString forma;
+    forma.reserve(scomposto.size());
+    for (const QChar c : scomposto) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        forma += c == QChar(0x2019) ? QChar(u'\'') : c;
+    }
+    return forma.toCaseFolded();
+}
 
 } // namespace
 
@@ -70,9 +87,13 @@ AgentTag ListaAgenti::tagDi(const QTreeWidgetItem* voce)
 
 void ListaAgenti::filtra(const QString& testo)
 {
+    const QStringList parole = FormaDiRicerca(testo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* voce = topLevelItem(i);
-        voce->setHidden(!testo.isEmpty() && !voce->text(0).contains(testo, Qt::CaseInsensitive));
+        const QString nome = FormaDiRicerca(voce->text(0));
+        const bool trovato = std::all_of(parole.begin(), parole.end(),
+                                         [&nome](const QString& parola) { return nome.contains(parola); });
+        voce->setHidden(!trovato);
     }
 }
 

@@ -27,8 +27,9 @@ public:
 
     static AgentTag tagDi(const QTreeWidgetItem* voce);
 
-    // Shows only the rows whose name contains `testo` (letter case aside); an empty text
-    // shows them all. Hiding changes no tick.
+    // Shows only the rows whose name (scientific and common, as the label holds both) contains
+    // every word of `testo`, in any order, letter case, accents and apostrophe kinds aside; an
+    // empty text shows them all. Hiding changes no tick.
     void filtra(const QString& testo);
 
     // Whether `punto` (viewport coordinates) lies on the row's name or icon, the place that a

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -120,7 +121,7 @@ DialogoMisura::DialogoMisura(QWidget* parent, const QString& databasePath, const
         m_responsabile->setMaxLength(int(responsabile.size()));
     m_responsabile->setText(responsabile);
 
-    m_conScadenza = new QCheckBox(QStringLiteral("Scadenza:"), this);
+    m_conScadenza = new QCheckBox(QStringLiteral("Scade&nza:"), this);
     m_conScadenza->setObjectName(QString::number(idmisure::ConScadenza));
     m_scadenza = new QDateEdit(this);
     m_scadenza->setObjectName(QString::number(idmisure::Scadenza));
@@ -145,12 +146,13 @@ DialogoMisura::DialogoMisura(QWidget* parent, const QString& databasePath, const
     }
 
     auto* campi = new QFormLayout;
-    campi->addRow(QStringLiteral("Fonte di rischio:"), m_fonte);
-    campi->addRow(QStringLiteral("Misura:"), m_descrizione);
+    // Each label is its field's buddy, so Alt and its letter reach the field.
+    campi->addRow(QStringLiteral("&Fonte di rischio:"), m_fonte);
+    campi->addRow(QStringLiteral("&Misura:"), m_descrizione);
     campi->addRow(QString(), m_caratteri);
-    campi->addRow(QStringLiteral("Tipo:"), m_tipo);
-    campi->addRow(QStringLiteral("Stato:"), m_stato);
-    campi->addRow(QStringLiteral("Responsabile:"), m_responsabile);
+    campi->addRow(QStringLiteral("&Tipo:"), m_tipo);
+    campi->addRow(QStringLiteral("&Stato:"), m_stato);
+    campi->addRow(QStringLiteral("&Responsabile:"), m_responsabile);
     auto* rigaScadenza = new QHBoxLayout;
     rigaScadenza->addWidget(m_scadenza);
     rigaScadenza->addStretch(1);
@@ -158,11 +160,19 @@ DialogoMisura::DialogoMisura(QWidget* parent, const QString& databasePath, const
     if (registrata)
         campi->addRow(QString(), registrata);
 
-    // The description takes several lines: Enter never confirms the form.
+    // The description takes several lines: Enter confirms nothing there, Ctrl+Enter confirms the
+    // form from anywhere, and Enter on a button that has the focus presses that button.
     const RigaPulsanti pulsanti = CreaRigaPulsanti(this, {.idOk = idmisure::Ok,
                                                           .idGuida = idmisure::Guida,
                                                           .idAnnulla = idmisure::Chiudi,
-                                                          .invio = InvioSu::Nessuno});
+                                                          .testoOk = QStringLiteral("&OK"),
+                                                          .invio = InvioSu::Nessuno,
+                                                          .altriPrendonoInvio = true});
+    pulsanti.annulla->setText(QStringLiteral("&Annulla"));
+    pulsanti.guida->setText(QStringLiteral("&?"));
+    for (const QKeySequence& tasti :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(tasti, this), &QShortcut::activated, this, &DialogoMisura::conferma);
 
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(campi, 1);
@@ -180,6 +190,26 @@ DialogoMisura::DialogoMisura(QWidget* parent, const QString& databasePath, const
     aggiornaCaratteri();
 
     RegistraTooltip(this, IdTooltip(), TabellaTooltip(IdTooltip(), TestiTooltip()));
+    // What the user types first is the measure, never a change of source.
+    m_descrizione->setFocus();
+}
+
+bool DialogoMisura::modificata() const
+{
+    return misura() != m_originale;
+}
+
+void DialogoMisura::reject()
+{
+    if (modificata() &&
+        MostraMessaggio(
+            this,
+            QStringLiteral("La misura contiene modifiche non registrate. Chiudere la finestra senza "
+                           "registrarle?"),
+            QStringLiteral("Attenzione"), Pulsanti::SiNo, Icona::Domanda,
+            {.predefinita = Risposta::No, .dettagli = {}}) != Risposta::Si)
+        return;
+    QDialog::reject();
 }
 
 Misura DialogoMisura::misura() const

@@ -19,7 +19,8 @@ namespace orvane {
 // the applicable sources, each shown with its R and class), what is to be done, its kind and
 // state, who is responsible and, if set, the deadline. OK stores it (a new one when its id is 0)
 // and closes the dialog with Accepted; an empty or over-long description, or a failed store
-// operation, keeps the dialog open with everything as typed. Annulla stores nothing.
+// operation, keeps the dialog open with everything as typed. Annulla (or Escape) stores nothing,
+// after asking when the form holds changes.
 //
 // A value that the form has no entry for (a source that no longer applies, a kind or a deadline
 // written elsewhere) is offered as it is and kept unless the user changes it.
@@ -35,6 +36,10 @@ public:
     Misura misura() const;
     // The id of the measure stored by OK: its own for an edit, the new row's for a new one.
     int idRegistrato() const { return m_idRegistrato; }
+    // Whether the form differs from the measure it was opened with.
+    bool modificata() const;
+
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

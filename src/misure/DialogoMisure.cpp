@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "Misure.h"
 #include "ProgrammaMisure.h"
+#include "RigaPulsanti.h"
 #include "Testi.h"
 #include "Tooltips.h"
 
@@ -14,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +67,45 @@ QString PrimaRiga(const QString& testo)
     return fine < 0 ? testo : testo.left(fine) + QStringLiteral(" …");
 }
 
+// A tooltip of the whole description, as rich text so that a long one wraps instead of running
+// off the screen in one line.
+QString SuggerimentoMisura(const QString& descrizione)
+{
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + descrizione.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+// Columns 1 to 4 are as wide as their widest possible text, set once: they do not move as
+// measures come and go. The responsible person's column shows the first 16 characters or so;
+// the description takes what is left, and every column's tooltip has the whole description.
+void DimensionaColonne(QTreeWidget* elenco)
+{
+    const QFontMetrics misura(elenco->font());
+    const auto larghezza = [&](const QStringList& testi) {
+        int massima = 0;
+        for (const QString& t : testi)
+            massima = std::max(massima, misura.horizontalAdvance(t));
+        return massima + 4 * elenco->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+    };
+    QStringList tipi{elenco->headerItem()->text(1)};
+    for (const std::string_view nome : NomiTipiMisura)
+        tipi.append(Utf8(nome));
+    QStringList stati{elenco->headerItem()->text(2)};
+    for (const std::string_view nome : NomiStatiMisura)
+        stati.append(Utf8(nome));
+    const QStringList responsabile{elenco->headerItem()->text(3),
+                                   QString(16, QLatin1Char('x'))}; // about 16 characters of a name
+    const QStringList scadenza{elenco->headerItem()->text(4), QStringLiteral("00/00/0000")};
+    QHeaderView* intestazione = elenco->header();
+    intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+    int colonna = 1;
+    for (const QStringList& testi : {tipi, stati, responsabile, scadenza}) {
+        intestazione->setSectionResizeMode(colonna, QHeaderView::Interactive);
+        intestazione->resizeSection(colonna, larghezza(testi));
+        ++colonna;
+    }
+}
+
 QString TestoIntestazione(const AssessmentData& record)
 {
     QString testo = QStringLiteral("Mansione: ") + DaRecord(record.Mansione);
@@ -105,15 +147,13 @@ DialogoMisure::DialogoMisure(QWidget* parent, const QString& databasePath, int i
     m_elenco->setExpandsOnDoubleClick(false);
     m_elenco->setUniformRowHeights(true);
     m_elenco->header()->setStretchLastSection(false);
-    m_elenco->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 5; ++c)
-        m_elenco->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    DimensionaColonne(m_elenco);
 
-    m_nuova = Pulsante(QStringLiteral("Nuova"), idmisure::Nuova, this);
-    m_modifica = Pulsante(QStringLiteral("Modifica"), idmisure::Modifica, this);
-    m_elimina = Pulsante(QStringLiteral("Elimina"), idmisure::Elimina, this);
-    auto* guida = Pulsante(QStringLiteral("?"), idmisure::Guida, this);
-    auto* chiudi = Pulsante(QStringLiteral("Chiudi"), idmisure::Chiudi, this);
+    m_nuova = Pulsante(QStringLiteral("&Nuova"), idmisure::Nuova, this);
+    m_modifica = Pulsante(QStringLiteral("&Modifica"), idmisure::Modifica, this);
+    m_elimina = Pulsante(QStringLiteral("&Elimina"), idmisure::Elimina, this);
+    auto* guida = Pulsante(QStringLiteral("&?"), idmisure::Guida, this);
+    auto* chiudi = Pulsante(QStringLiteral("&Chiudi"), idmisure::Chiudi, this);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(m_nuova);
     pulsanti->addWidget(m_modifica);
@@ -135,6 +175,10 @@ DialogoMisure::DialogoMisure(QWidget* parent, const QString& databasePath, int i
     connect(m_elimina, &QPushButton::clicked, this, &DialogoMisure::elimina);
     connect(chiudi, &QPushButton::clicked, this, &DialogoMisure::reject);
     connect(guida, &QPushButton::clicked, this, [this] { ApriGuida(this, idmisure::ArgomentoMisure); });
+    CollegaTastoGuida(this, guida);
+    // Canc in the list is "Elimina", with its question.
+    connect(new QShortcut(QKeySequence(Qt::Key_Delete), m_elenco, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &DialogoMisure::elimina);
     connect(m_elenco, &QTreeWidget::itemSelectionChanged, this, &DialogoMisure::aggiornaPulsanti);
     connect(m_elenco, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* voce) {
         if (voce && voce->data(0, RuoloIdMisura).toInt() != 0)
@@ -182,7 +226,8 @@ void DialogoMisure::leggi()
             auto* voce = new QTreeWidgetItem(gruppo);
             const QString descrizione = DaRecord(m.Descrizione);
             voce->setText(0, PrimaRiga(descrizione));
-            voce->setToolTip(0, descrizione);
+            for (int c = 0; c < 5; ++c)
+                voce->setToolTip(c, SuggerimentoMisura(descrizione));
             voce->setText(1, Utf8(NomeTipoMisura(m.Tipo)));
             voce->setText(2, Utf8(NomeStatoMisura(m.Stato)));
             voce->setText(3, DaRecord(m.Responsabile));
@@ -283,7 +328,8 @@ void DialogoMisure::elimina()
             QStringLiteral("Eliminare la misura di miglioramento «%1»?\nL'operazione non può essere "
                            "annullata.")
                 .arg(descrizione),
-            QStringLiteral("Conferma eliminazione"), Pulsanti::SiNo, Icona::Domanda) != Risposta::Si)
+            QStringLiteral("Conferma eliminazione"), Pulsanti::SiNo, Icona::Domanda,
+            {.predefinita = Risposta::No, .dettagli = {}}) != Risposta::Si)
         return;
     EliminaMisura(segnalatoreFinestra(this), m_db, m.id);
     leggi();

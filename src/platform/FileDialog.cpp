@@ -14,6 +14,7 @@ struct StatoSeam
     bool attivo = false;
     QStringList prossimi;
     QStringList titoli;
+    QStringList cartelle;
     qsizetype nonUsati = 0; // paths dropped unused since the registry last looked
 };
 
@@ -23,10 +24,11 @@ StatoSeam& seam()
     return s;
 }
 
-QString rispostaSeam(const QString& titolo)
+QString rispostaSeam(const QString& titolo, const QString& cartella)
 {
     StatoSeam& s = seam();
     s.titoli.append(titolo);
+    s.cartelle.append(cartella);
     return s.prossimi.isEmpty() ? QString() : s.prossimi.takeFirst();
 }
 
@@ -47,7 +49,7 @@ QString ScegliFileDaAprire(QWidget* finestra, const QString& titolo, const QStri
                            const QString& filtro)
 {
     if (seam().attivo)
-        return rispostaSeam(titolo);
+        return rispostaSeam(titolo, cartella);
     QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaAprire"));
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
@@ -59,7 +61,7 @@ QString ScegliFileDaSalvare(QWidget* finestra, const QString& titolo, const QStr
                             const QString& filtro, const QString& estensionePredefinita)
 {
     if (seam().attivo)
-        return rispostaSeam(titolo);
+        return rispostaSeam(titolo, cartella);
     QFileDialog dialogo(finestra, titolo, cartella, filtro);
     dialogo.setObjectName(QStringLiteral("ScegliFileDaSalvare"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
@@ -93,6 +95,7 @@ void attiva()
     s.prossimi.clear();
     s.attivo = true;
     s.titoli.clear();
+    s.cartelle.clear();
 }
 
 void disattiva()
@@ -111,6 +114,11 @@ void impostaProssimoFile(const QString& path)
 QStringList titoliMostrati()
 {
     return seam().titoli;
+}
+
+QStringList cartelleMostrate()
+{
+    return seam().cartelle;
 }
 
 } // namespace FileDialogSeam

@@ -22,6 +22,7 @@ void attiva();
 void disattiva();
 void impostaProssimoFile(const QString& path);
 QStringList titoliMostrati();
+QStringList cartelleMostrate(); // the folder (or proposed file) each call was given
 
 // Switched on for the life of the object, off again however the scope ends.
 class Attivo

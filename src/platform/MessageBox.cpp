@@ -86,26 +86,31 @@ QMessageBox::StandardButton qtDaRisposta(Risposta r)
     return QMessageBox::Ok;
 }
 
-// The first button is the default one, as in a Windows box without MB_DEFBUTTONn.
-QMessageBox::StandardButton pulsantePredefinito(Pulsanti pulsanti)
+// The first button is the default one, as in a Windows box without MB_DEFBUTTONn, unless the
+// caller names another.
+Risposta rispostaPredefinita(Pulsanti pulsanti, const OpzioniMessaggio& opzioni)
 {
-    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? QMessageBox::Yes
-                                                                           : QMessageBox::Ok;
+    if (opzioni.predefinita)
+        return *opzioni.predefinita;
+    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? Risposta::Si : Risposta::Ok;
 }
 
 } // namespace
 
 Risposta MostraMessaggio(QWidget* finestra, const QString& testo, const QString& titolo, Pulsanti pulsanti,
-                         Icona icona)
+                         Icona icona, const OpzioniMessaggio& opzioni)
 {
     StatoSeam& s = seam();
     if (s.attivo) {
-        s.mostrati.append({testo, titolo, pulsanti, icona});
+        s.mostrati.append(
+            {testo, titolo, pulsanti, icona, rispostaPredefinita(pulsanti, opzioni), opzioni.dettagli});
         return s.risposte.isEmpty() ? rispostaEscape(pulsanti) : s.risposte.takeFirst();
     }
 
     QMessageBox box(iconaQt(icona), titolo, testo, pulsantiQt(pulsanti), finestra);
-    box.setDefaultButton(pulsantePredefinito(pulsanti));
+    box.setDefaultButton(qtDaRisposta(rispostaPredefinita(pulsanti, opzioni)));
+    if (!opzioni.dettagli.isEmpty())
+        box.setDetailedText(opzioni.dettagli);
     // Escape and the close box give the same answer as on Windows.
     box.setEscapeButton(qtDaRisposta(rispostaEscape(pulsanti)));
     box.exec();

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include "Segnalazione.h"
 
 class QWidget;
@@ -32,10 +34,19 @@ enum class Risposta
     No
 };
 
+// What a box may have besides its text: the button Enter presses, when it is not the first one
+// (a question whose Yes cannot be undone defaults to No), and the text of its "Dettagli" part,
+// for what only a technician reads (the database library's own words).
+struct OpzioniMessaggio
+{
+    std::optional<Risposta> predefinita;
+    QString dettagli;
+};
+
 // Every message box of the program goes through here: a modal QMessageBox owned by
 // `finestra`, with Qt's Italian button texts ("Sì", "No", "Annulla").
 Risposta MostraMessaggio(QWidget* finestra, const QString& testo, const QString& titolo, Pulsanti pulsanti,
-                         Icona icona);
+                         Icona icona, const OpzioniMessaggio& opzioni = {});
 
 // A Segnalatore whose messages appear as boxes owned by `finestra`, with the error or
 // warning icon and an OK button.
@@ -52,6 +63,8 @@ struct Mostrato
     QString titolo;
     Pulsanti pulsanti;
     Icona icona;
+    Risposta predefinita = Risposta::Ok; // the button Enter would press
+    QString dettagli;
 };
 
 void attiva();                                         // start scripting, forget earlier records and answers

@@ -2,36 +2,65 @@
 
 #include "Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QSet>
 
 namespace orvane {
 
 namespace {
 
-enum class Tipo
+enum class Tipo : quint8
 {
     Altro, // blank, comment, or anything that is neither a section nor a key
     Sezione,
     Chiave
 };
 
+enum class Fine : quint8
+{
+    Nessuna, // the last line, without an ending
+    Cr,      // the last line, ending in a lone CR
+    Lf,
+    CrLf
+};
+
+QByteArrayView byteFine(Fine f)
+{
+    switch (f) {
+    case Fine::Cr:
+        return "\r";
+    case Fine::Lf:
+        return "\n";
+    case Fine::CrLf:
+        return "\r\n";
+    case Fine::Nessuna:
+        break;
+    }
+    return {};
+}
+
+// One line of a section or a key, or a run of the other lines between them, by where its bytes
+// lie in Profilo::byte: a few bytes for any length, so a file costs about its own size however
+// many lines it has. Names and values are found again in the bytes when asked for.
 struct Riga
 {
-    QByteArray byte; // the line as it is in the file, without its line ending
-    QByteArray fine; // "\r\n", "\n"; for the last line also "\r", or nothing
+    qint32 inizio = 0;
+    qint32 lunghezza = 0; // without the ending of its (last) line; a run holds the inner ones
+    Fine fine = Fine::Nessuna;
     Tipo tipo = Tipo::Altro;
-    bool vuota = false;
-    QString nome;   // section or key name, blanks dropped
-    QString valore; // key value, blanks dropped, quotes still on
+    bool vuota = false; // blank; for a run, every line of it blank
+    bool utf8 = true;   // how its text is decoded (a section or key line)
 };
 
 struct Profilo
 {
+    QByteArray byte; // the file, then the text of every line written since
     QList<Riga> righe;
-    QByteArray fineRiga = "\n"; // the file's own line ending, for lines we add
+    Fine fineRiga = Fine::Lf; // the file's own line ending, for lines we add
 };
 
 bool blank(QChar c)
@@ -50,74 +79,137 @@ QStringView senzaBlank(QStringView s)
     return s.mid(inizio, fine - inizio);
 }
 
-void classifica(Riga& riga, bool prima)
+// Blanks, ';', '[', ']' and '=' are ASCII, and neither UTF-8 nor Windows-1252 has another
+// character with one of their bytes: a line is taken apart on its bytes as on its text.
+bool blankByte(char c)
 {
-    QByteArrayView byte(riga.byte);
-    // A BOM that an editor put in front of the first line is not part of its text.
-    if (prima && byte.startsWith("\xEF\xBB\xBF"))
-        byte = byte.sliced(3);
-    const QString testo = DecodificaTesto(byte);
-    const QStringView t = senzaBlank(testo);
-    riga.vuota = t.isEmpty();
-    if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
-        return;
-    if (t.startsWith(QLatin1Char('['))) {
-        const qsizetype chiusa = t.indexOf(QLatin1Char(']'));
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView senzaBlankByte(QByteArrayView s)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = s.size();
+    while (inizio < fine && blankByte(s[inizio]))
+        ++inizio;
+    while (fine > inizio && blankByte(s[fine - 1]))
+        --fine;
+    return s.sliced(inizio, fine - inizio);
+}
+
+struct Parti
+{
+    Tipo tipo = Tipo::Altro;
+    bool vuota = false;
+    QByteArrayView nome, valore; // blanks dropped
+};
+
+// A BOM that an editor put in front of the first line is not part of its text.
+QByteArrayView testoRiga(QByteArrayView riga, bool prima)
+{
+    return prima && riga.startsWith("\xEF\xBB\xBF") ? riga.sliced(3) : riga;
+}
+
+Parti parti(QByteArrayView riga, bool prima)
+{
+    Parti p;
+    const QByteArrayView t = senzaBlankByte(testoRiga(riga, prima));
+    p.vuota = t.isEmpty();
+    if (t.isEmpty() || t.startsWith(';'))
+        return p;
+    if (t.startsWith('[')) {
+        const qsizetype chiusa = t.indexOf(']');
         if (chiusa < 0)
-            return;
-        riga.tipo = Tipo::Sezione;
-        riga.nome = senzaBlank(t.mid(1, chiusa - 1)).toString();
+            return p;
+        p.tipo = Tipo::Sezione;
+        p.nome = senzaBlankByte(t.sliced(1, chiusa - 1));
+        return p;
+    }
+    const qsizetype uguale = t.indexOf('=');
+    if (uguale < 0)
+        return p;
+    const QByteArrayView nome = senzaBlankByte(t.first(uguale));
+    if (nome.isEmpty())
+        return p;
+    p.tipo = Tipo::Chiave;
+    p.nome = nome;
+    p.valore = senzaBlankByte(t.sliced(uguale + 1));
+    return p;
+}
+
+QByteArrayView byteRiga(const Profilo& p, const Riga& r)
+{
+    return QByteArrayView(p.byte).sliced(r.inizio, r.lunghezza);
+}
+
+Parti parti(const Profilo& p, const Riga& r)
+{
+    return parti(byteRiga(p, r), r.inizio == 0);
+}
+
+// As the whole line would be decoded: a BOM that begins a name (on a line other than the first)
+// stays U+FEFF, as DecodificaTesto keeps it.
+QString decodifica(QByteArrayView byte, bool utf8)
+{
+    if (byte.isEmpty())
+        return QLatin1String("");
+    return utf8 ? DecodificaTesto(byte) : DaWindows1252(byte);
+}
+
+QString nomeRiga(const Profilo& p, const Riga& r)
+{
+    return decodifica(parti(p, r).nome, r.utf8);
+}
+
+QString valoreRiga(const Profilo& p, const Riga& r)
+{
+    return decodifica(parti(p, r).valore, r.utf8);
+}
+
+// A line of the file at [inizio, inizio + lunghezza): its kind, and a run of other lines grown
+// by it when it is one too.
+void aggiungiRiga(Profilo& p, qsizetype inizio, qsizetype lunghezza, Fine fine)
+{
+    const QByteArrayView riga = QByteArrayView(p.byte).sliced(inizio, lunghezza);
+    const Parti parte = parti(riga, inizio == 0);
+    if (parte.tipo == Tipo::Altro && !p.righe.isEmpty() && p.righe.last().tipo == Tipo::Altro) {
+        Riga& corsa = p.righe.last();
+        corsa.lunghezza = qint32(inizio + lunghezza - corsa.inizio);
+        corsa.fine = fine;
+        corsa.vuota = corsa.vuota && parte.vuota;
         return;
     }
-    const qsizetype uguale = t.indexOf(QLatin1Char('='));
-    if (uguale < 0)
-        return;
-    const QStringView nome = senzaBlank(t.left(uguale));
-    if (nome.isEmpty())
-        return;
-    riga.tipo = Tipo::Chiave;
-    riga.nome = nome.toString();
-    riga.valore = senzaBlank(t.mid(uguale + 1)).toString();
+    p.righe.append(Riga{qint32(inizio), qint32(lunghezza), fine, parte.tipo, parte.vuota,
+                        UTF8Valido(testoRiga(riga, inizio == 0))});
 }
 
 Profilo analizza(const QByteArray& contenuto)
 {
     Profilo p;
+    p.byte = contenuto;
     bool finePresa = false;
     qsizetype inizio = 0;
     while (inizio < contenuto.size()) {
         const qsizetype a = contenuto.indexOf('\n', inizio);
-        Riga riga;
-        if (a < 0) {
-            riga.byte = contenuto.mid(inizio);
-            // A CR LF whose LF was cut off: the CR still ends the line, it is not part of the
-            // value, and it stays in the file.
-            if (riga.byte.endsWith('\r')) {
-                riga.byte.chop(1);
-                riga.fine = "\r";
-            }
-            inizio = contenuto.size();
-        } else {
-            riga.byte = contenuto.mid(inizio, a - inizio);
-            riga.fine = "\n";
-            if (riga.byte.endsWith('\r')) {
-                riga.byte.chop(1);
-                riga.fine = "\r\n";
-            }
-            if (!finePresa) {
-                p.fineRiga = riga.fine;
-                finePresa = true;
-            }
-            inizio = a + 1;
+        qsizetype fineTesto = a < 0 ? contenuto.size() : a;
+        const bool cr = fineTesto > inizio && contenuto[fineTesto - 1] == '\r';
+        if (cr)
+            --fineTesto;
+        // A CR LF whose LF was cut off: the CR still ends the line, it is not part of the
+        // value, and it stays in the file.
+        const Fine fine = a < 0 ? (cr ? Fine::Cr : Fine::Nessuna) : (cr ? Fine::CrLf : Fine::Lf);
+        if (a >= 0 && !finePresa) {
+            p.fineRiga = fine;
+            finePresa = true;
         }
-        classifica(riga, p.righe.isEmpty());
-        p.righe.append(std::move(riga));
+        aggiungiRiga(p, inizio, fineTesto - inizio, fine);
+        inizio = a < 0 ? contenuto.size() : a + 1;
     }
     return p;
 }
 
-// Reads the file; a missing file is an empty profile. False only when the file is
-// there but cannot be read.
+// Reads the file; a missing file is an empty profile. False when the file is there but
+// cannot be read, or is larger than a profile may be (said once through the warning hook).
 bool carica(const QString& percorso, Profilo& p)
 {
     QFile f(percorso);
@@ -125,9 +217,20 @@ bool carica(const QString& percorso, Profilo& p)
         p = Profilo();
         return true;
     }
+    if (f.size() > DimensioneMassimaProfilo) {
+        AvvisaProfiloTroppoGrande(percorso, f.size());
+        return false;
+    }
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    p = analizza(f.readAll());
+    // read(limit) would allocate the limit at every read: the file is read whole, and one that
+    // grew past the limit after its size was taken is refused all the same.
+    const QByteArray contenuto = f.readAll();
+    if (contenuto.size() > DimensioneMassimaProfilo) {
+        AvvisaProfiloTroppoGrande(percorso, contenuto.size());
+        return false;
+    }
+    p = analizza(contenuto);
     return true;
 }
 
@@ -148,7 +251,7 @@ qsizetype trovaSezione(const Profilo& p, const QString& sezione)
 {
     const QString nome = senzaBlank(sezione).toString();
     for (qsizetype i = 0; i < p.righe.size(); ++i) {
-        if (p.righe[i].tipo == Tipo::Sezione && stessoNome(p.righe[i].nome, nome))
+        if (p.righe[i].tipo == Tipo::Sezione && stessoNome(nomeRiga(p, p.righe[i]), nome))
             return i;
     }
     return -1;
@@ -168,7 +271,7 @@ qsizetype trovaChiave(const Profilo& p, qsizetype intestazione, const QString& c
     const QString nome = senzaBlank(chiave).toString();
     const qsizetype fine = fineSezione(p, intestazione);
     for (qsizetype i = intestazione + 1; i < fine; ++i) {
-        if (p.righe[i].tipo == Tipo::Chiave && stessoNome(p.righe[i].nome, nome))
+        if (p.righe[i].tipo == Tipo::Chiave && stessoNome(nomeRiga(p, p.righe[i]), nome))
             return i;
     }
     return -1;
@@ -183,7 +286,7 @@ QString valore(const Profilo& p, const QString& sezione, const QString& chiave)
     const qsizetype k = trovaChiave(p, s, chiave);
     if (k < 0)
         return QString();
-    QString v = p.righe[k].valore;
+    QString v = valoreRiga(p, p.righe[k]);
     if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
         v.back() == v.front())
         v = v.mid(1, v.size() - 2);
@@ -206,13 +309,57 @@ QString taglia(QString testo, int massimoCaratteri)
     return testo;
 }
 
-Riga nuovaRiga(const QString& testo, const QByteArray& fine)
+// A line of new text, kept at the end of the profile's bytes.
+Riga nuovaRiga(Profilo& p, const QString& testo, Fine fine)
 {
-    Riga r;
-    r.byte = testo.toUtf8();
-    r.fine = fine;
-    classifica(r, false);
-    return r;
+    const qsizetype inizio = p.byte.size();
+    p.byte += testo.toUtf8();
+    const qsizetype lunghezza = p.byte.size() - inizio;
+    const Parti parte = parti(QByteArrayView(p.byte).sliced(inizio, lunghezza), false);
+    return Riga{qint32(inizio), qint32(lunghezza), fine, parte.tipo, parte.vuota, true};
+}
+
+// Splits the run of other lines at `i` after its last line that is not blank, so that a key can
+// go between them and the blank lines that close the section. Returns the index of the run's
+// part that ends with that line.
+qsizetype dividiDopoUltimaPiena(Profilo& p, qsizetype i)
+{
+    const Riga corsa = p.righe[i];
+    const QByteArrayView byte = byteRiga(p, corsa);
+    qsizetype finePiena = -1; // where the text of the last line that is not blank ends
+    qsizetype dopoPiena = -1; // where the line after it starts
+    Fine finePienaRiga = Fine::Nessuna;
+    qsizetype inizio = 0;
+    while (inizio <= byte.size()) {
+        const qsizetype a = byte.indexOf('\n', inizio);
+        const qsizetype fineRiga = a < 0 ? byte.size() : a;
+        qsizetype fineTesto = fineRiga;
+        const bool cr = a >= 0 && fineTesto > inizio && byte[fineTesto - 1] == '\r';
+        if (cr)
+            --fineTesto;
+        const QByteArrayView riga = byte.sliced(inizio, fineTesto - inizio);
+        if (!senzaBlankByte(testoRiga(riga, corsa.inizio == 0 && inizio == 0)).isEmpty()) {
+            finePiena = fineTesto;
+            dopoPiena = a < 0 ? -1 : a + 1;
+            finePienaRiga = a < 0 ? corsa.fine : (cr ? Fine::CrLf : Fine::Lf);
+        }
+        if (a < 0)
+            break;
+        inizio = a + 1;
+    }
+    if (finePiena < 0 || dopoPiena < 0)
+        return i; // all blank, or the last line is the one
+    Riga prima = corsa;
+    prima.lunghezza = qint32(finePiena);
+    prima.fine = finePienaRiga;
+    prima.vuota = false;
+    Riga dopo = corsa;
+    dopo.inizio = qint32(corsa.inizio + dopoPiena);
+    dopo.lunghezza = qint32(corsa.lunghezza - dopoPiena);
+    dopo.vuota = true;
+    p.righe[i] = prima;
+    p.righe.insert(i + 1, dopo);
+    return i;
 }
 
 QString leggiStringa(const Profilo& p, const QString& sezione, const QString& chiave,
@@ -270,26 +417,29 @@ bool imposta(Profilo& p, const QString& sezione, const QString& chiave, const QS
     auto chiudiRiga = [&p](qsizetype i) {
         if (i < 0)
             return;
-        if (p.righe[i].fine.isEmpty())
+        if (p.righe[i].fine == Fine::Nessuna)
             p.righe[i].fine = p.fineRiga;
-        else if (p.righe[i].fine == "\r")
-            p.righe[i].fine = "\r\n";
+        else if (p.righe[i].fine == Fine::Cr)
+            p.righe[i].fine = Fine::CrLf;
     };
 
     const qsizetype s = trovaSezione(p, nomeSezione);
     if (s < 0) {
         chiudiRiga(p.righe.size() - 1);
-        p.righe.append(nuovaRiga(QLatin1Char('[') + nomeSezione + QLatin1Char(']'), p.fineRiga));
-        p.righe.append(nuovaRiga(nomeChiave + QLatin1Char('=') + v, p.fineRiga));
+        p.righe.append(nuovaRiga(p, QLatin1Char('[') + nomeSezione + QLatin1Char(']'), p.fineRiga));
+        p.righe.append(nuovaRiga(p, nomeChiave + QLatin1Char('=') + v, p.fineRiga));
     } else if (const qsizetype k = trovaChiave(p, s, nomeChiave); k >= 0) {
-        const QByteArray fine = p.righe[k].fine;
-        p.righe[k] = nuovaRiga(p.righe[k].nome + QLatin1Char('=') + v, fine);
+        const Fine fine = p.righe[k].fine;
+        const QString nome = nomeRiga(p, p.righe[k]);
+        p.righe[k] = nuovaRiga(p, nome + QLatin1Char('=') + v, fine);
     } else {
         qsizetype dopo = fineSezione(p, s) - 1;
         while (dopo > s && p.righe[dopo].vuota)
             --dopo;
+        if (dopo > s && p.righe[dopo].tipo == Tipo::Altro)
+            dopo = dividiDopoUltimaPiena(p, dopo);
         chiudiRiga(dopo);
-        p.righe.insert(dopo + 1, nuovaRiga(nomeChiave + QLatin1Char('=') + v, p.fineRiga));
+        p.righe.insert(dopo + 1, nuovaRiga(p, nomeChiave + QLatin1Char('=') + v, p.fineRiga));
     }
     return true;
 }
@@ -305,8 +455,8 @@ bool salvaFile(const QString& file, const Profilo& p)
 
     QByteArray contenuto;
     for (const Riga& r : std::as_const(p.righe)) {
-        contenuto += r.byte;
-        contenuto += r.fine;
+        contenuto += byteRiga(p, r);
+        contenuto += byteFine(r.fine);
     }
 
     QSaveFile out(file);
@@ -327,8 +477,11 @@ QStringList chiaviSezione(const Profilo& p, const QString& sezione)
         return chiavi;
     const qsizetype fine = fineSezione(p, s);
     for (qsizetype i = s + 1; i < fine; ++i) {
-        if (p.righe[i].tipo == Tipo::Chiave && !chiavi.contains(p.righe[i].nome, Qt::CaseInsensitive))
-            chiavi.append(p.righe[i].nome);
+        if (p.righe[i].tipo != Tipo::Chiave)
+            continue;
+        const QString nome = nomeRiga(p, p.righe[i]);
+        if (!chiavi.contains(nome, Qt::CaseInsensitive))
+            chiavi.append(nome);
     }
     return chiavi;
 }
@@ -337,13 +490,45 @@ QStringList sezioniProfilo(const Profilo& p)
 {
     QStringList sezioni;
     for (const Riga& r : p.righe) {
-        if (r.tipo == Tipo::Sezione && !sezioni.contains(r.nome, Qt::CaseInsensitive))
-            sezioni.append(r.nome);
+        if (r.tipo != Tipo::Sezione)
+            continue;
+        const QString nome = nomeRiga(p, r);
+        if (!sezioni.contains(nome, Qt::CaseInsensitive))
+            sezioni.append(nome);
     }
     return sezioni;
 }
 
+Segnalatore& avvisoProfilo()
+{
+    static Segnalatore segnala;
+    return segnala;
+}
+
 } // namespace
+
+void ImpostaAvvisoProfilo(const Segnalatore& segnala)
+{
+    avvisoProfilo() = segnala;
+}
+
+void AvvisaProfiloTroppoGrande(const QString& file, qint64 dimensione)
+{
+    static QSet<QString> avvisati;
+    if (avvisati.contains(file))
+        return;
+    avvisati.insert(file);
+    if (avvisoProfilo())
+        avvisoProfilo()(Segnalazione{
+            QStringLiteral("Impostazioni"),
+            QStringLiteral(
+                "Il file \"%1\" è di %2 byte, oltre i %3 byte che un file di impostazioni del programma "
+                "può avere: non viene né letto né modificato, e valgono le impostazioni predefinite.")
+                .arg(QDir::toNativeSeparators(file))
+                .arg(dimensione)
+                .arg(DimensioneMassimaProfilo),
+            Gravita::Avviso});
+}
 
 QString LeggiStringaProfilo(const QString& file, const QString& sezione, const QString& chiave,
                             const QString& predefinito, int massimoCaratteri)

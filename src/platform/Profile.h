@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Segnalazione.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +26,22 @@ namespace orvane {
 //   (files written by the older single-byte program). A UTF-8 BOM at the start is
 //   skipped.
 //
+// A file larger than DimensioneMassimaProfilo is not one of ours: it reads as a file that cannot
+// be read (every key missing) and is never written, and the warning hook below says so once.
+// Memory grows with the file's size, not with its number of lines.
+//
 // Writing rewrites the one line concerned and keeps every other byte of the file.
 // The functions below re-read the file on every call: there is no cache to go stale.
 // FileProfilo reads it once for many keys, with the same rules.
+
+inline constexpr qint64 DimensioneMassimaProfilo = 16 * 1024 * 1024;
+
+// Where a file refused for its size is said, once per file and run: the program gives a
+// Segnalatore that shows a message box. Without one nothing is shown.
+void ImpostaAvvisoProfilo(const Segnalatore& segnala);
+
+// The warning itself, naming the file and its size; said once per file.
+void AvvisaProfiloTroppoGrande(const QString& file, qint64 dimensione);
 
 // The value of [sezione] chiave, or `predefinito` (its trailing blanks dropped) when
 // the key is missing; at most `massimoCaratteri` characters either way (a Windows

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace orvane {
 
@@ -33,7 +34,15 @@ RigaPulsanti CreaRigaPulsanti(QWidget* dialogo, const OpzioniRigaPulsanti& opzio
     r.riga->addWidget(r.guida);
     r.riga->addStretch(1);
     r.riga->addWidget(r.annulla);
+    CollegaTastoGuida(dialogo, r.guida);
     return r;
+}
+
+void CollegaTastoGuida(QWidget* dialogo, QAbstractButton* guida)
+{
+    auto* tasto = new QShortcut(QKeySequence(Qt::Key_F1), dialogo);
+    // A disabled help button ignores the click, so F1 does nothing either.
+    QObject::connect(tasto, &QShortcut::activated, guida, &QAbstractButton::click);
 }
 
 } // namespace orvane

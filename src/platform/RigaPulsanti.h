@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -39,6 +40,10 @@ struct RigaPulsanti
     QHBoxLayout* riga = nullptr;
 };
 
+// The row's "?" also answers F1, anywhere in the dialog.
 RigaPulsanti CreaRigaPulsanti(QWidget* dialogo, const OpzioniRigaPulsanti& opzioni);
+
+// F1 in `dialogo` (while it is the active window) does what its help button does.
+void CollegaTastoGuida(QWidget* dialogo, QAbstractButton* guida);
 
 } // namespace orvane

@@ -26,12 +26,20 @@ void cancellaFile(const QString& percorso)
         QFile::remove(percorso);
 }
 
-bool cartellaAccettabile(const QString& cartella)
+// The registered folder with every link in it resolved, when it is one the uninstaller may
+// clear; empty otherwise. A link to the home folder or the root is the home folder or the root:
+// each check is made on where the path leads, and the removal works there too.
+QString cartellaAccettabile(const QString& cartella)
 {
-    const QString pulita = QDir::cleanPath(cartella);
-    return QDir::isAbsolutePath(cartella) && PercorsoScrivibile(cartella) && pulita != QLatin1String("/") &&
-           pulita != QDir::cleanPath(QDir::homePath()) && QFileInfo(pulita).isDir() &&
-           QFileInfo(pulita + QLatin1Char('/') + s(script::NomeCopia)).isFile();
+    if (!QDir::isAbsolutePath(cartella) || !PercorsoScrivibile(cartella))
+        return QString();
+    const QString risolta = QFileInfo(cartella).canonicalFilePath();
+    const QString casa = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (risolta.isEmpty() || risolta == QLatin1String("/") || risolta == casa ||
+        risolta == QDir::cleanPath(QDir::homePath()) || !QFileInfo(risolta).isDir() ||
+        !QFileInfo(risolta + QLatin1Char('/') + s(script::NomeCopia)).isFile())
+        return QString();
+    return risolta;
 }
 
 class Rimozione
@@ -39,8 +47,21 @@ class Rimozione
 public:
     Rimozione(InterfacciaRimozione& ui, QString cartella)
         : m_ui(ui), m_cartella(std::move(cartella)),
-          m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia))
+          m_script(m_cartella + QLatin1Char('/') + s(script::NomeCopia)),
+          // Read now: the script copy goes at the end, and the last word needs the list.
+          m_nomiDati(m_script.elenco(s(script::FileDati)))
     {}
+
+    // The files of DATAFILELIST still in the folder.
+    QStringList datiRimasti() const
+    {
+        QStringList rimasti;
+        for (const QString& voce : m_nomiDati) {
+            if (NomeSicuro(voce) && QFileInfo(percorso(voce)).isFile())
+                rimasti.append(voce);
+        }
+        return rimasti;
+    }
 
     void esegui()
     {
@@ -72,11 +93,15 @@ private:
         }
     }
 
-    void cancellaDocumenti()
+    // The data files there are now: those of DATAFILELIST and the documents of the registered
+    // extensions. Names that would leave the folder are refused, once.
+    QStringList fileDati()
     {
-        if (!m_ui.cancellaDati(QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella?"),
-                               m_cartella))
-            return;
+        QStringList trovati;
+        for (const QString& voce : std::as_const(m_nomiDati)) {
+            if (accetta(s(script::FileDati), voce) && QFileInfo(percorso(voce)).isFile())
+                trovati.append(voce);
+        }
         const QStringList estensioni = m_script.elenco(s(script::Estensioni), script::LunghezzaVoce);
         const QStringList file = QDir(m_cartella).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& estensione : estensioni) {
@@ -85,9 +110,38 @@ private:
                 continue;
             }
             for (const QString& nome : file) {
-                if (nome.endsWith(estensione, Qt::CaseInsensitive))
-                    cancellaFile(percorso(nome));
+                if (nome.endsWith(estensione, Qt::CaseInsensitive) && !trovati.contains(nome))
+                    trovati.append(nome);
             }
+        }
+        return trovati;
+    }
+
+    // Asked only when there is something to delete; deleted only after a second question that
+    // names every file.
+    void cancellaDocumenti()
+    {
+        const QStringList dati = fileDati();
+        if (dati.isEmpty())
+            return;
+        if (!m_ui.cancellaDati(QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella?"),
+                               m_cartella))
+            return;
+        QStringList elenco;
+        for (const QString& nome : dati)
+            elenco.append(QStringLiteral("  ") + percorso(nome));
+        if (!m_ui.confermaCancellazioneDati(
+                QStringLiteral("Saranno cancellati definitivamente questi file:\n\n%1\n\nLe raccolte e le "
+                               "valutazioni che contengono andranno perse: l'operazione non può essere "
+                               "annullata. Cancellare i file?")
+                    .arg(elenco.join(QLatin1Char('\n'))),
+                m_cartella))
+            return;
+        for (const QString& nome : dati) {
+            const QString file = percorso(nome);
+            cancellaFile(file);
+            if (QFileInfo::exists(file))
+                m_ui.errore(QStringLiteral("Impossibile cancellare il file"), file);
         }
     }
 
@@ -175,6 +229,7 @@ private:
     InterfacciaRimozione& m_ui;
     QString m_cartella;
     ScriptInstallazione m_script;
+    QStringList m_nomiDati;
 };
 
 } // namespace
@@ -188,7 +243,8 @@ std::optional<QString> ProdottoDaArgomenti(const QStringList& argomenti)
     return riga.mid(barra + 1).left(script::Lunghezza);
 }
 
-int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
+int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
+                         const QString& cartellaProgramma)
 {
     const auto daRiga = ProdottoDaArgomenti(argomenti);
     if (!daRiga)
@@ -204,18 +260,36 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
     const QString utente = s(chiavi::UtenteCorrente);
     if (!NomeSicuro(prodotto) || prodotto.contains(QLatin1Char('[')) || prodotto.contains(QLatin1Char(']')) ||
         !chiavi::Esiste(utente, chiave)) {
-        ui.errore(QStringLiteral("Impossibile aprire la chiave"), chiave);
+        ui.errore(QStringLiteral("%1 non è installato per questo utente: non c'è nulla da disinstallare.")
+                      .arg(prodotto),
+                  titolo);
         return 1;
     }
     const auto letta = chiavi::LeggiValore(utente, chiave, QStringLiteral("AppPath"), script::Lunghezza);
     if (!letta || letta->isEmpty()) {
-        ui.errore(QStringLiteral("Impossibile recuperare il percorso"), chiave);
+        ui.errore(QStringLiteral("La registrazione di %1 per questo utente non indica la cartella di "
+                                 "installazione: per sicurezza non viene cancellato nulla.")
+                      .arg(prodotto),
+                  titolo);
         return 1;
     }
     QString cartella = *letta;
     if (cartella.size() > 1 && cartella.endsWith(QLatin1Char('/')))
         cartella.chop(1);
-    if (!cartellaAccettabile(cartella)) {
+    // The uninstaller of an installation that a later one replaced would remove the later one.
+    if (!cartellaProgramma.isEmpty() &&
+        QFileInfo(cartellaProgramma + QLatin1Char('/') + s(script::NomeCopia)).isFile() &&
+        QFileInfo(cartellaProgramma).canonicalFilePath() != QFileInfo(cartella).canonicalFilePath()) {
+        ui.errore(QStringLiteral("Questa copia di %1, nella cartella %2, non è più quella installata: "
+                                 "un'installazione successiva, nella cartella %3, ne ha preso il posto. Per "
+                                 "disinstallare %1 usare il comando di disinstallazione del menu delle "
+                                 "applicazioni; per togliere questa copia basta cancellare la sua cartella.")
+                      .arg(prodotto, cartellaProgramma, cartella),
+                  titolo);
+        return 1;
+    }
+    const QString risolta = cartellaAccettabile(cartella);
+    if (risolta.isEmpty()) {
         ui.errore(
             QStringLiteral("La cartella registrata per l'installazione non contiene un'installazione del "
                            "programma (manca il file setup.ini), oppure è la radice del disco o la cartella "
@@ -224,11 +298,18 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui)
         return 1;
     }
 
-    Rimozione(ui, cartella).esegui();
+    Rimozione rimozione(ui, risolta);
+    rimozione.esegui();
+    // Said as it is: which data files are still there.
+    const QStringList rimasti = rimozione.datiRimasti();
     ui.completata(
-        QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco con il "
-                       "database delle valutazioni.")
-            .arg(prodotto, cartella),
+        rimasti.isEmpty()
+            ? QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco, "
+                             "senza file con i dati.")
+                  .arg(prodotto, cartella)
+            : QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco "
+                             "con i file dei dati: %3.")
+                  .arg(prodotto, cartella, rimasti.join(QStringLiteral(", "))),
         titolo);
     return 0;
 }

@@ -11,7 +11,14 @@ bool RimozioneConFinestre::confermaRimozione(const QString& testo, const QString
 
 bool RimozioneConFinestre::cancellaDati(const QString& testo, const QString& titolo)
 {
-    return MostraMessaggio(nullptr, testo, titolo, Pulsanti::SiNo, Icona::Nessuna) == Risposta::Si;
+    return MostraMessaggio(nullptr, testo, titolo, Pulsanti::SiNo, Icona::Nessuna,
+                           {.predefinita = Risposta::No, .dettagli = {}}) == Risposta::Si;
+}
+
+bool RimozioneConFinestre::confermaCancellazioneDati(const QString& testo, const QString& titolo)
+{
+    return MostraMessaggio(nullptr, testo, titolo, Pulsanti::SiNo, Icona::Avviso,
+                           {.predefinita = Risposta::No, .dettagli = {}}) == Risposta::Si;
 }
 
 void RimozioneConFinestre::errore(const QString& testo, const QString& titolo)

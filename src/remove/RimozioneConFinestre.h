@@ -11,6 +11,7 @@ class RimozioneConFinestre : public InterfacciaRimozione
 public:
     bool confermaRimozione(const QString& testo, const QString& titolo) override;
     bool cancellaDati(const QString& testo, const QString& titolo) override;
+    bool confermaCancellazioneDati(const QString& testo, const QString& titolo) override;
     void errore(const QString& testo, const QString& titolo) override;
     void completata(const QString& testo, const QString& titolo) override;
 };

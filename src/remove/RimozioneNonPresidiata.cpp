@@ -24,9 +24,11 @@ QString AiutoRemove()
         "Senza opzioni il programma chiede conferma con delle finestre di messaggio.\n"
         "\n"
         "  --si    disinstalla senza domande: risponde Sì alla conferma e No alla domanda se cancellare\n"
-        "          anche i file con i dati; gli errori vanno sullo standard error. Esce con 0 se la\n"
-        "          disinstallazione è stata eseguita, con 1 se non è stata trovata un'installazione.\n"
-        "  --help  mostra questo aiuto.\n");
+        "          anche i file con i dati; gli errori vanno sullo standard error.\n"
+        "  --help  mostra questo aiuto.\n"
+        "\n"
+        "Esce con 0 se la disinstallazione è stata eseguita (o non confermata), con 1 se non è stata\n"
+        "trovata un'installazione da rimuovere, con 2 se la riga di comando non è corretta.\n");
 }
 
 } // namespace orvane

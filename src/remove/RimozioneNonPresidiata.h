@@ -15,6 +15,7 @@ public:
 
     bool confermaRimozione(const QString&, const QString&) override { return true; }
     bool cancellaDati(const QString&, const QString&) override { return false; }
+    bool confermaCancellazioneDati(const QString&, const QString&) override { return false; }
     void errore(const QString& testo, const QString& titolo) override;
     void completata(const QString&, const QString&) override {}
 

@@ -1,4 +1,5 @@
 // remove: the uninstaller that setup puts beside the program ("remove /Orvane").
+// Exit codes: 0 done (or declined), 1 nothing to remove or refused, 2 bad usage.
 #include "DisinstallaProgramma.h"
 #include "RimozioneConFinestre.h"
 #include "RimozioneNonPresidiata.h"
@@ -7,6 +8,18 @@
 #include <QApplication>
 
 #include <cstdio>
+
+namespace {
+
+// Bad usage: what was wrong, then the usage, on standard error; exit code 2.
+int usoErrato(const QString& motivo)
+{
+    std::fprintf(stderr, "%s\n\n", qPrintable(motivo));
+    std::fputs(qPrintable(orvane::AiutoRemove()), stderr);
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,21 +33,23 @@ int main(int argc, char** argv)
         }
         if (a == QLatin1String("--si"))
             domande = false;
+        else if (a.startsWith(QLatin1Char('-')))
+            return usoErrato(QStringLiteral("Opzione non riconosciuta: %1").arg(a));
         else
             argomenti.append(a);
     }
-    // Without a product there is nothing to do and nothing to show.
     if (!orvane::ProdottoDaArgomenti(argomenti))
-        return -1;
+        return usoErrato(
+            QStringLiteral("Manca il nome del prodotto da disinstallare, preceduto da \"/\" (per "
+                           "Orvane: remove /Orvane)."));
 
     if (!domande) {
         QCoreApplication app(argc, argv);
         orvane::RimozioneNonPresidiata ui(stderr);
-        return orvane::DisinstallaProgramma(argomenti, ui);
+        return orvane::DisinstallaProgramma(argomenti, ui, QCoreApplication::applicationDirPath());
     }
     QApplication app(argc, argv);
     orvane::CaricaTraduzioneItaliana(app);
     orvane::RimozioneConFinestre ui;
-    orvane::DisinstallaProgramma(argomenti, ui);
-    return 0;
+    return orvane::DisinstallaProgramma(argomenti, ui, QCoreApplication::applicationDirPath());
 }

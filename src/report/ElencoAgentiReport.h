@@ -1,14 +1,16 @@
 #pragma once
 
-// The list of detected agents in the report: for each risk source with agents attached to the
-// assessment, its label in bold on a line of its own, then one line per agent type with the
-// type heading and " - " before each name.
+// The detected agents in the report: for each risk source with agents attached to the
+// assessment, its label in bold, then a table of its agents with their type, hazard group, the
+// marks of the official list with their meaning, and whether an effective vaccine exists.
 
 #include "AssessmentData.h"
 #include "ValutazioneReport.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -29,11 +31,52 @@ inline constexpr std::array<const char*, NumeroFontiRischio> EtichetteReportFont
     "Impianto aeraulico \\endash  Aerosol",
 };
 
-// The RTF fragment of the list from the assessment's links (LeggiValutazioneReport): sources
-// in FdrCode order, within a source the types 1 to 4, within a type the links' own order.
-// Empty when no source has an agent, whether or not the sources are active; links of a source
-// outside 101-109 are not listed, and a source whose links have no type 1 to 4 shows only its
-// label. Names are escaped (TestoRtf), so a brace or backslash in a name shows as typed.
+// The right edges of the agent table's columns (Agente, Tipo, Gruppo, Indicazioni, Vaccino), in
+// twips from the left margin, within the printed width of an A4 page.
+inline constexpr int BordiColonneAgenti[5] = {2700, 3600, 4450, 7540, 8640};
+
+// The marks of an agent's note ("(**),V,D", "(b),(**),V,D", "PROP"), codes separated by commas.
+struct SegniAgente
+{
+    bool allergico = false; // A
+    bool elenco = false;    // D: list of exposed workers kept ten years
+    bool tossine = false;   // T
+    bool vaccino = false;   // V
+    bool nonAereo = false;  // (**): limited risk, not normally airborne
+    bool utente = false;    // PROP: created by the user, not in the official list
+    QStringList richiami;   // footnote marks "(a)" ... "(h)" of the official list
+};
+SegniAgente LeggiSegniAgente(const QString& note);
+
+// The meaning of each mark, one per line, in the order A, D, T, V, (**), notes; "nessuna" when
+// the agent has none.
+QString SpiegazioneSegni(const SegniAgente& segni);
+
+// The agent's name as the report writes it in the name cell (RTF, escaped). Any qualifier of the
+// name belongs here, so that every table shows it the same way.
+QByteArray NomeAgenteReport(const AgenteCollegato& agente);
+
+// The RTF of the section body from the assessment's links (LeggiValutazioneReport): sources in
+// FdrCode order, within a source the types 1 to 4 and then links of any other type (an agent
+// the source holds, of a type not known), within a type the links' own order. When no source
+// has an agent, the sentence that none was associated. Links of a source outside 101-109 are
+// not listed. Names are escaped (TestoRtf), so a brace or backslash in a name shows as typed.
 QByteArray ElencoAgentiReport(const QList<AgenteCollegato>& agenti);
+
+// What the attached agents oblige the employer to, each list the agents' names without repeats
+// in the order of the links.
+struct ObblighiAgenti
+{
+    QStringList elencoEsposti; // marked D: the list of exposed workers kept ten years (art. 280)
+    QStringList gruppi3e4;     // group 3 or 4: the position on the register of exposed workers
+    QStringList vaccinazione;  // marked V: the offer of vaccination (art. 279)
+    QStringList emergenza;     // group 3 or 4: the emergency and post-exposure procedure (art. 277)
+};
+ObblighiAgenti CalcolaObblighiAgenti(const QList<AgenteCollegato>& agenti);
+
+// The RTF of the obligations for the job role `mansione`: each duty with the agents that bring
+// it, the vaccination table to complete with the occupational physician, the model of the
+// emergency procedure; a sentence for each duty that no agent brings.
+QByteArray ObblighiAgentiReport(const ObblighiAgenti& obblighi, const QString& mansione);
 
 } // namespace orvane

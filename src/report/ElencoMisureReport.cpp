@@ -2,6 +2,9 @@
 
 #include "ElencoAgentiReport.h"
 #include "ProgrammaMisure.h"
+#include "RiskLabels.h"
+#include "Segnaposto.h"
+#include "TabellaRtf.h"
 #include "TestoRtf.h"
 
 #include <QString>
@@ -20,29 +23,15 @@ QByteArray Rtf(const char16_t* testo)
     return TestoRtf(QString::fromUtf16(testo));
 }
 
-// One row's definition: every cell framed in the template's grey; the heading row shaded and
-// repeated on each page the table runs onto.
 QByteArray DefinizioneRiga(bool intestazione)
 {
-    QByteArray rtf = "\\trowd\\trgaph85\\trleft0\\trqc\\trkeep";
-    if (intestazione)
-        rtf += "\\trhdr";
-    rtf += '\n';
-    for (const int bordo : BordiColonneMisure) {
-        rtf += intestazione ? "\\clvertalc" : "\\clvertalt";
-        rtf += "\\clbrdrt\\brdrs\\brdrw10\\brdrcf3\\clbrdrl\\brdrs\\brdrw10\\brdrcf3"
-               "\\clbrdrb\\brdrs\\brdrw10\\brdrcf3\\clbrdrr\\brdrs\\brdrw10\\brdrcf3";
-        if (intestazione)
-            rtf += "\\clcbpat2";
-        rtf += "\\cellx" + QByteArray::number(bordo);
-    }
-    rtf += '\n';
-    return rtf;
+    const auto& b = BordiColonneMisure;
+    return RigaTabellaRtf({b[0], b[1], b[2], b[3], b[4], b[5]}, intestazione);
 }
 
 QByteArray Cella(const QByteArray& contenuto)
 {
-    return "\\pard\\intbl\\sb40\\sa40\\ql\\fs18 " + contenuto + "\\cell\n";
+    return CellaRtf(contenuto);
 }
 
 // The source as the report names it: with the en dash of the other tables, and saying so when the
@@ -66,22 +55,22 @@ QByteArray OppureAltro(std::string_view valore, const char16_t* altro)
 
 } // namespace
 
-QByteArray ElencoMisureReport(const AssessmentData& dati, const std::vector<Misura>& misure)
-{
-    QByteArray rtf;
-    const std::string avviso = AvvisoFontiSenzaMisure(dati, misure);
-    if (!avviso.empty()) {
-        rtf += "\\pard\\keepn\\sa120\\qj {\\b\\cf" + QByteArray::number(ColoreAvvisoMisure) + ' ' +
-               Rtf(avviso) + "}\\par\n";
-    }
-    if (misure.empty()) {
-        rtf += "\\pard\\sa120\\qj " +
-               Rtf(u"Per la mansione in esame non è stata programmata alcuna misura di miglioramento.") +
-               "\\par\n";
-        return rtf;
-    }
+namespace {
 
-    rtf += DefinizioneRiga(true);
+QByteArray Titoletto(const char16_t* testo)
+{
+    return "\\pard\\keepn\\sb200\\sa80 {\\b\\cf1 " + Rtf(testo) + "}\\par\n";
+}
+
+QByteArray Paragrafo(const QByteArray& rtf, bool conSeguente)
+{
+    return QByteArray(conSeguente ? "\\pard\\keepn\\sa120\\qj " : "\\pard\\sa120\\qj ") + rtf + "\\par\n";
+}
+
+// The table of `misure` (one group's order kept), or nothing when there are none.
+QByteArray Tabella(const AssessmentData& dati, const std::vector<Misura>& misure)
+{
+    QByteArray rtf = DefinizioneRiga(true);
     for (const char16_t* titolo : {u"Fonte", u"Misura", u"Tipo", u"Responsabile", u"Scadenza", u"Stato"})
         rtf += Cella("{\\b " + Rtf(titolo) + '}');
     rtf += "\\row\n";
@@ -97,6 +86,63 @@ QByteArray ElencoMisureReport(const AssessmentData& dati, const std::vector<Misu
             rtf += "\\row\n";
         }
     }
+    // A table must not run into the next heading.
+    return rtf + "\\pard\\sa60\\par\n";
+}
+
+// The warning as the report writes the sources: with the en dash of its tables.
+QString AvvisoReport(const std::string& avviso)
+{
+    QString testo = QString::fromStdString(avviso);
+    for (int k = 0; k < NumeroFontiRischio; ++k) {
+        const std::string_view e = EtichetteFontiRischio[std::size_t(k)];
+        testo.replace(QString::fromUtf8(e.data(), qsizetype(e.size())), EtichettaFonteReport(k));
+    }
+    return testo;
+}
+
+} // namespace
+
+QByteArray ElencoMisureReport(const AssessmentData& dati, const std::vector<Misura>& misure)
+{
+    std::vector<Misura> attuate, programma;
+    for (const Misura& m : misure)
+        (m.Stato == StatoMisura::Attuata ? attuate : programma).push_back(m);
+
+    QByteArray rtf = Titoletto(u"Misure di prevenzione e protezione attuate");
+    if (attuate.empty()) {
+        rtf += Paragrafo(Rtf(u"Tra le misure registrate per la mansione nessuna risulta attuata."), false);
+    } else {
+        rtf += Paragrafo(
+            Rtf(u"Ai sensi dell\u2019art. 28, comma 2, lettera b), del D.Lgs. 81/2008 sono indicate "
+                u"le misure di prevenzione e di protezione attuate, con i dispositivi di protezione "
+                u"individuale adottati (sezione 6, fattore F5)."),
+            true);
+        rtf += Tabella(dati, attuate);
+    }
+
+    rtf += Titoletto(u"Programma delle misure di miglioramento");
+    const std::string avviso = AvvisoFontiSenzaMisure(dati, misure);
+    if (!avviso.empty()) {
+        rtf += "\\pard\\keepn\\sa120\\qj {\\b\\cf" + QByteArray::number(ColoreAvvisoMisure) + ' ' +
+               TestoRtf(AvvisoReport(avviso)) + "}\\par\n";
+    }
+    if (programma.empty()) {
+        rtf +=
+            Paragrafo(Rtf(u"Per la mansione in esame non è stata programmata alcuna misura di miglioramento "
+                          u"(art. 28, comma 2, lettere c) e d), del D.Lgs. 81/2008)."),
+                      false);
+        return rtf;
+    }
+    rtf += Paragrafo(
+        Rtf(u"Ai sensi dell\u2019art. 28, comma 2, lettere c) e d), del D.Lgs. 81/2008 sono "
+            u"riportate le misure ritenute opportune per garantire il miglioramento nel tempo dei "
+            u"livelli di sicurezza, con le procedure per attuarle, i ruoli dell\u2019organizzazione "
+            u"aziendale che vi debbono provvedere e le scadenze. Le misure sono ordinate per fonte di "
+            u"rischio, dalla più alta alla più bassa; quelle riferite all\u2019intera mansione "
+            u"precedono le altre."),
+        true);
+    rtf += Tabella(dati, programma);
     return rtf;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-// The programme of improvement measures in the report: the body of its section, after the
-// result. First, when sources of class Alto or Inaccettabile have no measure, the warning line
-// naming them; then one table (Fonte, Misura, Tipo, Responsabile, Scadenza, Stato) with a row
-// per measure, in the order of the measures dialog, or the sentence that none has been planned.
+// The measures in the report: the body of their section, after the result, in two parts, as the
+// assessment document keeps them apart. First the measures already taken ("Attuata"), then the
+// programme of improvement: when sources of class Alto or Inaccettabile have no measure, the
+// warning line naming them, then the measures still to take. Each part is a table (Fonte, Misura,
+// Tipo, Responsabile, Scadenza, Stato) with a row per measure, in the order of the measures
+// dialog, or the sentence that there is none.
 
 #include "AssessmentData.h"
 #include "Misura.h"
@@ -14,7 +16,7 @@
 
 namespace orvane {
 
-// The placeholder the section body replaces; it stands after ">R_Classifica<".
+// The placeholder the section body replaces; it stands after ">ClassePiuAlta<".
 inline constexpr char NomeElencoMisure[] = "ElencoMisure";
 
 // The colour-table index of the warning line's colour in the template (a dark red).

@@ -6,6 +6,7 @@
 #include "Misure.h"
 #include "Resources.h"
 #include "Segnaposto.h"
+#include "Testi.h"
 #include "ValutazioneReport.h"
 
 #include <QSaveFile>
@@ -64,9 +65,17 @@ bool Compila(const DatiReport& report, const QByteArray& modello, QIODevice& usc
 {
     const ValutazioneReport& valutazione = report.valutazione;
     const auto agenti = [&] { return ElencoAgentiReport(valutazione.agenti); };
-    std::vector<Segnaposto> valori =
-        ValoriSegnaposto(valutazione.dati, IdentitaReport{valutazione.nome, valutazione.nomeRaccolta});
-    valori.push_back({NomeElencoMisure, ElencoMisureReport(valutazione.dati, report.misure.misure)});
+    std::vector<Segnaposto> valori = ValoriSegnaposto(
+        valutazione.dati,
+        IdentitaReport{valutazione.nome, valutazione.nomeRaccolta, valutazione.datiRaccolta,
+                       valutazione.datiValutazione, valutazione.revisione, valutazione.revisioneSuccessiva});
+    for (Segnaposto& s : valori) {
+        if (s.nome == NomeElencoMisure)
+            s.valore = ElencoMisureReport(valutazione.dati, report.misure.misure);
+        else if (s.nome == NomeObblighiAgenti)
+            s.valore = ObblighiAgentiReport(CalcolaObblighiAgenti(valutazione.agenti),
+                                            DaRecord(valutazione.dati.Mansione));
+    }
     return CompilaModello(modello, valori, agenti, uscita);
 }
 

@@ -29,8 +29,17 @@ QByteArray TestoRtf(QStringView testo)
 {
     QByteArray rtf;
     rtf.reserve(testo.size() + testo.size() / 8);
+    qsizetype senzaPause = 0; // characters since the last blank or line break
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const char16_t c = testo[i].unicode();
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029') {
+            senzaPause = 0;
+        } else if (++senzaPause > ParolaMassima) {
+            // Laying out a word longer than a line takes time that grows with the square of its
+            // length: a text from a restored file can hold one of any length.
+            rtf += "\\u8203?";
+            senzaPause = 1;
+        }
         switch (c) {
         case u'\\':
         case u'{':

@@ -1,15 +1,67 @@
 #include "CartellaInstallazione.h"
 
+#include "ChiaviUtente.h"
 #include "NomiSicuri.h"
+#include "ScriptInstallazione.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace orvane {
 
 QString CartellaPredefinita()
 {
     return QDir::homePath() + QStringLiteral("/Orvane");
+}
+
+std::optional<QString> CartellaInstallata()
+{
+    const ScriptInstallazione carico(QStringLiteral(":/rcdata/INI"));
+    const QString prodotto = carico.stringa(QLatin1String(script::Generale), QStringLiteral("Prodotto"));
+    if (prodotto.isEmpty() || !NomeSicuro(prodotto))
+        return std::nullopt;
+    const auto registrata =
+        chiavi::LeggiValore(QLatin1String(chiavi::UtenteCorrente), QStringLiteral("Software\\") + prodotto,
+                            QStringLiteral("AppPath"), script::Lunghezza);
+    if (!registrata || registrata->isEmpty() || !QDir::isAbsolutePath(*registrata))
+        return std::nullopt;
+    const QString cartella = QDir::cleanPath(*registrata);
+    if (!QFileInfo(cartella + QLatin1Char('/') + QLatin1String(script::NomeCopia)).isFile())
+        return std::nullopt;
+    return cartella;
+}
+
+QString CartellaProposta()
+{
+    return CartellaInstallata().value_or(CartellaPredefinita());
+}
+
+QString AvvisoAltraInstallazione(const QString& scelta)
+{
+    const auto installata = CartellaInstallata();
+    if (!installata || QDir::cleanPath(scelta) == *installata)
+        return QString();
+    return QStringLiteral(
+               "Orvane è già installato nella cartella %1.\n\n"
+               "La nuova installazione nella cartella %2 prenderà il posto di quella: le voci del menu delle "
+               "applicazioni, il collegamento sulla scrivania e la disinstallazione riguarderanno soltanto "
+               "la "
+               "nuova cartella. I file della cartella %1, con il suo database delle valutazioni, resteranno "
+               "sul disco ma non saranno più aggiornati né disinstallati dal programma.\n\n"
+               "Per aggiornare l'installazione esistente, conservando le valutazioni, scegliere invece la "
+               "cartella %1.\n\nInstallare nella cartella %2?")
+        .arg(*installata, QDir::cleanPath(scelta));
+}
+
+QString MotivoCartellaNonScrivibile(const QString& cartella)
+{
+    QTemporaryFile prova(cartella + QStringLiteral("/.orvane-prova-XXXXXX"));
+    if (prova.open())
+        return QString();
+    return QStringLiteral(
+        "Impossibile creare il file per il log di installazione: nella cartella non si possono "
+        "scrivere file. Indicare un'altra cartella.");
 }
 
 QString NormalizzaCartella(const QString& digitata)
@@ -61,10 +113,12 @@ std::optional<ErroreCartella> PreparaCartella(const QString& percorso)
     const QString motivo = MotivoCartellaNonAdatta(percorso);
     if (!motivo.isEmpty())
         return ErroreCartella{motivo, percorso};
-    if (QFileInfo(percorso).isDir())
-        return std::nullopt;
-    if (const auto fallito = CreaLivelliMancanti(percorso))
-        return ErroreCartella{QStringLiteral("Errore. Impossibile creare la directory!"), *fallito};
+    if (!QFileInfo(percorso).isDir()) {
+        if (const auto fallito = CreaLivelliMancanti(percorso))
+            return ErroreCartella{QStringLiteral("Errore. Impossibile creare la directory!"), *fallito};
+    }
+    if (const QString scrittura = MotivoCartellaNonScrivibile(percorso); !scrittura.isEmpty())
+        return ErroreCartella{scrittura, percorso};
     return std::nullopt;
 }
 

@@ -6,8 +6,23 @@
 
 namespace orvane {
 
-// The folder offered first: "Orvane" in the user's home folder.
+// The folder offered when nothing is installed: "Orvane" in the user's home folder.
 QString CartellaPredefinita();
+
+// The folder the key store records for the product of the script the installer carries
+// (":/rcdata/INI"), when it still holds an installation (its setup.ini); nothing otherwise.
+std::optional<QString> CartellaInstallata();
+
+// The folder offered first: the installed one, else CartellaPredefinita().
+QString CartellaProposta();
+
+// When another installation exists in a folder other than `scelta`: what installing into
+// `scelta` does to it, said before it happens. Empty when there is no other installation.
+QString AvvisoAltraInstallazione(const QString& scelta);
+
+// Why files cannot be written into the existing folder `cartella` (the log is the first),
+// or empty when they can: tried with a file made and removed there.
+QString MotivoCartellaNonScrivibile(const QString& cartella);
 
 // The typed folder as a path: a leading "~" stands for the home folder, doubled and
 // trailing slashes and "." levels go.
@@ -22,9 +37,9 @@ QString MotivoCartellaNonAdatta(const QString& cartella);
 // cannot be made is returned.
 std::optional<QString> CreaLivelliMancanti(const QString& percorso);
 
-// The unattended form of the folder check: refuses an unfit folder and creates the
-// missing levels without asking. Nothing on success, otherwise the message and the
-// path it concerns.
+// The unattended form of the folder check: refuses an unfit folder, creates the
+// missing levels without asking and refuses a folder it cannot write into. Nothing on success, otherwise the
+// message and the path it concerns.
 struct ErroreCartella
 {
     QString testo;

@@ -1,5 +1,6 @@
 #include "ChiaviUtente.h"
 
+#include "EstraiRisorsa.h"
 #include "Profile.h"
 
 #include <QDir>
@@ -55,9 +56,26 @@ bool Esiste(const QString& radice, const QString& chiave)
     return false;
 }
 
+namespace {
+
+// The key store is replaced, never written through: a link in its place becomes a file of its
+// own, holding what the link showed, before anything is written.
+bool fileProprio()
+{
+    const QString percorso = FileChiavi();
+    if (!QFileInfo(percorso).isSymLink())
+        return true;
+    QFile letto(percorso);
+    const QByteArray byte = letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
+    return ScriviFileIntero(percorso, byte);
+}
+
+} // namespace
+
 bool ImpostaValore(const QString& radice, const QString& chiave, const QString& nome, const QString& valore)
 {
-    if (valore.contains(QLatin1Char('\n')) || valore.contains(QLatin1Char('\r')) || !ApriPerScrittura())
+    if (valore.contains(QLatin1Char('\n')) || valore.contains(QLatin1Char('\r')) || !ApriPerScrittura() ||
+        !fileProprio())
         return false;
     return ScriviStringaProfilo(FileChiavi(), sezione(radice, chiave), nome,
                                 QLatin1Char('"') + valore + QLatin1Char('"'));
@@ -113,6 +131,8 @@ bool Cancella(const QString& radice, const QString& chiave)
         QDir().rmdir(QFileInfo(FileChiavi()).absolutePath());
         return true;
     }
+    if (!TogliCollegamento(FileChiavi()))
+        return false;
     QSaveFile nuovo(FileChiavi());
     return nuovo.open(QIODevice::WriteOnly) && nuovo.write(resto) == resto.size() && nuovo.commit();
 }

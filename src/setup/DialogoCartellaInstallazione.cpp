@@ -7,10 +7,12 @@
 #include "Tooltips.h"
 #include "VerificaCartella.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace orvane {
 
@@ -22,7 +24,7 @@ DialogoCartellaInstallazione::DialogoCartellaInstallazione(QWidget* parent) : QD
     setWindowTitle(QStringLiteral("Installazione di Orvane"));
 
     auto* testo = new QLabel(QStringLiteral("Orvane verrà installato nella seguente cartella:"), this);
-    m_campo = new QLineEdit(CartellaPredefinita(), this);
+    m_campo = new QLineEdit(CartellaProposta(), this);
     m_campo->setObjectName(QString::number(CampoCartella));
     m_campo->setMaxLength(LunghezzaCartella);
     m_campo->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
@@ -44,6 +46,9 @@ DialogoCartellaInstallazione::DialogoCartellaInstallazione(QWidget* parent) : QD
     connect(ok, &QPushButton::clicked, this, &DialogoCartellaInstallazione::conferma);
     connect(annulla, &QPushButton::clicked, this, &DialogoCartellaInstallazione::reject);
     connect(cambiaCartella, &QPushButton::clicked, this, &DialogoCartellaInstallazione::cambia);
+    // The help file is among the files still to install: F1 explains the choice here.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &DialogoCartellaInstallazione::guida);
 
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(testo, 0, 0, 1, 3);
@@ -69,6 +74,12 @@ DialogoCartellaInstallazione::DialogoCartellaInstallazione(QWidget* parent) : QD
 void DialogoCartellaInstallazione::conferma()
 {
     const QString percorso = NormalizzaCartella(m_campo->text().left(LunghezzaCartella));
+    // Another installation is said to be replaced before anything is created; No stays here.
+    if (const QString avviso = AvvisoAltraInstallazione(percorso);
+        !avviso.isEmpty() && QDir::isAbsolutePath(percorso) &&
+        MostraMessaggio(this, avviso, QStringLiteral("Installazione esistente"), Pulsanti::SiNo,
+                        Icona::Avviso, {.predefinita = Risposta::No, .dettagli = {}}) != Risposta::Si)
+        return;
     if (!VerificaCartella(this, percorso))
         return;
     m_scelta = percorso;
@@ -80,6 +91,21 @@ void DialogoCartellaInstallazione::reject()
     if (MostraMessaggio(this, QStringLiteral("Interrompere l'installazione del software?"),
                         QStringLiteral("Attenzione"), Pulsanti::SiNoAnnulla, Icona::Nessuna) == Risposta::Si)
         done(0);
+}
+
+void DialogoCartellaInstallazione::guida()
+{
+    MostraMessaggio(
+        this,
+        QStringLiteral(
+            "Indicare la cartella in cui installare Orvane, digitandone il percorso completo oppure "
+            "scegliendola con \"Cambia cartella ...\" (Alt+C). La cartella deve essere propria del "
+            "programma: né la radice del disco né direttamente la cartella personale. Se non esiste, "
+            "il programma chiede se crearla.\n\n"
+            "Se Orvane è già installato, viene proposta la sua cartella: installando lì si aggiorna il "
+            "programma e si conserva il database con le valutazioni.\n\n"
+            "OK (Invio) conferma la cartella; Annulla (Esc) chiede se interrompere l'installazione."),
+        QStringLiteral("Guida all'installazione"), Pulsanti::Ok, Icona::Informazione);
 }
 
 void DialogoCartellaInstallazione::cambia()

@@ -7,8 +7,10 @@ class QLineEdit;
 
 namespace orvane {
 
-// The folder dialog (109): the folder to install into, with a chooser. OK accepts
-// the folder once VerificaCartella does; Annulla and Escape ask before giving up.
+// The folder dialog (109): the folder to install into, with a chooser; it proposes the
+// installed folder, if any. OK accepts the folder once VerificaCartella does, after
+// asking when it would replace an installation elsewhere; Annulla and Escape ask before
+// giving up; F1 explains the choice.
 class DialogoCartellaInstallazione : public QDialog
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
 private:
     void conferma();
     void cambia();
+    void guida();
 
     QLineEdit* m_campo;
     QString m_scelta;

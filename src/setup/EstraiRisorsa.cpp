@@ -8,13 +8,17 @@
 
 namespace orvane {
 
+bool TogliCollegamento(const QString& percorso)
+{
+    // Writing through a link would change a file outside the installation.
+    return !QFileInfo(percorso).isSymLink() || QFile::remove(percorso);
+}
+
 bool ScriviFileIntero(const QString& destinazione, const QByteArray& byte)
 {
     const QFileInfo info(destinazione);
-    // A link in the folder is replaced by the file, never followed: writing through
-    // it would change a file outside the installation.
     if (info.isSymLink()) {
-        if (!QFile::remove(destinazione))
+        if (!TogliCollegamento(destinazione))
             return false;
     } else if (info.isFile() && !(info.permissions() & QFileDevice::WriteOwner)) {
         return false;

@@ -17,6 +17,11 @@ bool EstraiRisorsa(const QString& destinazione, const QString& tipo, const QStri
 // Writes `byte` the same way.
 bool ScriviFileIntero(const QString& destinazione, const QByteArray& byte);
 
+// Every file the installer and the uninstaller write is replaced, never written through: when
+// `percorso` is a symbolic link, the link goes (the file it points to is left alone), so that
+// what is written next is a file of its own. False only when a link is there and stays.
+bool TogliCollegamento(const QString& percorso);
+
 // "Normal attributes" on this platform: readable by all, writable by the owner, and
 // executable when the file is a program (an ELF file or a script starting "#!").
 bool ImpostaAttributiNormali(const QString& percorso);

@@ -25,7 +25,8 @@ QList<Banda> BandeSfondo(int altezza)
 FinestraSetup::FinestraSetup() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Installazione di Orvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/orvane.svg")));
+    // The program's picture is one of the files the installer carries.
+    setWindowIcon(QIcon(QStringLiteral(":/rcdata/orvane.svg")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         setGeometry(schermo->geometry());

@@ -63,8 +63,9 @@ int InstallaProgramma(InterfacciaInstallazione& ui)
         scelta.chop(1);
 
     Installazione in(ui, scelta);
-    // Truncated: a shorter log must not keep the tail of an earlier, longer one.
-    if (!in.log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Truncated: a shorter log must not keep the tail of an earlier, longer one. A link of its
+    // name is replaced by the log, not written through.
+    if (!TogliCollegamento(in.log.fileName()) || !in.log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ui.errore(QStringLiteral("Impossibile creare il file per il log di installazione"),
                   in.log.fileName());
         return 0;

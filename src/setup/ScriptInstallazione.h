@@ -19,6 +19,10 @@ inline constexpr char FileDaCancellare[] = "DELETEFILELIST";
 // Files of INSTALLFILELIST that hold the user's data: written only when missing, so
 // installing again over an installation keeps the assessments entered since.
 inline constexpr char FileDaConservare[] = "KEEPFILELIST";
+// Files of the installation folder that hold the user's data, installed or written by the
+// program (the database, the copy a restore keeps, the settings with the answers being
+// entered): what the uninstaller deletes when asked to delete the data too.
+inline constexpr char FileDati[] = "DATAFILELIST";
 inline constexpr char Estensioni[] = "EXTENSIONS";
 
 inline constexpr int Lunghezza = 259;

@@ -1,5 +1,7 @@
 #include "VociDesktop.h"
 
+#include "EstraiRisorsa.h"
+
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -157,6 +159,10 @@ QByteArray TestoMenu(const QString& nomeGruppo, const QString& idDirectory, cons
 
 bool ScriviFileVoce(const QString& percorso, const QByteArray& byte, bool eseguibile)
 {
+    // QSaveFile writes to the file a link points to: a link in the menu or on the desktop
+    // would have the entry written outside them.
+    if (!TogliCollegamento(percorso))
+        return false;
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit())
         return false;

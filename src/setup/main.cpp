@@ -8,6 +8,7 @@
 #include "Traduzione.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,6 +46,8 @@ int conFinestre(int argc, char** argv)
                                 orvane::Pulsanti::Ok, orvane::Icona::Errore);
         return 1;
     }
+    // The program's picture travels with the files it installs.
+    app.setWindowIcon(QIcon(QStringLiteral(":/rcdata/orvane.svg")));
 
     auto finestra = std::make_unique<orvane::FinestraSetup>();
     QObject::connect(&istanza, &orvane::IstanzaUnica::primoPianoRichiesto, finestra.get(),
@@ -57,27 +60,41 @@ int conFinestre(int argc, char** argv)
     return app.exec();
 }
 
+// Bad usage: what was wrong, then the usage, on standard error; exit code 2.
+int usoErrato(const QString& motivo)
+{
+    std::fprintf(stderr, "%s\n\n", qPrintable(motivo));
+    std::fputs(qPrintable(orvane::AiutoSetup()), stderr);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QString cartella;
     bool presidiata = true;
+    const QString opzioneCartella = QStringLiteral("--cartella");
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(qPrintable(orvane::AiutoSetup()), stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--cartella") == 0 && i + 1 < argc) {
-            cartella = QString::fromLocal8Bit(argv[++i]);
+        if (a == opzioneCartella || a.startsWith(opzioneCartella + QLatin1Char('='))) {
+            // "--cartella DIR" or "--cartella=DIR"; the folder may not be missing or empty.
+            const bool unita = a != opzioneCartella;
+            if (!unita && i + 1 < argc)
+                cartella = QString::fromLocal8Bit(argv[++i]);
+            else
+                cartella = unita ? a.mid(opzioneCartella.size() + 1) : QString();
+            if (cartella.isEmpty())
+                return usoErrato(QStringLiteral("L'opzione --cartella richiede la cartella di installazione "
+                                                "(per esempio --cartella ~/Orvane)."));
             presidiata = false;
             continue;
         }
-        std::fprintf(
-            stderr, "%s\n\n",
-            qPrintable(QStringLiteral("Opzione non riconosciuta: %1").arg(QString::fromLocal8Bit(argv[i]))));
-        std::fputs(qPrintable(orvane::AiutoSetup()), stderr);
-        return 1;
+        return usoErrato(QStringLiteral("Opzione non riconosciuta: %1").arg(a));
     }
     return presidiata ? conFinestre(argc, argv) : nonPresidiata(argc, argv, cartella);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMenu;
 
 namespace orvane {
@@ -12,9 +13,8 @@ namespace orvane {
 struct AppContext;
 struct VoceAlbero;
 
-// What a tree item stands for: its kind (0 the two top items, 1 a collection, 2 an
-// assessment or "Nuova Valutazione", 3, 4, 5 and 86 the detail lines) and the record
-// id, whole: ids are never cut to 16 bits, so no id can stand for another row.
+// What a tree item stands for: its kind (TipoVoce) and the record id, whole: ids are
+// never cut to 16 bits, so no id can stand for another row.
 struct DatiVoce
 {
     int tipo = 0;
@@ -66,9 +66,18 @@ public:
 
     // The right-click menu of the item under `posizione` (viewport coordinates).
     void MenuVoce(const QPoint& posizione);
+    // The same menu for the selected item, below its label: the Menu key and Shift+F10.
+    void MenuVoceScelta();
+
+    // The menu's commands as the menu bar offers them ("Valutazione"), for the selected item
+    // and enabled as its menu has them; "Elimina" also on Canc and "Rinomina" on F2 while the
+    // tree has the focus.
+    const QList<QAction*>& comandiVoce() const { return m_comandi; }
 
     // The actions of the menu.
     void VisualizzaVoce(QTreeWidgetItem* voce);
+    // Asks first, naming what goes with the item; once deleted, the item alone leaves its branch,
+    // and when it was the selected one its next sibling (else the one before) takes its place.
     void EliminaVoce(QTreeWidgetItem* voce);
     void RinominaVoce(QTreeWidgetItem* voce);
     // "Duplica" (into the assessment's own collection) and "Duplica in..." (into the collection
@@ -78,15 +87,22 @@ public:
 
     // "Misure di miglioramento..." on an assessment: its programme of measures.
     void ApriMisure(QTreeWidgetItem* voce);
+    // "Dati dell'unità produttiva..." on a collection: its company, employer and people.
+    void ApriDatiRaccolta(QTreeWidgetItem* voce);
 
     // The item of collection `idRaccolta` under "Raccolte", or null while it is not shown.
     QTreeWidgetItem* voceRaccolta(int idRaccolta) const;
 
     // The right-click menu "FLOATPOPUP" for an item of kind `tipo`: "Visualizza" is
     // greyed for a collection unless it is open with at least one assessment under
-    // its "Nuova Valutazione" item; an assessment has no "Rinomina" and has "Duplica",
-    // "Duplica in..." and "Misure di miglioramento..." after "Visualizza".
+    // its "Nuova Valutazione" item, and has "Dati dell'unità produttiva..." after "Rinomina";
+    // an assessment has no "Rinomina" and has "Duplica", "Duplica in..." and "Misure di
+    // miglioramento..." after "Visualizza".
     static std::unique_ptr<QMenu> CreaMenuVoce(int tipo, bool espansa, int figli, QWidget* finestra);
+
+    // The commands of that menu for an item, in menu order, each with whether it is enabled;
+    // none for an item that has no menu.
+    static QList<std::pair<int, bool>> ComandiDellaVoce(const QTreeWidgetItem* voce);
 
     // True when `posizione` (viewport coordinates) lies on an item's icon or label,
     // not on the empty space beside it.
@@ -103,10 +119,23 @@ private:
     void comprimi(QTreeWidgetItem* voce);
     void aggiungi(QTreeWidgetItem* ramo, const QList<VoceAlbero>& voci);
     void creaRaccolta(bool doppioClic);
+    void creaComandi();
+    void aggiornaComandi();
+    void eseguiMenu(QTreeWidgetItem* voce, const QPoint& globale);
+    void eseguiComando(int id, QTreeWidgetItem* voce);
+    void togliVoce(QTreeWidgetItem* voce);
+    void scegliVoce(QTreeWidgetItem* voce);
+    QTreeWidgetItem* voceScelta() const;
 
     AppContext& m_context;
     const AzioniAlbero m_azioni;
+    QList<QAction*> m_comandi;
 };
+
+// The text of the deletion question: the item's label, then, when the deletion takes
+// assessments or measures with it, how many.
+struct DaEliminare;
+QString TestoConfermaEliminazione(const QString& etichetta, int tipo, const DaEliminare& con);
 
 // The data of a tree item.
 DatiVoce DatiDellaVoce(const QTreeWidgetItem* voce);

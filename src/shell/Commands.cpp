@@ -9,6 +9,8 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 
+#include <QTextDocument>
+
 namespace orvane {
 
 namespace {
@@ -63,8 +65,11 @@ void EseguiComando(MainWindow& finestra, int id)
             editor->AnteprimaDiStampa(TitoloStampa);
         break;
     case ids::EsportaPdf:
-        if (editor)
-            editor->EsportaPdf(TitoloStampa);
+        if (editor) {
+            // The PDF is titled as the document is: a report carries its own title.
+            const QString titolo = editor->document()->metaInformation(QTextDocument::DocumentTitle);
+            editor->EsportaPdf(titolo.isEmpty() ? TitoloStampa : titolo);
+        }
         break;
     case ids::Impostazioni:
         DialogoImpostazioni(&finestra);

@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "BackupDatabase.h"
 #include "DialogoConfermaRipristino.h"
+#include "ElencoVigente.h"
 #include "FileDialog.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -11,6 +12,8 @@
 #include "StessoFile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace orvane {
@@ -19,13 +22,27 @@ namespace {
 
 const QString FiltroDatabase = QStringLiteral("Database di Orvane (*.db);;Tutti i file (*)");
 
+// The user's documents folder; the home folder when there is none on disk (a file dialog given a
+// folder that does not exist opens elsewhere and takes the folder's name for a file name).
 QString cartellaDocumenti()
 {
     const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return cartella.isEmpty() ? QDir::homePath() : cartella;
+    return !cartella.isEmpty() && QFileInfo(cartella).isDir() ? cartella : QDir::homePath();
 }
 
 } // namespace
+
+MotivoRifiuto DividiMotivo(const QString& motivo)
+{
+    // The checks end a sentence with the library's own words in brackets: "... (file is not a
+    // database)."
+    static const QRegularExpression tra(QStringLiteral("^(.*\\S) \\(([^()]+)\\)\\.$"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch trovato = tra.match(motivo);
+    if (!trovato.hasMatch())
+        return {motivo, QString()};
+    return {trovato.captured(1) + QLatin1Char('.'), trovato.captured(2)};
+}
 
 QString NomeBackupProposto(const QDate& giorno)
 {
@@ -61,12 +78,17 @@ void EseguiRipristinoDatabase(MainWindow& finestra)
         return;
     const Segnalatore segnala = segnalatoreFinestra(&finestra);
     const auto rifiuta = [&](const QString& motivo) {
+        const MotivoRifiuto diviso = DividiMotivo(motivo);
         MostraMessaggio(
             &finestra,
             QStringLiteral("Il file\n%1\nnon può essere ripristinato: %2\n\nIl database in uso non è "
                            "stato modificato.")
-                .arg(QDir::toNativeSeparators(file), motivo),
-            titolo, Pulsanti::Ok, Icona::Errore);
+                .arg(QDir::toNativeSeparators(file), diviso.motivo),
+            titolo, Pulsanti::Ok, Icona::Errore,
+            {.predefinita = {},
+             .dettagli = diviso.dettagli.isEmpty()
+                             ? QString()
+                             : QStringLiteral("Messaggio della libreria SQLite: ") + diviso.dettagli});
     };
     if (StessoFile(file, database)) {
         rifiuta(QStringLiteral("è il database in uso."));
@@ -84,6 +106,9 @@ void EseguiRipristinoDatabase(MainWindow& finestra)
         return;
     ContenutoDatabase contenuto;
     const int esito = RipristinaDatabase(segnala, database, file, &contenuto);
+    // A backup made before the list of agents in force existed gets it as the program's file did.
+    if (esito == 0)
+        AggiungiElencoVigente(segnala, database);
     // The collections shown may be gone or new; reading them afresh shows what is there now.
     if (AlberoRaccolte* albero = finestra.albero())
         albero->AggiornaRamo(albero->voceRaccolte());

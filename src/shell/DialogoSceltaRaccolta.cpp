@@ -40,7 +40,12 @@ DialogoSceltaRaccolta::DialogoSceltaRaccolta(QWidget* parent, const QList<Raccol
     connect(pulsanti.annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(pulsanti.guida, &QPushButton::clicked, this, [this] { ApriGuida(this, ids::ArgomentoDuplica); });
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &DialogoSceltaRaccolta::aggiornaOk);
-    connect(m_lista, &QListWidget::itemActivated, this, &QDialog::accept);
+    // Enter or a double click on a chosen collection confirms it; Enter on the row that merely
+    // has the focus, with nothing chosen yet, does not.
+    connect(m_lista, &QListWidget::itemActivated, this, [this] {
+        if (scelta() != 0)
+            accept();
+    });
 
     auto* disposizione = new QVBoxLayout(this);
     disposizione->addWidget(etichetta);

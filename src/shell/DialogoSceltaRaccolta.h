@@ -17,8 +17,8 @@ struct RaccoltaDaScegliere
 };
 
 // "Duplica in...": the collections in the order given, `idProposta` selected when it is among
-// them. Returns 1 with the chosen collection's id in `scelta` when the user confirmed one, 0 when
-// cancelled (or when there is no collection to choose).
+// them (none when it is 0); OK stays disabled until one is chosen. Returns 1 with the chosen collection's id
+// in `scelta` when the user confirmed one, 0 when cancelled (or when there is no collection to choose).
 int DialogoDuplicaIn(QWidget* finestra, const QList<RaccoltaDaScegliere>& raccolte, int idProposta,
                      int* scelta);
 

@@ -50,6 +50,7 @@ inline constexpr int Rinomina = 156;
 inline constexpr int Duplica = 160;
 inline constexpr int DuplicaIn = 161;
 inline constexpr int MisureMiglioramento = 180; // on an assessment
+inline constexpr int DatiRaccolta = 181;        // on a collection: "Dati dell'unità produttiva..."
 
 // Dialog controls.
 inline constexpr int Ok = 1;
@@ -62,12 +63,22 @@ inline constexpr int SceltaNonAccetto = 1097;
 inline constexpr int CasellaAzzera = 1098;
 inline constexpr int ListaRaccolte = 1120;
 inline constexpr int TestoRipristino = 1121;
+// "Dati dell'unità produttiva...".
+inline constexpr int CampoRagioneSociale = 1130;
+inline constexpr int CampoIndirizzo = 1131;
+inline constexpr int CampoDatoreLavoro = 1132;
+inline constexpr int CampoRspp = 1133;
+inline constexpr int CampoMedicoCompetente = 1134;
+inline constexpr int CampoRls = 1135;
+inline constexpr int CasellaConsultazioneRls = 1136;
+inline constexpr int DataConsultazioneRls = 1137;
 
 // Dialog resources.
 inline constexpr int DialogoNomeRaccolta = 133;
 inline constexpr int DialogoImpostazioni = 153;
 inline constexpr int DialogoDuplicaIn = 170;
 inline constexpr int DialogoRipristino = 171;
+inline constexpr int DialogoDatiRaccolta = 172;
 
 // Help topics.
 inline constexpr int ArgomentoGuida = idguida::ArgomentoGuida;
@@ -78,6 +89,7 @@ inline constexpr int ArgomentoNomeRaccolta = 100700;
 inline constexpr int ArgomentoDuplica = 100800;
 inline constexpr int ArgomentoBackup = 100810;
 inline constexpr int ArgomentoRipristino = 100820;
+inline constexpr int ArgomentoDatiRaccolta = 100830;
 inline constexpr int ArgomentoBibliografia = 115860;
 
 } // namespace orvane::ids

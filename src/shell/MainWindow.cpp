@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -38,6 +39,16 @@ QSize dimensioneIniziale()
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const QRect disponibile = schermo ? schermo->availableGeometry() : QRect(0, 0, 1280, 800);
     return QSize(qMin(1100, disponibile.width() * 9 / 10), qMin(720, disponibile.height() * 9 / 10));
+}
+
+// True when the file at `percorso` holds exactly `byte`.
+bool stessiByte(const QString& percorso, const QByteArray& byte)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != byte.size())
+        return false;
+    const QByteArray letti = file.read(byte.size() + 1);
+    return file.error() == QFileDevice::NoError && letti == byte;
 }
 
 } // namespace
@@ -123,6 +134,10 @@ MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
     m_albero = new AlberoRaccolte(context, azioniAlbero, m_area);
     m_albero->setGeometry(0, 0, larghezza / 3, altezza);
     m_albero->InserisciRadici();
+    // The tree's commands, for the keyboard and for whoever looks for them in the menu bar.
+    m_menuValutazione = new QMenu(QStringLiteral("&Valutazione"), this);
+    m_menuValutazione->addActions(m_albero->comandiVoce());
+    menuBar()->insertMenu(m_menuAiuto->menuAction(), m_menuValutazione);
 
     m_editor = new EditorPane(context, m_area);
     m_editor->setObjectName(QString::number(ids::Editor));
@@ -194,14 +209,14 @@ void MainWindow::creaMenu()
 
     // "&Formato", the editor's, goes between Modifica and "?" once the editor exists.
     m_menuAiuto = menuBar()->addMenu(QStringLiteral("&?"));
-    aggiungiComando(m_menuAiuto, ids::Aiuto, QStringLiteral("&Help..."));
+    aggiungiComando(m_menuAiuto, ids::Aiuto, QStringLiteral("&Help..."))->setShortcut(Qt::Key_F1);
     aggiungiComando(m_menuAiuto, ids::Informazioni, QStringLiteral("&Informazioni su..."));
 }
 
 QAction* MainWindow::azioneMenu(int id) const
 {
     const QString nome = QString::number(id);
-    for (QMenu* menu : {m_menuFile, m_menuModifica, m_menuAiuto}) {
+    for (QMenu* menu : {m_menuFile, m_menuModifica, m_menuValutazione, m_menuAiuto}) {
         const QList<QAction*> azioni = menu->actions();
         for (QAction* azione : azioni) {
             if (azione->objectName() == nome)
@@ -247,11 +262,14 @@ void MainWindow::caricaPaginaIniziale()
     }
     const QString percorso = m_context.userFolder + QStringLiteral("/welcome.rtf");
     // Replaced whole or not at all: a folder that cannot be written keeps the older
-    // page, which is then shown.
-    QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(pagina);
-        file.commit();
+    // page, which is then shown. A page that already holds the very bytes is left as it
+    // is: the replacement waits for the disk, at every start, for nothing.
+    if (!stessiByte(percorso, pagina)) {
+        QSaveFile file(percorso);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(pagina);
+            file.commit();
+        }
     }
     m_editor->CaricaFileRtf(percorso);
     // The start page is nothing the user changed.
@@ -291,6 +309,23 @@ bool MainWindow::ChiudiFinestra()
         m_editor->ChiudiDocumento();
     m_documentoChiuso = true;
     return true;
+}
+
+void MainWindow::setVisible(bool visibile)
+{
+    if (!visibile || m_giaMostrata || !m_editor) {
+        QMainWindow::setVisible(visibile);
+        return;
+    }
+    // The first time, the window goes to the screen before the editor lays its start page
+    // out, which (with the loading of the page's fonts) would keep it off the screen
+    // meanwhile; the editor follows at once, laid out and painted with the rest, as nothing
+    // is painted before the event loop runs.
+    m_giaMostrata = true;
+    const bool editorVisibile = !m_editor->isHidden();
+    m_editor->hide();
+    QMainWindow::setVisible(true);
+    m_editor->setVisible(editorVisibile);
 }
 
 void MainWindow::closeEvent(QCloseEvent* evento)

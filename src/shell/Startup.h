@@ -3,6 +3,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 class QString;
 
 namespace orvane {
@@ -17,7 +18,13 @@ struct AppContext;
 int EseguiProgramma(QApplication& app, const QString& fileProgramma);
 
 // Creates the main window with the tree actions of the program, plays the splash over it
-// and shows it.
+// and shows it; then, once, names what the database holds that the program does not create
+// (AvvisaElementiEstranei).
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context);
+
+// When the database holds triggers or views (which run their own statements when the program
+// saves) or rows with ids the program cannot carry, says so in one warning box owned by
+// `finestra`, naming each. Returns whether a box was shown.
+bool AvvisaElementiEstranei(QWidget* finestra, const QString& databasePath);
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "Agenti.h"
 
+#include "ElencoVigente.h"
+#include "IdRighe.h"
 #include "OperazioneStore.h"
 #include "TestoSql.h"
 
@@ -23,22 +25,40 @@ ElencoAgenti ElencaAgentiBiologici(const Segnalatore& segnala, const QString& da
     ElencoAgenti elenco;
     elenco.esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaAgentiBiologici"), [&](Connessione& c) {
-            QSet<int> spuntati;
+            QSet<qint64> spuntati;
             c.interroga(
                 ConNumeri(
                     "SELECT idAgente FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND Tipo=%d AND fdr=%d",
                     {tipo, fdr}),
                 [&](const Riga& r) { spuntati.insert(r.intero(0)); });
-            c.interroga(ConNumeri("SELECT _id, Nome, Danno, Note FROM AGENTIBIOLOGICI WHERE Tipo=%d", {tipo}),
-                        [&](const Riga& r) {
-                            const int id = r.intero(0);
-                            const QString note = r.testo(3);
-                            elenco.righe.append(
-                                AgentRow{ConvertiNomeAgente(r.testo(1)), DescriviNoteAgente(note),
-                                         spuntati.contains(id),
-                                         AgentTag{id, NotaAgenteUtente(note), r.intero(2) & 0xFF}});
-                        });
-            return 0;
+            bool elenchi = false;
+            if (int rc = istruzioni::TabellaElenchiEsiste(c, elenchi))
+                return rc;
+            // Without the lists table every row counts as in force, as before it existed.
+            const QByteArray sql =
+                elenchi ? ConNumeri("SELECT a._id, a.Nome, a.Danno, a.Note, e.Elenco2021 IS NOT NULL AND "
+                                    "e.Elenco2021=0 FROM AGENTIBIOLOGICI a LEFT JOIN AGENTI_ELENCHI e ON "
+                                    "e.idAgente=a._id WHERE a.Tipo=%d",
+                                    {tipo})
+                        : ConNumeri("SELECT _id, Nome, Danno, Note, 0 FROM AGENTIBIOLOGICI WHERE Tipo=%d",
+                                    {tipo});
+            return c.interroga(sql, [&](const Riga& r) {
+                // An id the agent tag cannot carry would stand for another agent.
+                if (!IdGestito(r.intero(0)))
+                    return;
+                const int id = int(r.intero(0));
+                const bool solo2008 = r.intero(4) != 0;
+                const bool spuntato = spuntati.contains(id);
+                if (solo2008 && !spuntato)
+                    return;
+                const QString note = r.testo(3);
+                QString etichetta = ConvertiNomeAgente(r.testo(1));
+                if (solo2008)
+                    etichetta += QString::fromUtf16(MarcaElenco2008);
+                elenco.righe.append(AgentRow{etichetta, DescriviNoteAgente(note), spuntato,
+                                             AgentTag{id, NotaAgenteUtente(note), int(r.intero(2) & 0xFF)},
+                                             solo2008});
+            });
         });
     return elenco;
 }
@@ -49,12 +69,17 @@ int CreaNuovoAgenteBiologico(const Segnalatore& segnala, const QString& database
     int id = 0;
     const int esito = EseguiOperazione(
         segnala, databasePath, QStringLiteral("CreaNuovoAgenteBiologico"), [&](Connessione& c) {
-            const int rc =
-                c.esegui("INSERT INTO AGENTIBIOLOGICI (Nome, Tipo, Danno, Note) VALUES (?, ?, ?, ?)",
-                         {nome, tipo, danno, note});
-            if (rc == 0)
-                id = int(c.ultimoIdInserito());
-            return rc;
+            return c.inTransazione([&] {
+                if (int rc =
+                        c.esegui("INSERT INTO AGENTIBIOLOGICI (Nome, Tipo, Danno, Note) VALUES (?, ?, ?, ?)",
+                                 {nome, tipo, danno, note}))
+                    return rc;
+                const qint64 nuovo = c.ultimoIdInserito();
+                if (int rc = ControllaIdNuovo(c, nuovo))
+                    return rc;
+                id = int(nuovo);
+                return 0;
+            });
         });
     if (nuovoId)
         *nuovoId = esito == 0 ? id : 0;
@@ -66,7 +91,7 @@ bool EliminaAgenteBiologico(const Segnalatore& segnala, const QString& databaseP
     bool eliminato = false;
     EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaAgenteBiologico"), [&](Connessione& c) {
         return c.inTransazione([&] {
-            int riferimenti = -1;
+            qint64 riferimenti = -1;
             const int rc =
                 c.interroga(ConNumeri("SELECT count(*) FROM LINK_AB_CHECHED WHERE idAgente=%d", {idAgente}),
                             [&](const Riga& r) { riferimenti = r.intero(0); });
@@ -101,7 +126,7 @@ int CalcolaDannoMax(const Segnalatore& segnala, const QString& databasePath, int
                       "LINK_AB_CHECHED.idAgente=AGENTIBIOLOGICI._id WHERE LINK_AB_CHECHED.idQuestionario=0 "
                       "AND LINK_AB_CHECHED.fdr=%d",
                       {fdr}),
-            [&](const Riga& r) { massimo = std::max(massimo, r.intero(0)); });
+            [&](const Riga& r) { massimo = std::max(massimo, int(r.intero(0))); });
         return 0;
     });
     return massimo;
@@ -137,7 +162,7 @@ int ContaABPerFDR(const Segnalatore& segnala, const QString& databasePath, int i
                               "LINK_AB_CHECHED.idAgente=AGENTIBIOLOGICI._id WHERE "
                               "LINK_AB_CHECHED.idQuestionario=%d AND LINK_AB_CHECHED.fdr=%d",
                               {idQuestionario, fdr}),
-                    [&](const Riga& r) { conteggio = r.intero(0); });
+                    [&](const Riga& r) { conteggio = int(r.intero(0)); });
         return 0;
     });
     return conteggio;

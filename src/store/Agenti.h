@@ -32,11 +32,15 @@ struct AgentTag
 
 struct AgentRow
 {
-    QString etichetta;   // the name through ConvertiNomeAgente
+    QString etichetta;   // the name through ConvertiNomeAgente, then MarcaElenco2008 for a 2008-only agent
     QString spiegazione; // DescriviNoteAgente of the note
     bool spuntato = false;
     AgentTag tag;
+    bool soloElenco2008 = false; // in the 2008 list and not in the list in force
 };
+
+// What follows the name of an agent of the 2008 list that the list in force does not hold.
+inline constexpr char16_t MarcaElenco2008[] = u" (elenco 2008)";
 
 struct ElencoAgenti
 {
@@ -45,7 +49,9 @@ struct ElencoAgenti
 };
 
 // Every catalogue agent of the type, ticked when a working link (id 0) attaches it to the
-// source under that type.
+// source under that type. Once the file holds the list in force (ElencoVigente.h), an agent of
+// the 2008 list only is listed just where a working link attaches it to the source, marked;
+// agents in force and the user's own are always listed.
 ElencoAgenti ElencaAgentiBiologici(const Segnalatore& segnala, const QString& databasePath, int tipo,
                                    int fdr);
 

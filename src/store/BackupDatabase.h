@@ -8,6 +8,7 @@
 #include "Segnalazione.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvane {
 
@@ -40,6 +41,12 @@ struct EsameBackup
     ContenutoDatabase contenuto;
 };
 EsameBackup EsaminaBackup(const Segnalatore& segnala, const QString& percorso);
+
+// What the database in use holds that the program does not create and that it should be told
+// about when it starts (ElementiEstranei in EsameDatabase.h): its triggers and views, and rows
+// whose ids the program cannot carry. The file is only read; nothing is reported here but a
+// binding failure, and a file that cannot be read gives nothing (the operations say why).
+QStringList ElementiEstraneiDelDatabase(const Segnalatore& segnala, const QString& databasePath);
 
 // The copy of the database that a restore keeps: beside it, named "<database>.prima-del-ripristino".
 QString PercorsoPrimaDelRipristino(const QString& databasePath);

@@ -1,6 +1,9 @@
 #include "DuplicaValutazione.h"
 
+#include "IdRighe.h"
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
 #include "TestoSql.h"
@@ -43,6 +46,8 @@ int copiaRiga(Connessione& c, int idOriginale, const QString& nome, qint32 tick,
     if (int rc = c.esegui("INSERT INTO QUESTIONARIO SELECT * FROM temp.copia_questionario"))
         return rc;
     *idCopia = c.ultimoIdInserito();
+    if (int rc = ControllaIdNuovo(c, *idCopia))
+        return rc;
     return c.esegui("DROP TABLE temp.copia_questionario");
 }
 
@@ -57,7 +62,10 @@ int copiaRigheCollegate(Connessione& c, int idOriginale, qint64 idCopia)
                                {idCopia, idOriginale})))
         return rc;
     // The improvement measures: a copy plans what the original plans.
-    return istruzioni::CopiaMisure(c, idOriginale, int(idCopia));
+    if (int rc = istruzioni::CopiaMisure(c, idOriginale, int(idCopia)))
+        return rc;
+    // The exposed workers and the phases: the copy is of the same job role.
+    return istruzioni::CopiaDatiValutazione(c, idOriginale, int(idCopia));
 }
 
 } // namespace
@@ -90,7 +98,21 @@ int DuplicaValutazione(const Segnalatore& segnala, const QString& databasePath, 
                                                 "idQuestionario) VALUES ('%d','%d')",
                                                 {idRaccolta, id})))
                     return rc;
-                return copiaRigheCollegate(c, idQuestionario, id);
+                if (int rc = copiaRigheCollegate(c, idQuestionario, id))
+                    return rc;
+                // The copy is a document of its own: its first issue, saying what it copies.
+                Revisione revisione;
+                revisione.idQuestionario = int(id);
+                revisione.Data = AdessoUtc();
+                revisione.idLibretto = idRaccolta;
+                if (int rc =
+                        c.interroga(ConNumeri("SELECT Nome FROM QUESTIONARIO WHERE _id=%d", {idQuestionario}),
+                                    [&](const Riga& r) {
+                                        revisione.Motivo =
+                                            QStringLiteral("Copia della valutazione ") + r.testo(0);
+                                    }))
+                    return rc;
+                return istruzioni::ScriviRevisione(c, revisione);
             });
         });
     if (nuovoId)

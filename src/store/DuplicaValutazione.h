@@ -15,7 +15,7 @@ namespace orvane {
 // a new QUESTIONARIO row equal to the original in every column but `_id`, `Nome` (a generated
 // "ValutazioneCompilata d/m/yyyy-h:m" of the current UTC time, as a new assessment gets) and
 // `DataCompilazione` (the current tick count), its membership of the collection, and a copy of
-// every row that belongs to the original (its agent links and its improvement measures). All in one
+// every row that belongs to the original (its agent links, its improvement measures and its data). All in one
 // transaction: on any failure nothing of the copy remains. `nuovoId`, when given, receives the copy's id (0
 // when nothing was stored). An assessment or a collection that no longer exists is reported.
 int DuplicaValutazione(const Segnalatore& segnala, const QString& databasePath, int idQuestionario,

@@ -1,30 +1,60 @@
 #include "EsameDatabase.h"
 
+#include "IdRighe.h"
 #include "OperazioneStore.h"
 #include "Schema.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 namespace orvane {
 
 namespace {
 
-QStringList colonne(Connessione& c, const QString& tabella)
+// One column as the checks compare it: what the program's statements depend on besides its name.
+struct Colonna
 {
-    QStringList nomi;
-    c.interroga("SELECT name FROM pragma_table_info(?) ORDER BY cid",
-                [&](const Riga& r) { nomi.append(r.testo(0)); }, {tabella});
-    return nomi;
+    QString nome;
+    bool chiave = false;   // part of the primary key (an INTEGER PRIMARY KEY is the rowid)
+    bool nonNullo = false; // NOT NULL: the program leaves some columns empty
+    int nascosta = 0;      // generated or hidden columns, which no INSERT may set
+
+    bool operator==(const Colonna&) const = default;
+};
+
+QList<Colonna> colonne(Connessione& c, const QString& tabella)
+{
+    QList<Colonna> elenco;
+    c.interroga("SELECT name, pk, \"notnull\", hidden FROM pragma_table_xinfo(?) ORDER BY cid",
+                [&](const Riga& r) {
+                    elenco.append(Colonna{r.testo(0), r.intero(1) != 0, r.intero(2) != 0, int(r.intero(3))});
+                },
+                {tabella});
+    return elenco;
 }
 
-// The shipped schema, made afresh in memory from the statements that make the shipped file: the
-// one place the tables and their columns are written down.
+QStringList nomi(const QList<Colonna>& elenco)
+{
+    QStringList n;
+    for (const Colonna& c : elenco)
+        n.append(c.nome);
+    return n;
+}
+
+// The known tables, made afresh in memory from the statements in Schema.h, with their columns as
+// SQLite declares them.
+struct TabellaRiferimento
+{
+    QString nome;
+    bool spedita = false;
+    QList<Colonna> colonne;
+};
 struct Riferimento
 {
     int esito = SQLITE_OK;
-    QList<QPair<QString, QStringList>> tabelle;
+    QList<TabellaRiferimento> tabelle;
 };
 
 Riferimento riferimento(const SqliteApi& api)
@@ -32,39 +62,158 @@ Riferimento riferimento(const SqliteApi& api)
     Riferimento rif;
     sqlite3* db = nullptr;
     rif.esito = api.open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    for (const std::string& sql : gendb::CreazioneTabelle()) {
+    for (const gendb::TabellaSchema& t : gendb::TabelleNote()) {
         if (rif.esito != SQLITE_OK)
             break;
-        rif.esito = api.exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        rif.esito = api.exec(db, t.creazione.c_str(), nullptr, nullptr, nullptr);
     }
     if (rif.esito == SQLITE_OK) {
         const Segnalatore nessuno;
         Connessione c(api, db, nessuno, QString(), QStringLiteral(":memory:"));
-        QStringList nomi;
-        rif.esito = c.interroga("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid",
-                                [&](const Riga& r) { nomi.append(r.testo(0)); });
-        for (const QString& nome : nomi)
-            rif.tabelle.append({nome, colonne(c, nome)});
+        for (const gendb::TabellaSchema& t : gendb::TabelleNote()) {
+            const QString nome = QString::fromStdString(t.nome);
+            rif.tabelle.append({nome, t.spedita, colonne(c, nome)});
+        }
     }
     api.close(db);
     return rif;
 }
 
-QString differenza(const QString& tabella, const QStringList& attese, const QStringList& trovate)
+const TabellaRiferimento* trova(const Riferimento& rif, const QString& nome)
 {
-    for (qsizetype i = 0; i < attese.size(); ++i) {
-        if (i >= trovate.size())
-            return QStringLiteral("alla tabella %1 manca la colonna %2.").arg(tabella, attese[i]);
-        if (attese[i] != trovate[i])
-            return QStringLiteral("la colonna %1 della tabella %2 è \"%3\" invece di \"%4\".")
-                .arg(QString::number(i + 1), tabella, trovate[i], attese[i]);
+    for (const TabellaRiferimento& t : rif.tabelle) {
+        if (t.nome == nome)
+            return &t;
     }
-    return QStringLiteral("la tabella %1 ha la colonna in più %2.").arg(tabella, trovate[attese.size()]);
+    return nullptr;
+}
+
+QString differenza(const QString& tabella, const QList<Colonna>& attese, const QList<Colonna>& trovate)
+{
+    const QStringList a = nomi(attese), t = nomi(trovate);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (i >= t.size())
+            return QStringLiteral("alla tabella %1 manca la colonna %2.").arg(tabella, a[i]);
+        if (a[i] != t[i])
+            return QStringLiteral("la colonna %1 della tabella %2 è \"%3\" invece di \"%4\".")
+                .arg(QString::number(i + 1), tabella, t[i], a[i]);
+    }
+    if (t.size() > a.size())
+        return QStringLiteral("la tabella %1 ha la colonna in più %2.").arg(tabella, t[a.size()]);
+    for (qsizetype i = 0; i < attese.size(); ++i) {
+        const Colonna& attesa = attese[i];
+        const Colonna& trovata = trovate[i];
+        if (attesa.chiave != trovata.chiave)
+            return QStringLiteral("la colonna %1 della tabella %2 %3 la chiave primaria.")
+                .arg(attesa.nome, tabella, attesa.chiave ? QStringLiteral("non è") : QStringLiteral("è"));
+        if (attesa.nonNullo != trovata.nonNullo)
+            return QStringLiteral("la colonna %1 della tabella %2 è dichiarata NOT NULL.")
+                .arg(attesa.nome, tabella);
+        if (attesa.nascosta != trovata.nascosta)
+            return QStringLiteral("la colonna %1 della tabella %2 è calcolata o nascosta.")
+                .arg(attesa.nome, tabella);
+    }
+    return QString();
+}
+
+// "a, b e c"
+QString elenca(const QStringList& voci)
+{
+    if (voci.size() < 2)
+        return voci.value(0);
+    return voci.mid(0, voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + voci.last();
+}
+
+// The triggers and views of the file, each as "il trigger X sulla tabella Y" or "la vista X".
+QStringList triggerEViste(Connessione& c, int* esito)
+{
+    QStringList voci;
+    *esito = c.interroga(
+        "SELECT type, name, tbl_name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+        "ORDER BY rowid",
+        [&](const Riga& r) {
+            voci.append(r.testo(0) == QLatin1String("trigger")
+                            ? QStringLiteral("il trigger %1 sulla tabella %2").arg(r.testo(1), r.testo(2))
+                            : QStringLiteral("la vista %1").arg(r.testo(1)));
+        });
+    return voci;
+}
+
+// The id columns of a known table and the values the program can carry in each.
+struct LimitiId
+{
+    QString colonna;
+    qint64 minimo;
+    qint64 massimo;
+};
+
+QList<LimitiId> limitiId(const TabellaRiferimento& t)
+{
+    QList<LimitiId> limiti;
+    for (const Colonna& col : t.colonne) {
+        if (col.nome == QLatin1String("_id"))
+            limiti.append({col.nome, 1, IdMassimo});
+        else if (col.nome.startsWith(QLatin1String("id"))) // idLibretto, idQuestionario, idAgente
+            limiti.append({col.nome, 0, IdMassimo});
+    }
+    return limiti;
+}
+
+// The first id of each column out of its limits, one sentence each.
+QStringList idFuoriLimite(Connessione& c, const Riferimento& rif, int* esito)
+{
+    QStringList voci;
+    QSet<QString> presenti;
+    *esito = c.interroga("SELECT name FROM sqlite_master WHERE type='table'",
+                         [&](const Riga& r) { presenti.insert(r.testo(0)); });
+    for (const TabellaRiferimento& t : rif.tabelle) {
+        if (*esito != SQLITE_OK)
+            break;
+        if (!presenti.contains(t.nome))
+            continue;
+        for (const LimitiId& l : limitiId(t)) {
+            // Names from the program's own schema, numbers of its own: no text from the file.
+            const QByteArray sql =
+                QStringLiteral("SELECT %1 FROM %2 WHERE typeof(%1)='integer' AND (%1<%3 OR "
+                               "%1>%4) LIMIT 1")
+                    .arg(l.colonna, t.nome)
+                    .arg(l.minimo)
+                    .arg(l.massimo)
+                    .toUtf8();
+            *esito = c.interroga(sql, [&](const Riga& r) {
+                const qint64 id = r.intero(0);
+                if (id == 0 && t.nome == QLatin1String("LIBRETTO"))
+                    voci.append(
+                        QStringLiteral("la tabella LIBRETTO ha una riga con _id 0, l'id che il programma "
+                                       "riserva a \"Nuova Raccolta\""));
+                else if (id == 0 && t.nome == QLatin1String("QUESTIONARIO"))
+                    voci.append(QStringLiteral("la tabella QUESTIONARIO ha una riga con _id 0, l'id che il "
+                                               "programma riserva a \"Nuova Valutazione\""));
+                else
+                    voci.append(QStringLiteral("la tabella %1 ha il valore %2 nella colonna %3, fuori "
+                                               "dall'intervallo da %4 a %5 che il programma gestisce")
+                                    .arg(t.nome)
+                                    .arg(id)
+                                    .arg(l.colonna)
+                                    .arg(l.minimo)
+                                    .arg(l.massimo));
+            });
+            if (*esito != SQLITE_OK)
+                break;
+        }
+    }
+    return voci;
+}
+
+QString erroreSqlite(Connessione& c)
+{
+    return QString::fromUtf8(c.api().errmsg(c.db()));
 }
 
 } // namespace
 
-int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, QString* motivo)
+int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, QString* motivo,
+                  bool copiaPrivata)
 {
     *db = nullptr;
     const QFileInfo info(percorso);
@@ -73,7 +222,8 @@ int ApriInLettura(const SqliteApi& api, const QString& percorso, sqlite3** db, Q
         return SQLITE_CANTOPEN;
     }
     sqlite3* aperto = nullptr;
-    int rc = api.open_v2(QFile::encodeName(percorso).constData(), &aperto, SQLITE_OPEN_READONLY, nullptr);
+    int rc = api.open_v2(QFile::encodeName(percorso).constData(), &aperto,
+                         copiaPrivata ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
         // SQLite reads the file only when asked: a text file opens, and fails here.
         const Segnalatore nessuno;
@@ -120,23 +270,84 @@ int ControllaSchema(Connessione& c, QString* motivo)
         *motivo = QStringLiteral("lo schema di riferimento non si costruisce.");
         return rif.esito;
     }
-    for (const auto& [tabella, attese] : rif.tabelle) {
-        const QStringList trovate = colonne(c, tabella);
-        if (trovate.isEmpty()) {
-            *motivo = QStringLiteral("manca la tabella %1.").arg(tabella);
+    // Everything the file holds besides the known tables: a trigger or a view runs statements of
+    // its own when the program saves, an index may refuse its rows.
+    QStringList estranei;
+    QStringList tabelle;
+    int rc = c.interroga("SELECT type, name, tbl_name FROM sqlite_master ORDER BY rowid", [&](const Riga& r) {
+        const QString tipo = r.testo(0), nome = r.testo(1), tabella = r.testo(2);
+        if (tipo == QLatin1String("table")) {
+            if (trova(rif, nome))
+                tabelle.append(nome);
+            else
+                estranei.append(QStringLiteral("la tabella %1").arg(nome));
+        } else if (tipo == QLatin1String("trigger")) {
+            estranei.append(QStringLiteral("il trigger %1 sulla tabella %2").arg(nome, tabella));
+        } else if (tipo == QLatin1String("view")) {
+            estranei.append(QStringLiteral("la vista %1").arg(nome));
+        } else if (tipo == QLatin1String("index")) {
+            estranei.append(QStringLiteral("l'indice %1 sulla tabella %2").arg(nome, tabella));
+        } else {
+            estranei.append(QStringLiteral("l'oggetto %1 di tipo %2").arg(nome, tipo));
+        }
+    });
+    if (rc != SQLITE_OK) {
+        *motivo = QStringLiteral("l'elenco delle tabelle non si legge (%1).").arg(erroreSqlite(c));
+        return rc;
+    }
+    if (!estranei.isEmpty()) {
+        *motivo = QStringLiteral("il database contiene %1, che il programma non crea.").arg(elenca(estranei));
+        return SQLITE_SCHEMA;
+    }
+    for (const TabellaRiferimento& attesa : rif.tabelle) {
+        if (!tabelle.contains(attesa.nome)) {
+            if (!attesa.spedita)
+                continue;
+            *motivo = QStringLiteral("manca la tabella %1.").arg(attesa.nome);
             return SQLITE_SCHEMA;
         }
-        if (trovate != attese) {
-            *motivo = differenza(tabella, attese, trovate);
+        // A virtual table or one without rowid gives no ids to new rows as the program expects.
+        QString tipo;
+        bool senzaRowid = false;
+        c.interroga("SELECT type, wr FROM pragma_table_list WHERE schema='main' AND name=?",
+                    [&](const Riga& r) {
+                        tipo = r.testo(0);
+                        senzaRowid = r.intero(1) != 0;
+                    },
+                    {attesa.nome});
+        if (tipo == QLatin1String("virtual") || senzaRowid) {
+            *motivo = QStringLiteral("la tabella %1 è %2, a differenza di quelle del programma.")
+                          .arg(attesa.nome, senzaRowid ? QStringLiteral("dichiarata WITHOUT ROWID")
+                                                       : QStringLiteral("una tabella virtuale"));
+            return SQLITE_SCHEMA;
+        }
+        const QString diversa = differenza(attesa.nome, attesa.colonne, colonne(c, attesa.nome));
+        if (!diversa.isEmpty()) {
+            *motivo = diversa;
             return SQLITE_SCHEMA;
         }
     }
     return SQLITE_OK;
 }
 
+int ControllaId(Connessione& c, QString* motivo)
+{
+    const Riferimento rif = riferimento(c.api());
+    int rc = rif.esito;
+    const QStringList fuori = rc == SQLITE_OK ? idFuoriLimite(c, rif, &rc) : QStringList();
+    if (rc != SQLITE_OK) {
+        *motivo = QStringLiteral("gli id delle righe non si leggono (%1).").arg(erroreSqlite(c));
+        return rc;
+    }
+    if (fuori.isEmpty())
+        return SQLITE_OK;
+    *motivo = fuori.first() + QLatin1Char('.');
+    return SQLITE_RANGE;
+}
+
 int ControllaVersione(Connessione& c, QString* motivo)
 {
-    int versione = -1;
+    qint64 versione = -1;
     const int rc = c.interroga("PRAGMA user_version", [&](const Riga& r) { versione = r.intero(0); });
     if (rc != SQLITE_OK) {
         *motivo = QStringLiteral("la versione del formato non si legge (%1).")
@@ -179,7 +390,19 @@ int EsaminaDatabase(Connessione& c, ContenutoDatabase* contenuto, QString* motiv
         return rc;
     if (int rc = ControllaVersione(c, motivo))
         return rc;
+    if (int rc = ControllaId(c, motivo))
+        return rc;
     return ContaContenuto(c, contenuto, motivo);
+}
+
+QStringList ElementiEstranei(Connessione& c)
+{
+    int rc = SQLITE_OK;
+    QStringList voci = triggerEViste(c, &rc);
+    const Riferimento rif = riferimento(c.api());
+    if (rif.esito == SQLITE_OK)
+        voci += idFuoriLimite(c, rif, &rc);
+    return voci;
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "IstruzioniMisure.h"
 
+#include "Schema.h"
 #include "TestoSql.h"
 
 namespace orvane::istruzioni {
@@ -28,10 +29,7 @@ int SeCiSonoMisure(Connessione& c, F istruzione)
 
 int CreaTabellaMisure(Connessione& c)
 {
-    // Declared like the shipped tables: _id first without AUTOINCREMENT, sizes only in the types.
-    return c.esegui("CREATE TABLE IF NOT EXISTS MISURE (_id INTEGER PRIMARY KEY, idQuestionario INTEGER, "
-                    "fdr INTEGER, Descrizione TEXT (1023), Tipo INTEGER, Stato INTEGER, "
-                    "Responsabile TEXT (127), Scadenza TEXT (10))");
+    return c.esegui(QByteArray::fromStdString(gendb::CreazioneTabella("MISURE")));
 }
 
 int SpostaMisure(Connessione& c, int sostituito, int nuovoId)

@@ -1,5 +1,6 @@
 #include "Misure.h"
 
+#include "IdRighe.h"
 #include "IstruzioniMisure.h"
 #include "OperazioneStore.h"
 #include "Testi.h"
@@ -37,13 +38,16 @@ ElencoMisure ElencaMisure(const Segnalatore& segnala, const QString& databasePat
                           "Scadenza FROM MISURE WHERE idQuestionario=%d ORDER BY _id",
                           {idQuestionario}),
                 [&](const Riga& r) {
+                    // An id an int cannot hold would name another measure.
+                    if (!IdGestito(r.intero(0)))
+                        return;
                     Misura m;
-                    m.id = r.intero(0);
-                    m.idQuestionario = r.intero(1);
-                    m.fdr = r.nullo(2) ? FdrMansione : r.intero(2);
+                    m.id = int(r.intero(0));
+                    m.idQuestionario = int(r.intero(1));
+                    m.fdr = r.nullo(2) ? FdrMansione : int(r.intero(2));
                     m.Descrizione = ARecord(r.testo(3));
-                    m.Tipo = r.intero(4);
-                    m.Stato = r.intero(5);
+                    m.Tipo = int(r.intero(4));
+                    m.Stato = int(r.intero(5));
                     m.Responsabile = ARecord(r.testo(6));
                     m.Scadenza = ARecord(r.testo(7));
                     lette.push_back(std::move(m));

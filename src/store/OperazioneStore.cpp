@@ -77,12 +77,12 @@ sqlite3* apri(const SqliteApi& api, const Segnalatore& segnala, const QString& p
     // SQLite reads the file lazily; asking for its tables here tells a database from a file
     // that is none (or an empty one) before any statement of the operation runs.
     sqlite3_stmt* st = nullptr;
-    int tabelle = 0;
+    qint64 tabelle = 0;
     rc = api.prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type='table'", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
         rc = api.step(st);
         if (rc == SQLITE_ROW) {
-            tabelle = api.column_int(st, 0);
+            tabelle = api.column_int64(st, 0);
             rc = SQLITE_OK;
         }
     }
@@ -110,9 +110,9 @@ int Riga::colonne() const
     return m_api.column_count(m_st);
 }
 
-int Riga::intero(int colonna) const
+qint64 Riga::intero(int colonna) const
 {
-    return m_api.column_int(m_st, colonna);
+    return m_api.column_int64(m_st, colonna);
 }
 
 double Riga::reale(int colonna) const

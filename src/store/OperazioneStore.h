@@ -37,8 +37,8 @@ public:
     Riga(const SqliteApi& api, sqlite3_stmt* st) : m_api(api), m_st(st) {}
 
     int colonne() const;
-    int intero(int colonna) const;   // NULL reads as 0
-    double reale(int colonna) const; // NULL reads as 0.0
+    qint64 intero(int colonna) const; // NULL reads as 0; every integer whole, ids included
+    double reale(int colonna) const;  // NULL reads as 0.0
     bool nullo(int colonna) const;
     // UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise (rows written by the older
     // single-byte program); NULL reads as an empty text.

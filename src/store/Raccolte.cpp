@@ -1,7 +1,10 @@
 #include "Raccolte.h"
 
+#include "IdRighe.h"
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "RiskComputation.h"
 #include "TestoSql.h"
@@ -15,6 +18,21 @@ QString etichetta(const QString& primo, const QString& secondo)
     return primo + QStringLiteral(" | ") + secondo;
 }
 
+// The count of one "SELECT count(*)" into `n`.
+int conta(Connessione& c, const QByteArray& sql, int& n)
+{
+    return c.interroga(sql, [&](const Riga& r) { n = r.intero(0); });
+}
+
+// The measures of the assessments `quali` (a subquery of ids) names, none without the table.
+int contaMisure(Connessione& c, const QByteArray& quali, int& n)
+{
+    bool esiste = false;
+    if (int rc = istruzioni::TabellaMisureEsiste(c, esiste))
+        return rc;
+    return esiste ? conta(c, "SELECT count(*) FROM MISURE WHERE idQuestionario IN (" + quali + ")", n) : 0;
+}
+
 } // namespace
 
 ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePath)
@@ -23,9 +41,13 @@ ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePat
     elenco.esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("ElencaRaccolte"), [&](Connessione& c) {
             QList<VoceAlbero> raccolte;
+            // A row whose id the tree cannot carry would stand for another one: it is left out (and
+            // named when the program starts).
             if (int rc = c.interroga("SELECT * FROM LIBRETTO", [&](const Riga& r) {
+                    if (!IdGestito(r.intero(0)))
+                        return;
                     raccolte.append(VoceAlbero{etichetta(r.testo(1), r.testo(3)), TipoVoce::Raccolta,
-                                               r.intero(0), 9, 9, true});
+                                               int(r.intero(0)), 9, 9, true});
                 }))
                 return rc;
             OrdinaComeAlbero(raccolte);
@@ -48,15 +70,15 @@ ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& database
                           "(LINK_QUESTIONARIO_LIBRETTO.idLibretto=%d)",
                           {idRaccolta}),
                 [&](const Riga& r) {
+                    if (!IdGestito(r.intero(0)))
+                        return;
                     valutazioni.append(VoceAlbero{etichetta(r.testo(1), r.testo(2)), TipoVoce::Valutazione,
-                                                  r.intero(0), 7, 1, true});
+                                                  int(r.intero(0)), 7, 1, true});
                 });
             if (rc != 0)
                 return rc;
             OrdinaComeAlbero(valutazioni);
-            elenco.voci.append(
-                VoceAlbero{QStringLiteral("Nuova Valutazione"), TipoVoce::Valutazione, 0, 0, 0, false});
-            elenco.voci.append(valutazioni);
+            elenco.voci = valutazioni;
             return 0;
         });
     return elenco;
@@ -73,7 +95,7 @@ ElencoVoci EspandiQuestionario(const Segnalatore& segnala, const QString& databa
                 [&](const Riga& r) {
                     if (!righe.isEmpty() || r.colonne() < 87)
                         return;
-                    const int id = r.intero(0);
+                    const int id = int(r.intero(0));
                     const QString rischio = QString::fromStdString(FormattaDecimali(r.reale(86), 2));
                     righe = {
                         {QStringLiteral("Ambulatorio: ") + r.testo(3), TipoVoce::Ambulatorio, id, 23, 23,
@@ -94,8 +116,12 @@ int CreaNuovaRaccolta(const Segnalatore& segnala, const QString& databasePath, c
                       qint32 tick, const QString& nomeDigitato)
 {
     return EseguiOperazione(segnala, databasePath, QStringLiteral("CreaNuovaRaccolta"), [&](Connessione& c) {
-        return c.esegui("INSERT INTO LIBRETTO (Nome, DataCompilazione, Note) VALUES (?, ?, ?)",
-                        {nomeGenerato, QString::number(tick), nomeDigitato});
+        return c.inTransazione([&] {
+            if (int rc = c.esegui("INSERT INTO LIBRETTO (Nome, DataCompilazione, Note) VALUES (?, ?, ?)",
+                                  {nomeGenerato, QString::number(tick), nomeDigitato}))
+                return rc;
+            return ControllaIdNuovo(c, c.ultimoIdInserito());
+        });
     });
 }
 
@@ -112,6 +138,13 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
     return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaRaccolta"), [&](Connessione& c) {
         return c.inTransazione([&] {
             if (int rc = istruzioni::EliminaMisureRaccolta(c, idRaccolta))
+                return rc;
+            if (int rc = istruzioni::EliminaDatiValutazioniRaccolta(c, idRaccolta))
+                return rc;
+            if (int rc = istruzioni::EliminaDatiRaccolta(c, idRaccolta))
+                return rc;
+            // The earlier versions of its assessments, found from those in force.
+            if (int rc = istruzioni::EliminaVersioniRaccolta(c, idRaccolta))
                 return rc;
             // The membership rows name the collection's assessments, so they go last but one.
             const char* istruzioni[] = {
@@ -132,14 +165,46 @@ int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int
     });
 }
 
+DaEliminare ContaDaEliminareRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta)
+{
+    DaEliminare d;
+    d.esito = EseguiOperazione(
+        segnala, databasePath, QStringLiteral("ContaDaEliminareRaccolta"), [&](Connessione& c) {
+            // The rows EliminaRaccolta deletes, chosen the same way.
+            const QByteArray valutazioni = ConNumeri(
+                "SELECT idQuestionario FROM LINK_QUESTIONARIO_LIBRETTO WHERE idLibretto=%d", {idRaccolta});
+            if (int rc = conta(c, "SELECT count(*) FROM QUESTIONARIO WHERE _id IN (" + valutazioni + ")",
+                               d.valutazioni))
+                return rc;
+            return contaMisure(c, valutazioni, d.misure);
+        });
+    return d;
+}
+
+DaEliminare ContaDaEliminareQuestionario(const Segnalatore& segnala, const QString& databasePath,
+                                         int idQuestionario)
+{
+    DaEliminare d;
+    d.valutazioni = 1;
+    d.esito = EseguiOperazione(
+        segnala, databasePath, QStringLiteral("ContaDaEliminareQuestionario"),
+        [&](Connessione& c) { return contaMisure(c, ConNumeri("%d", {idQuestionario}), d.misure); });
+    return d;
+}
+
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)
 {
     return EseguiOperazione(segnala, databasePath, QStringLiteral("EliminaQuestionario"),
                             [&](Connessione& c) {
                                 return c.inTransazione([&] {
+                                    // Every version goes with the assessment.
+                                    if (int rc = istruzioni::EliminaVersioni(c, idQuestionario))
+                                        return rc;
                                     if (int rc = istruzioni::EliminaQuestionario(c, idQuestionario))
                                         return rc;
-                                    return istruzioni::EliminaMisure(c, idQuestionario);
+                                    if (int rc = istruzioni::EliminaMisure(c, idQuestionario))
+                                        return rc;
+                                    return istruzioni::EliminaDatiValutazione(c, idQuestionario);
                                 });
                             });
 }

@@ -21,10 +21,9 @@ namespace orvane {
 // "Nome | Note", in tree order.
 ElencoVoci ElencaRaccolte(const Segnalatore& segnala, const QString& databasePath);
 
-// First "Nuova Valutazione" (kind 2, id 0, icons 0/0, no children), then one item per
-// assessment of the collection (kind 2, id QUESTIONARIO._id, icons 7/1, has children),
-// labelled "Nome | Mansione", in tree order. "Nuova Valutazione" is there also when the
-// collection has no assessments, but not when the database could not be opened or read.
+// One item per assessment of the collection (kind 2, id QUESTIONARIO._id, icons 7/1, has
+// children), labelled "Nome | Mansione", in tree order; none for a collection without
+// assessments. The tree's own "Nuova Valutazione" entry is the tree's to add.
 ElencoVoci ElencaQuestionari(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
 // The four detail lines of an assessment, in this order: "Ambulatorio: ..." (kind 3, icons
@@ -41,12 +40,25 @@ int CreaNuovaRaccolta(const Segnalatore& segnala, const QString& databasePath, c
 int RinominaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta,
                      const QString& nuovoNome);
 
-// Deletes a collection with its assessments, their agent links, improvement measures and
-// memberships, all or nothing.
+// Deletes a collection with its assessments, their agent links, improvement measures, data and
+// memberships and their earlier versions (REVISIONI), and the collection's own data
+// (DATI_RACCOLTA), all or nothing.
 int EliminaRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
 
-// Deletes an assessment with its membership, its agent links and its improvement measures, all
-// or nothing.
+// What a deletion takes with it, for its confirmation: the assessments of a collection (1 for an
+// assessment) and their improvement measures (none when the database has no table of measures).
+struct DaEliminare
+{
+    int esito = 0; // as every store operation
+    int valutazioni = 0;
+    int misure = 0;
+};
+DaEliminare ContaDaEliminareRaccolta(const Segnalatore& segnala, const QString& databasePath, int idRaccolta);
+DaEliminare ContaDaEliminareQuestionario(const Segnalatore& segnala, const QString& databasePath,
+                                         int idQuestionario);
+
+// Deletes an assessment with its membership, its agent links, its improvement measures and its
+// data (DATI_VALUTAZIONE), and every earlier version of it, all or nothing.
 int EliminaQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario);
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "BackupDatabase.h"
 
 #include "CopiaDatabase.h"
+#include "CopiaPrivata.h"
 #include "EsameDatabase.h"
 #include "OperazioneStore.h"
 #include "StessoFile.h"
@@ -76,6 +77,21 @@ int mettiDaParte(const SqliteApi& api, const QString& databasePath, QString* mot
     return SQLITE_OK;
 }
 
+// Opens the private copy of a backup (CopiaPrivata): a refusal that may come from the journal or
+// WAL file beside it names that file.
+int apriCopia(const SqliteApi& api, CopiaPrivata& copia, const QString& percorso, sqlite3** db,
+              QString* motivo)
+{
+    int rc = copia.prepara(percorso, motivo);
+    if (rc == SQLITE_OK)
+        rc = ApriInLettura(api, copia.percorso(), db, motivo, true);
+    if (rc != SQLITE_OK && !copia.accanto().isEmpty())
+        *motivo += QStringLiteral(" Il file \"%1\" accanto al backup fa parte del database: se non gli "
+                                  "appartiene, spostarlo altrove e riprovare.")
+                       .arg(QDir::toNativeSeparators(percorso + copia.accanto()));
+    return rc;
+}
+
 } // namespace
 
 QString PercorsoPrimaDelRipristino(const QString& databasePath)
@@ -95,7 +111,8 @@ EsameBackup EsaminaBackup(const Segnalatore& segnala, const QString& percorso)
     }
     const SqliteApi& api = libreria->api();
     sqlite3* db = nullptr;
-    esame.esito = ApriInLettura(api, percorso, &db, &esame.motivo);
+    CopiaPrivata copia;
+    esame.esito = apriCopia(api, copia, percorso, &db, &esame.motivo);
     if (esame.esito == SQLITE_OK) {
         {
             Connessione c(api, db, nessuno, QString(), percorso);
@@ -104,6 +121,26 @@ EsameBackup EsaminaBackup(const Segnalatore& segnala, const QString& percorso)
         api.close(db);
     }
     return esame;
+}
+
+QStringList ElementiEstraneiDelDatabase(const Segnalatore& segnala, const QString& databasePath)
+{
+    const std::unique_ptr<LibreriaSqlite> libreria =
+        CaricaSqlite(segnala, QStringLiteral("ElementiEstraneiDelDatabase"));
+    if (!libreria)
+        return {};
+    const SqliteApi& api = libreria->api();
+    sqlite3* db = nullptr;
+    QString motivo;
+    QStringList voci;
+    if (ApriInLettura(api, databasePath, &db, &motivo) == SQLITE_OK) {
+        {
+            Connessione c(api, db, nessuno, QString(), databasePath);
+            voci = ElementiEstranei(c);
+        }
+        api.close(db);
+    }
+    return voci;
 }
 
 int RipristinaDatabase(const Segnalatore& segnala, const QString& databasePath, const QString& percorsoBackup,
@@ -133,7 +170,8 @@ int RipristinaDatabase(const Segnalatore& segnala, const QString& databasePath, 
     ContenutoDatabase conteggio;
     QString motivo;
     sqlite3* sorgente = nullptr;
-    int rc = ApriInLettura(api, percorsoBackup, &sorgente, &motivo);
+    CopiaPrivata privata;
+    int rc = apriCopia(api, privata, percorsoBackup, &sorgente, &motivo);
     if (rc == SQLITE_OK) {
         {
             Connessione c(api, sorgente, nessuno, QString(), percorsoBackup);
@@ -142,7 +180,15 @@ int RipristinaDatabase(const Segnalatore& segnala, const QString& databasePath, 
         if (rc == SQLITE_OK)
             rc = nuovo.scrivi(
                 sorgente,
-                [](Connessione& copia, QString* errore) { return EsaminaDatabase(copia, nullptr, errore); },
+                [](Connessione& copia, QString* errore) {
+                    // The online backup keeps the source's journal mode: a backup in WAL mode is
+                    // restored in the mode of the shipped file, which leaves nothing beside it.
+                    if (int modo = copia.interroga("PRAGMA journal_mode=DELETE", [](const Riga&) {})) {
+                        *errore = QString::fromUtf8(copia.api().errmsg(copia.db()));
+                        return modo;
+                    }
+                    return EsaminaDatabase(copia, nullptr, errore);
+                },
                 &motivo);
         api.close(sorgente);
     }

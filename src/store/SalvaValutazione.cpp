@@ -1,6 +1,9 @@
 #include "SalvaValutazione.h"
+#include "IdRighe.h"
+#include "IstruzioniDati.h"
 #include "IstruzioniMisure.h"
 #include "IstruzioniQuestionario.h"
+#include "IstruzioniRevisioni.h"
 #include "OperazioneStore.h"
 #include "Orologio.h"
 #include "RiskComputation.h"
@@ -79,14 +82,36 @@ QByteArray istruzioneInserimento(qint32 tick, const AssessmentData& d)
 
 // Everything a save changes, on one connection in one transaction.
 int salva(const Segnalatore& segnala, const QString& databasePath, const QString& nome, qint32 tick,
-          const AssessmentData& dati, int idRaccolta, int idDaSostituire, int* nuovoId)
+          const AssessmentData& dati, int idRaccolta, int idDaSostituire,
+          const DatiValutazione* datiValutazione, const QString& motivo, int* nuovoId)
 {
+    const QDateTime istanteSalvataggio = AdessoUtc();
     int id = 0;
     const int esito =
         EseguiOperazione(segnala, databasePath, QStringLiteral("CreaNuovoQuestionario"), [&](Connessione& c) {
             return c.inTransazione([&] {
+                // The edited version stays, read-only, as the earlier revision: only its
+                // membership goes, so that the collection lists the version in force.
+                Revisione precedente;
                 if (idDaSostituire != 0) {
-                    if (int rc = istruzioni::EliminaQuestionario(c, idDaSostituire))
+                    bool trovata = false;
+                    if (int rc = istruzioni::LeggiRevisione(c, idDaSostituire, precedente, &trovata))
+                        return rc;
+                    if (!trovata) {
+                        // Saved before revisions were kept: revision 0, of the time its name holds.
+                        QString nomePrecedente;
+                        if (int rc = c.interroga(
+                                ConNumeri("SELECT Nome FROM QUESTIONARIO WHERE _id=%d", {idDaSostituire}),
+                                [&](const Riga& r) { nomePrecedente = r.testo(0); }))
+                            return rc;
+                        precedente.Data = TempoDelNomeCompilato(nomePrecedente);
+                        precedente.idLibretto = idRaccolta;
+                        if (int rc = istruzioni::ScriviRevisione(c, precedente))
+                            return rc;
+                    }
+                    if (int rc = c.esegui(
+                            ConNumeri("DELETE FROM LINK_QUESTIONARIO_LIBRETTO WHERE (idQuestionario=%d)",
+                                      {idDaSostituire})))
                         return rc;
                 }
                 if (int rc = c.esegui(
@@ -94,6 +119,8 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
                         {nome, DaRecord(dati.Ambulatorio), DaRecord(dati.Mansione), DaRecord(dati.Note)}))
                     return rc;
                 const qint64 nuovo = c.ultimoIdInserito();
+                if (int rc = ControllaIdNuovo(c, nuovo))
+                    return rc;
                 if (int rc = c.esegui(ConNumeri("INSERT INTO LINK_QUESTIONARIO_LIBRETTO"
                                                 "(idLibretto,idQuestionario) VALUES "
                                                 "('%d','%d');",
@@ -104,8 +131,33 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
                                                 "idQuestionario='%d';",
                                                 {nuovo, 0})))
                     return rc;
-                // The replaced row's measures are the edited assessment's: they go with it.
-                if (int rc = istruzioni::SpostaMisure(c, idDaSostituire, int(nuovo)))
+                // The new version starts from the measures and data of the one it replaces, which
+                // keeps its own; those the wizard edited take the place of the data.
+                if (idDaSostituire != 0) {
+                    if (int rc = istruzioni::CopiaMisure(c, idDaSostituire, int(nuovo)))
+                        return rc;
+                    if (int rc = istruzioni::CopiaDatiValutazione(c, idDaSostituire, int(nuovo)))
+                        return rc;
+                } else {
+                    if (int rc = istruzioni::SpostaMisure(c, 0, int(nuovo)))
+                        return rc;
+                    if (int rc = istruzioni::SpostaDatiValutazione(c, 0, int(nuovo)))
+                        return rc;
+                }
+                if (datiValutazione) {
+                    if (int rc = istruzioni::ScriviDatiValutazione(c, int(nuovo), *datiValutazione))
+                        return rc;
+                }
+                Revisione revisione;
+                revisione.idQuestionario = int(nuovo);
+                revisione.idPrecedente = idDaSostituire;
+                revisione.Numero = idDaSostituire != 0 ? precedente.Numero + 1 : 0;
+                revisione.Data = istanteSalvataggio;
+                revisione.Motivo = motivo.trimmed().isEmpty() && idDaSostituire == 0
+                                       ? QStringLiteral("Prima emissione")
+                                       : motivo.trimmed();
+                revisione.idLibretto = idRaccolta;
+                if (int rc = istruzioni::ScriviRevisione(c, revisione))
                     return rc;
                 id = int(nuovo);
                 return 0;
@@ -121,15 +173,17 @@ int salva(const Segnalatore& segnala, const QString& databasePath, const QString
 int CreaNuovoQuestionario(const Segnalatore& segnala, const QString& databasePath, const QString& nome,
                           qint32 tick, const AssessmentData& dati, int idRaccolta, int* nuovoId)
 {
-    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, 0, nuovoId);
+    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, 0, nullptr, {}, nuovoId);
 }
 
 int SalvaValutazione(const Segnalatore& segnala, const QString& databasePath, const AssessmentData& dati,
-                     int idModificato, int idRaccolta, int* nuovoId)
+                     int idModificato, int idRaccolta, int* nuovoId, const DatiValutazione* datiValutazione,
+                     const QString& motivo)
 {
     const QString nome = NomeValutazioneCompilata(AdessoUtc());
     const qint32 tick = TickMillisecondi();
-    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, idModificato, nuovoId);
+    return salva(segnala, databasePath, nome, tick, dati, idRaccolta, idModificato, datiValutazione, motivo,
+                 nuovoId);
 }
 
 int EliminaLinkABDalQuestionario(const Segnalatore& segnala, const QString& databasePath, int idQuestionario)

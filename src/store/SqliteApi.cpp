@@ -103,7 +103,7 @@ std::unique_ptr<LibreriaSqlite> CaricaSqlite(const Segnalatore& segnala, const Q
     risolvi(handle, "sqlite3_open_v2", api.open_v2);
     risolvi(handle, "sqlite3_prepare_v2", api.prepare_v2);
     risolvi(handle, "sqlite3_step", api.step);
-    risolvi(handle, "sqlite3_column_int", api.column_int);
+    risolvi(handle, "sqlite3_column_int64", api.column_int64);
     risolvi(handle, "sqlite3_column_text", api.column_text);
     risolvi(handle, "sqlite3_column_double", api.column_double);
     risolvi(handle, "sqlite3_finalize", api.finalize);
@@ -122,7 +122,7 @@ std::unique_ptr<LibreriaSqlite> CaricaSqlite(const Segnalatore& segnala, const Q
     risolvi(handle, "sqlite3_busy_timeout", api.busy_timeout);
     risolvi(handle, "sqlite3_extended_errcode", api.extended_errcode);
 
-    const bool completa = api.open_v2 && api.prepare_v2 && api.step && api.column_int && api.column_text &&
+    const bool completa = api.open_v2 && api.prepare_v2 && api.step && api.column_int64 && api.column_text &&
                           api.column_double && api.finalize && api.close && api.exec &&
                           api.last_insert_rowid && api.bind_text && api.bind_int && api.errmsg &&
                           api.column_bytes && api.column_type && api.column_count && api.busy_timeout &&

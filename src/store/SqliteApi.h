@@ -22,7 +22,7 @@ struct SqliteApi
     decltype(&::sqlite3_open_v2) open_v2 = nullptr;
     decltype(&::sqlite3_prepare_v2) prepare_v2 = nullptr;
     decltype(&::sqlite3_step) step = nullptr;
-    decltype(&::sqlite3_column_int) column_int = nullptr;
+    decltype(&::sqlite3_column_int64) column_int64 = nullptr;
     decltype(&::sqlite3_column_text) column_text = nullptr;
     decltype(&::sqlite3_column_double) column_double = nullptr;
     decltype(&::sqlite3_finalize) finalize = nullptr;

@@ -13,11 +13,12 @@ namespace orvane {
 namespace TipoVoce {
 inline constexpr int Radice = 0;
 inline constexpr int Raccolta = 1;
-inline constexpr int Valutazione = 2; // also "Nuova Valutazione", with id 0
+inline constexpr int Valutazione = 2; // also the tree's "Nuova Valutazione", with id 0
 inline constexpr int Ambulatorio = 3;
 inline constexpr int Mansione = 4;
 inline constexpr int Note = 5;
 inline constexpr int Rischio = 86;
+inline constexpr int VersionePrecedente = 87; // an earlier, read-only version of an assessment
 } // namespace TipoVoce
 
 // Labels are never cut: with the input limits they stay well below the 524 characters the

@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CaricaValutazione.h"
 #include "CopiaLavoro.h"
+#include "DatiValutazione.h"
 #include "MessageBox.h"
 #include "Profile.h"
 #include "SalvaValutazione.h"
@@ -24,6 +25,12 @@ AssessmentData& RecordDiLavoro()
 {
     static AssessmentData record;
     return record;
+}
+
+DatiValutazione& DatiDiLavoro()
+{
+    static DatiValutazione dati;
+    return dati;
 }
 
 int CurrentCollectionId()
@@ -57,18 +64,27 @@ int CompilaValutazione(QWidget* finestra, int idRaccolta, int idValutazione)
                                  Gravita::Avviso});
             return 0;
         }
+        // The exposed workers and phases are the assessment's own: a failed read would save it
+        // without them.
+        const LetturaDatiValutazione dati =
+            LeggiDatiValutazione(segnala, contesto.databasePath, idValutazione);
+        if (dati.esito != 0)
+            return 0;
         if (CopiaLinkABSulLavoro(segnala, contesto.databasePath, idValutazione) != 0)
             return 0;
+        DatiDiLavoro() = dati.dati;
     } else if (LeggiInteroProfilo(contesto.settingsPath, QStringLiteral("OPZIONI"), QStringLiteral("Azzera"),
                                   0) != 0) {
         AzzeraValutazione(record);
+        DatiDiLavoro() = {};
     } else {
         LeggiCopiaLavoro(contesto.settingsPath, record);
     }
 
     {
-        WizardValutazione wizard(finestra, record,
-                                 {contesto.databasePath, contesto.programFolder, idValutazione, idRaccolta});
+        WizardValutazione wizard(
+            finestra, record,
+            {contesto.databasePath, contesto.programFolder, idValutazione, idRaccolta, &DatiDiLavoro()});
         wizard.exec();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssessmentData.h"
+#include "DatiValutazione.h"
 
 class QWidget;
 
@@ -10,6 +11,11 @@ namespace orvane {
 // process. It starts in the clear state; each wizard launch prepares it again.
 AssessmentData& RecordDiLavoro();
 
+// The exposed workers and phases of the assessment being entered (DATI_VALUTAZIONE), beside the
+// working record: read with a stored assessment, cleared with the record by Azzera, otherwise
+// kept from the last entry as the record is; Finish saves them with the assessment.
+DatiValutazione& DatiDiLavoro();
+
 // The collection into which the assessment being entered will be saved; set at every launch.
 int CurrentCollectionId();
 
@@ -17,8 +23,8 @@ int CurrentCollectionId();
 // idRaccolta, in the modal wizard over `finestra`, on the program's files (AppContext):
 // 1. the working agent links (assessment id 0) are removed;
 // 2. the working record is prepared: for a stored assessment loaded from the database and its
-//    agent links copied to the working id; for a new one cleared when the option Azzera is set,
-//    otherwise read from the working copy in the settings file;
+//    agent links copied to the working id, and its workers and phases read; for a new one cleared when the
+//    option Azzera is set, otherwise read from the working copy in the settings file;
 // 3. the wizard runs; Finish on its last page saves the assessment;
 // 4. however it closed, the working copy is written to the settings file.
 // When a preparation step fails the store has reported why and the wizard does not open:

@@ -37,6 +37,9 @@ inline constexpr int Note = 1054;
 inline constexpr int MaxCaratteriAmbulatorio = 126;
 inline constexpr int MaxCaratteriMansione = 126;
 inline constexpr int MaxCaratteriNote = 254;
+// Beyond the three texts: the exposed workers and the work phases (DATI_VALUTAZIONE).
+inline constexpr int Lavoratori = 1090;
+inline constexpr int Fasi = 1091;
 
 // Single-choice factor pages: the radio button of band 0; bands 1 and 2 follow.
 inline constexpr int PrimaFasciaF1 = 1000;
@@ -63,11 +66,16 @@ inline constexpr int PrimaCasellaFonte = 1059;
 inline constexpr int PrimaListaD = 1068;
 inline constexpr int PrimaListaC = 1038;
 inline constexpr int PulsantiAgenti[9] = {1055, 1056, 1057, 1058, 1077, 1078, 1079, 1080, 1081};
+// The notice of agents of the 2008 list and its button «Aggiorna all'elenco vigente».
+inline constexpr int AvvisoElenco = 1103;
+inline constexpr int AggiornaElenco = 1104;
 
 // Page "Rischio".
 inline constexpr int ListaFattori = 1078;
 inline constexpr int ListaLivelli = 1080;
 inline constexpr int Risultato = 1079;
+inline constexpr int MotivoRevisione = 1092;
+inline constexpr int MaxCaratteriMotivo = 255;
 // Beyond the fixed page: the programme of improvement measures and the warning about sources of
 // high risk that have none.
 inline constexpr int PulsanteMisure = 1083;

@@ -6,11 +6,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWizard>
 
+#include <algorithm>
 #include <utility>
 
 namespace orvane {
@@ -72,6 +74,21 @@ PaginaFonti::PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, 
         abilita(i, false);
     }
     colonna->addLayout(griglia);
+
+    m_avvisoElenco = new QLabel(this);
+    m_avvisoElenco->setObjectName(QString::number(idwizard::AvvisoElenco));
+    m_avvisoElenco->setWordWrap(true);
+    m_aggiornaElenco = new QPushButton(QStringLiteral("A&ggiorna all'elenco vigente"), this);
+    m_aggiornaElenco->setObjectName(QString::number(idwizard::AggiornaElenco));
+    m_aggiornaElenco->setAutoDefault(false);
+    auto* riquadro = new QHBoxLayout;
+    riquadro->addWidget(m_avvisoElenco, 1);
+    riquadro->addWidget(m_aggiornaElenco, 0, Qt::AlignTop);
+    colonna->addSpacing(fontMetrics().height() / 2);
+    colonna->addLayout(riquadro);
+    m_avvisoElenco->hide();
+    m_aggiornaElenco->hide();
+    connect(m_aggiornaElenco, &QPushButton::clicked, this, &PaginaFonti::aggiornaElenco);
     colonna->addStretch(1);
 
     QList<int> ids;
@@ -94,6 +111,9 @@ PaginaFonti::PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, 
         aggiungi(
             idwizard::PulsantiAgenti[i],
             QStringLiteral("Cliccare per attribuire gli Agenti Biologici alla fonte di rischio selezionata"));
+    aggiungi(idwizard::AggiornaElenco,
+             QStringLiteral("Cliccare per vedere e confermare la sostituzione degli agenti "
+                            "dell'elenco 2008 con quelli dell'elenco vigente"));
     impostaTooltip(ids, testi);
 }
 
@@ -116,6 +136,7 @@ void PaginaFonti::carica()
         m_listeC[i]->setCurrentIndex(indice(m_listeC[i], record().FDR_C_Sel[i]));
         abilita(i, applicabile);
     }
+    mostraAvvisoElenco();
 }
 
 void PaginaFonti::salva()
@@ -137,6 +158,71 @@ void PaginaFonti::scegliAgenti(int fonte)
     registraTooltip();
     if (danno > 0 && danno <= m_listeD[fonte]->count())
         m_listeD[fonte]->setCurrentIndex(danno - 1);
+    // The dialog may have unticked or replaced agents of the 2008 list.
+    mostraAvvisoElenco();
+}
+
+void PaginaFonti::impostaAggiornamentoElenco(AggiornamentoElencoFn fn)
+{
+    m_elenco = std::move(fn);
+}
+
+void PaginaFonti::mostraAvvisoElenco()
+{
+    const AggiornamentoElenco piano = m_elenco.prepara ? m_elenco.prepara() : AggiornamentoElenco{};
+    int sostituibili = 0;
+    for (const SostituzioneAgente& s : piano.sostituzioni)
+        sostituibili += s.nuovi.isEmpty() ? 0 : 1;
+    const int rimasti = int(piano.sostituzioni.size()) - sostituibili;
+    if (piano.sostituzioni.isEmpty()) {
+        m_avvisoElenco->hide();
+        m_aggiornaElenco->hide();
+        return;
+    }
+    QString testo =
+        QStringLiteral("Questa valutazione usa agenti dell'elenco del 2008, non più vigente "
+                       "(contrassegnati «(elenco 2008)»): i valori di D restano quelli memorizzati "
+                       "finché non si aggiorna.");
+    if (sostituibili > 0)
+        testo += QStringLiteral(" %1 %2 un corrispondente nell'elenco vigente.")
+                     .arg(sostituibili)
+                     .arg(sostituibili == 1 ? QStringLiteral("agente ha") : QStringLiteral("agenti hanno"));
+    if (rimasti > 0)
+        testo += QStringLiteral(" %1 %2 nell'elenco vigente e %3 rivisti con «<=».")
+                     .arg(rimasti)
+                     .arg(rimasti == 1 ? QStringLiteral("agente non è più presente")
+                                       : QStringLiteral("agenti non sono più presenti"))
+                     .arg(rimasti == 1 ? QStringLiteral("va") : QStringLiteral("vanno"));
+    m_avvisoElenco->setText(testo);
+    m_avvisoElenco->show();
+    m_aggiornaElenco->setVisible(true);
+    m_aggiornaElenco->setEnabled(sostituibili > 0);
+}
+
+void PaginaFonti::aggiornaElenco()
+{
+    if (!m_elenco.prepara || !m_elenco.conferma)
+        return;
+    const AggiornamentoElenco piano = m_elenco.prepara();
+    std::array<int, NumeroFontiRischio> attuali{};
+    for (int i = 0; i < NumeroFontiRischio; ++i)
+        attuali[std::size_t(i)] = m_listeD[i]->currentIndex() + 1;
+    QWidget* finestra = wizard() ? static_cast<QWidget*>(wizard()) : window();
+    const bool applicato = m_elenco.conferma(finestra, piano, attuali);
+    registraTooltip();
+    if (applicato) {
+        // As the agent dialog's OK does, for each source whose agents changed.
+        for (const VariazioneDanno& v : piano.danni) {
+            const bool cambiata = std::any_of(
+                piano.sostituzioni.begin(), piano.sostituzioni.end(),
+                [&v](const SostituzioneAgente& s) { return s.fdr == v.fdr && !s.nuovi.isEmpty(); });
+            const int fonte = v.fdr - FdrCodeDi(0);
+            if (cambiata && fonte >= 0 && fonte < NumeroFontiRischio && v.dopo > 0 &&
+                v.dopo <= m_listeD[fonte]->count())
+                m_listeD[fonte]->setCurrentIndex(v.dopo - 1);
+        }
+    }
+    mostraAvvisoElenco();
 }
 
 } // namespace orvane

@@ -23,11 +23,11 @@
 namespace orvane {
 
 PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath, int idValutazione,
-                             int idRaccolta, QWidget* parent)
+                             int idRaccolta, QWidget* parent, const DatiValutazione* dati)
     : PaginaWizard({idwizard::PaginaRischio, QStringLiteral("Rischio"), idwizard::GuidaRischio,
                     idwizard::NessunaPagina},
                    record, parent),
-      m_db(databasePath), m_idValutazione(idValutazione), m_idRaccolta(idRaccolta)
+      m_db(databasePath), m_idValutazione(idValutazione), m_idRaccolta(idRaccolta), m_dati(dati)
 {
     const double settimo = 1.0 / 7;
     m_fattori = new ListaReport({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),
@@ -71,6 +71,16 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
     m_avvisoMisure->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     m_avvisoMisure->setVisible(false);
 
+    // The reason of this revision, kept with the saved version: the first issue of a new
+    // assessment, an update of an edited one, unless the user says more.
+    m_motivo = new QLineEdit(m_idValutazione == 0 ? QStringLiteral("Prima emissione")
+                                                  : QStringLiteral("Aggiornamento della valutazione"),
+                             this);
+    m_motivo->setObjectName(QString::number(idwizard::MotivoRevisione));
+    m_motivo->setMaxLength(idwizard::MaxCaratteriMotivo);
+    auto* etichettaMotivo = new QLabel(QStringLiteral("&Motivo della revisione:"), this);
+    etichettaMotivo->setBuddy(m_motivo);
+
     auto* riga = new QGridLayout;
     riga->addWidget(new QLabel(QStringLiteral("Rischio:"), this), 0, 0);
     riga->addWidget(m_risultato, 1, 0);
@@ -79,8 +89,10 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
     misure->addWidget(m_pulsanteMisure);
     misure->addStretch(1);
     riga->addLayout(misure, 3, 0);
-    riga->setRowStretch(4, 1);
-    riga->addWidget(matrice, 0, 1, 5, 1);
+    riga->addWidget(etichettaMotivo, 4, 0);
+    riga->addWidget(m_motivo, 5, 0);
+    riga->setRowStretch(6, 1);
+    riga->addWidget(matrice, 0, 1, 7, 1);
     // The matrix takes the larger share: it must stay readable beside the one-line result.
     riga->setColumnStretch(0, 2);
     riga->setColumnStretch(1, 3);
@@ -88,14 +100,17 @@ PaginaRischio::PaginaRischio(AssessmentData& record, const QString& databasePath
 
     impostaTooltip(
         {idwizard::ListaFattori, idwizard::ListaLivelli, idwizard::Risultato, idwizard::PulsanteMisure,
-         idwizard::AvvisoMisure},
+         idwizard::AvvisoMisure, idwizard::MotivoRevisione},
         {QStringLiteral("Visualizza il valore calcolato per i Fattori di rischio"),
          QStringLiteral("Visualizza il riepilogo dei livelli di rischio per ciascuna fonte di rischio"),
          QStringLiteral("Visualizza il valore da assegnare al Rischio biologico e la sua classificazione"),
          QStringLiteral("Cliccare per programmare le misure di miglioramento della valutazione (disponibile "
                         "per una valutazione già salvata)"),
          QStringLiteral("Fonti di rischio di classe Alto o Inaccettabile per le quali non è programmata "
-                        "alcuna misura di miglioramento")});
+                        "alcuna misura di miglioramento"),
+         QStringLiteral(
+             "Digitare il motivo della revisione, che il referto riporta con il numero e la data della "
+             "revisione")});
 
     connect(m_pulsanteMisure, &QPushButton::clicked, this, &PaginaRischio::apriMisure);
 }
@@ -159,7 +174,8 @@ bool PaginaRischio::validatePage()
         segnalato = true;
         mostra(s);
     };
-    const int esito = SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta);
+    const int esito = SalvaValutazione(segnala, m_db, record(), m_idValutazione, m_idRaccolta, nullptr,
+                                       m_dati, m_motivo->text());
     if (esito == 0)
         return true;
     if (!segnalato) {

@@ -19,13 +19,17 @@ class ListaReport;
 // named, and for an assessment already stored "Misure di miglioramento..." opens its programme
 // of measures against the answers as they are now. A new assessment has no measures until it
 // is saved; they move with an edited one to its new id when it is saved again.
+struct DatiValutazione;
+
 class PaginaRischio : public PaginaWizard
 {
     Q_OBJECT
 
 public:
+    // `dati`, when given, are the exposed workers and phases the first page edits; they are
+    // saved with the assessment in place of those it had.
     PaginaRischio(AssessmentData& record, const QString& databasePath, int idValutazione, int idRaccolta,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const DatiValutazione* dati = nullptr);
 
     bool validatePage() override;
 
@@ -34,6 +38,7 @@ public:
     QLineEdit* risultato() const { return m_risultato; }
     QPushButton* pulsanteMisure() const { return m_pulsanteMisure; }
     QLabel* avvisoMisure() const { return m_avvisoMisure; }
+    QLineEdit* motivo() const { return m_motivo; }
 
 protected:
     void carica() override;
@@ -45,6 +50,8 @@ private:
     QString m_db;
     int m_idValutazione;
     int m_idRaccolta;
+    const DatiValutazione* m_dati;
+    QLineEdit* m_motivo = nullptr;
     ListaReport* m_fattori;
     ListaReport* m_livelli;
     QLineEdit* m_risultato;

@@ -1,10 +1,13 @@
 #include "PaginaValutazione.h"
 
 #include "CampoNote.h"
+#include "DatiValutazione.h"
 #include "IdWizard.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,10 +30,11 @@ int Limite(int digitabili, const QString& caricato)
 
 } // namespace
 
-PaginaValutazione::PaginaValutazione(AssessmentData& record, QWidget* parent)
+PaginaValutazione::PaginaValutazione(AssessmentData& record, QWidget* parent, DatiValutazione* dati)
     : PaginaWizard({idwizard::PaginaValutazione, QStringLiteral("Valutazione"), idwizard::GuidaValutazione,
                     idwizard::PaginaDanno},
-                   record, parent)
+                   record, parent),
+      m_dati(dati)
 {
     m_ambulatorio = new QLineEdit(this);
     m_ambulatorio->setObjectName(QString::number(idwizard::Ambulatorio));
@@ -56,11 +60,35 @@ PaginaValutazione::PaginaValutazione(AssessmentData& record, QWidget* parent)
     colonna->addWidget(etichetta(QStringLiteral("Note:"), m_note));
     colonna->addWidget(m_note, 1);
 
-    impostaTooltip(
-        {idwizard::Ambulatorio, idwizard::Mansione, idwizard::Note},
-        {QStringLiteral("Digitare il nome dell'Ambulatorio (facoltativo) cui si riferisce la Valutazione"),
-         QStringLiteral("Digitare il nome della Mansione (obbligatorio) cui si riferisce la Valutazione"),
-         QStringLiteral("Digitare delle Note alla Valutazione (facoltativo)")});
+    QList<int> ids{idwizard::Ambulatorio, idwizard::Mansione, idwizard::Note};
+    QStringList testi{
+        QStringLiteral("Digitare il nome dell'Ambulatorio (facoltativo) cui si riferisce la Valutazione"),
+        QStringLiteral("Digitare il nome della Mansione (obbligatorio) cui si riferisce la Valutazione"),
+        QStringLiteral("Digitare delle Note alla Valutazione (facoltativo)")};
+    if (m_dati) {
+        m_lavoratori = new QSpinBox(this);
+        m_lavoratori->setObjectName(QString::number(idwizard::Lavoratori));
+        m_lavoratori->setRange(0, MaxLavoratoriValutazione);
+        m_lavoratori->setSpecialValueText(QStringLiteral("non indicato"));
+        m_fasi = new CampoNote(MaxCaratteriFasiValutazione, this);
+        m_fasi->setObjectName(QString::number(idwizard::Fasi));
+        colonna->addSpacing(fontMetrics().height() / 2);
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(etichetta(QStringLiteral("Lavoratori esposti:"), m_lavoratori));
+        riga->addWidget(m_lavoratori);
+        riga->addStretch(1);
+        colonna->addLayout(riga);
+        colonna->addSpacing(fontMetrics().height() / 2);
+        colonna->addWidget(
+            etichetta(QStringLiteral("Fasi di lavoro che espongono ad agenti biologici:"), m_fasi));
+        colonna->addWidget(m_fasi, 1);
+        ids << idwizard::Lavoratori << idwizard::Fasi;
+        testi << QStringLiteral("Indicare il numero dei lavoratori addetti alla mansione esposti ad agenti "
+                                "biologici (art. 271, comma 5, del D.Lgs. 81/2008)")
+              << QStringLiteral("Descrivere le fasi del lavoro che comportano il rischio di esposizione ad "
+                                "agenti biologici (facoltativo)");
+    }
+    impostaTooltip(ids, testi);
 
     connect(m_mansione, &QLineEdit::textChanged, this, &QWizardPage::completeChanged);
 }
@@ -81,6 +109,11 @@ void PaginaValutazione::carica()
     m_mansione->setText(mansione);
     m_note->impostaMassimoCaratteri(Limite(idwizard::MaxCaratteriNote, note));
     m_note->setPlainText(note);
+    if (m_dati) {
+        m_lavoratori->setValue(m_dati->Lavoratori);
+        m_fasi->impostaMassimoCaratteri(Limite(MaxCaratteriFasiValutazione, m_dati->Fasi));
+        m_fasi->setPlainText(m_dati->Fasi);
+    }
     Q_EMIT completeChanged();
 }
 
@@ -89,6 +122,10 @@ void PaginaValutazione::salva()
     record().Ambulatorio = m_ambulatorio->text().left(MaxCaratteriAmbulatorio).toStdString();
     record().Mansione = m_mansione->text().left(MaxCaratteriMansione).toStdString();
     record().Note = m_note->toPlainText().left(MaxCaratteriNote).toStdString();
+    if (m_dati) {
+        m_dati->Lavoratori = m_lavoratori->value();
+        m_dati->Fasi = m_fasi->toPlainText();
+    }
 }
 
 } // namespace orvane

@@ -1,8 +1,11 @@
 #include "WizardValutazione.h"
 
 #include "DialogoAgenti.h"
+#include "DialogoAggiornamentoElenco.h"
+#include "ElencoVigente.h"
 #include "HelpViewer.h"
 #include "IdWizard.h"
+#include "MessageBox.h"
 #include "PaginaChecklist.h"
 #include "PaginaDanno.h"
 #include "PaginaFonti.h"
@@ -36,11 +39,19 @@ WizardValutazione::WizardValutazione(QWidget* parent, AssessmentData& record,
         return DialogoAgentiBiologici(finestra, db, fdr);
     };
 
+    auto* fonti = new PaginaFonti(record, agenti, this);
+    fonti->impostaAggiornamentoElenco(
+        {[this, db] { return PreparaAggiornamentoElenco(segnalatoreFinestra(this), db); },
+         [db](QWidget* finestra, const AggiornamentoElenco& piano, const DanniAttuali& attuali) {
+             return ConfermaAggiornamentoElenco(finestra, piano, attuali) &&
+                    ApplicaAggiornamentoElenco(segnalatoreFinestra(finestra), db, piano) == 0;
+         }});
+
     // Page ids are the pages' dialog numbers; each page names the page Next leads to.
     const QList<PaginaWizard*> pagine{
-        new PaginaValutazione(record, this),
+        new PaginaValutazione(record, this, impostazioni.datiValutazione),
         new PaginaDanno(record, impostazioni.cartellaProgramma, this),
-        new PaginaFonti(record, agenti, this),
+        fonti,
         new PaginaF1(record, this),
         new PaginaF2(record, this),
         new PaginaF3(record, this),
@@ -48,7 +59,7 @@ WizardValutazione::WizardValutazione(QWidget* parent, AssessmentData& record,
         new PaginaF5(record, this),
         new PaginaF6(record, this),
         new PaginaRischio(record, impostazioni.databasePath, impostazioni.idValutazione,
-                          impostazioni.idRaccolta, this),
+                          impostazioni.idRaccolta, this, impostazioni.datiValutazione),
     };
     for (PaginaWizard* p : pagine)
         setPage(p->id(), p);

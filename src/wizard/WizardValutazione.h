@@ -8,6 +8,7 @@
 namespace orvane {
 
 class PaginaWizard;
+struct DatiValutazione;
 
 // The ten-page wizard in which an assessment is entered or changed. The pages follow one
 // another in a fixed line; each is told when it becomes the current page and when it stops
@@ -24,6 +25,9 @@ public:
         QString cartellaProgramma;
         int idValutazione = 0; // 0 for a new assessment
         int idRaccolta = 0;
+        // The exposed workers and phases the first page edits and Finish saves; none in a
+        // wizard that does not keep them.
+        DatiValutazione* datiValutazione = nullptr;
     };
 
     WizardValutazione(QWidget* parent, AssessmentData& record, const Impostazioni& impostazioni);

@@ -2,6 +2,7 @@
 #include "DialogoAgenti.h"
 #include "Agenti.h"
 #include "DialogoNuovo.h"
+#include "ElencoVigente.h"
 #include "HelpViewer.h"
 #include "IdAgenti.h"
 #include "ListaAgenti.h"
@@ -189,6 +190,11 @@ TEST_F(DialogoAgentiTest, OpensOnBacteriaOfTheSourceSortedWithItsWorkingTicks)
 
         premi(d, idagenti::Guida);
         EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{idagenti::ArgomentoAgenti});
+        // F1 opens the same help, wherever the focus is.
+        QTest::keyClick(lista, Qt::Key_F1);
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(),
+                  (QList<int>{idagenti::ArgomentoAgenti, idagenti::ArgomentoAgenti}));
+        EXPECT_TRUE(d->isVisible());
         premi(d, idagenti::Annulla);
     });
     EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
@@ -484,6 +490,81 @@ TEST_F(DialogoAgentiTest, SearchFiltersByNameAndHiddenTicksAreStillSaved)
         premi(d, idagenti::Ok);
     });
     EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 3);
+}
+
+TEST_F(DialogoAgentiTest, ListInForceShowsTheOld2008AgentsOnlyWhereAttachedAndMarked)
+{
+    ASSERT_EQ(AggiungiElencoVigente({}, db()), 0);
+    constexpr int Coronaviridae = 281; // 2008 only, group 2
+    constexpr int EpatiteG = 292;      // 2008 only, group 3, dropped by the list in force
+    const int propria = agenteUtente(QStringLiteral("Virus dell'ambulatorio"), 2);
+    const int sars2 = int(conta("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome='Sindrome respiratoria acuta "
+                                "grave da coronavirus 2 (SARS-CoV-2)'"));
+    esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) VALUES (0, 281, 101, 2)");
+    esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) VALUES (0, 292, 102, 2)");
+
+    const auto etichette = [](DialogoAgenti* d) {
+        QStringList tutte;
+        for (int i = 0; i < d->lista()->topLevelItemCount(); ++i)
+            tutte << d->lista()->topLevelItem(i)->text(0);
+        return tutte;
+    };
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        scheda(d, 1);
+        const QStringList viste = etichette(d);
+        EXPECT_EQ(viste.size(), 180 + 1 + 1) << "the viruses in force, the user's own and the attached one";
+        EXPECT_TRUE(viste.contains(QStringLiteral("Coronaviridae (elenco 2008)")));
+        EXPECT_FALSE(viste.contains(QStringLiteral("Virus dell'epatite G (elenco 2008)")));
+        EXPECT_TRUE(viste.contains(
+            QStringLiteral("Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2)")));
+        EXPECT_TRUE(viste.contains(QStringLiteral("Virus dell'ambulatorio")));
+        EXPECT_EQ(voce(d, Coronaviridae)->checkState(0), Qt::Checked);
+        EXPECT_NE(voce(d, propria), nullptr);
+
+        // The search finds an agent by any part of its scientific or common name, whatever the
+        // letter case, the accents or the order of the words.
+        auto* ricerca = d->findChild<QLineEdit*>(QStringLiteral("RicercaAgente"));
+        ASSERT_NE(ricerca, nullptr);
+        struct Caso
+        {
+            QString testo;
+            QString atteso;
+        };
+        for (const Caso& c :
+             {Caso{u"epatite c"_s, u"Hepacivirus C (virus dell'epatite C)"_s},
+              Caso{u"HEPACIVIRUS"_s, u"Hepacivirus C (virus dell'epatite C)"_s},
+              Caso{u"junin"_s, u"Argentinian mammarenavirus (virus Junín)"_s},
+              Caso{u"2 sars-cov"_s, u"Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2)"_s},
+              Caso{u"dell\u2019epatite c"_s, u"Hepacivirus C (virus dell'epatite C)"_s}}) {
+            SCOPED_TRACE(c.testo.toStdString());
+            ricerca->setText(c.testo);
+            QStringList visibili;
+            for (int i = 0; i < d->lista()->topLevelItemCount(); ++i) {
+                if (!d->lista()->topLevelItem(i)->isHidden())
+                    visibili << d->lista()->topLevelItem(i)->text(0);
+            }
+            EXPECT_TRUE(visibili.contains(c.atteso)) << visibili.join(u" | ").toStdString();
+        }
+        ricerca->clear();
+        premi(d, idagenti::Ok);
+    });
+    // The old agent counts with its stored group until the user updates it.
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), 101), 2);
+
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        scheda(d, 1);
+        EXPECT_TRUE(etichette(d).contains(QStringLiteral("Virus dell'epatite G (elenco 2008)")));
+        EXPECT_FALSE(etichette(d).contains(QStringLiteral("Coronaviridae (elenco 2008)")));
+        // Once unticked and saved, it is gone from the list for good.
+        spunta(d, EpatiteG, false);
+        scheda(d, 0);
+        scheda(d, 1);
+        EXPECT_FALSE(etichette(d).contains(QStringLiteral("Virus dell'epatite G (elenco 2008)")));
+        // SARS-CoV-2 of the list in force counts with its group 3.
+        spunta(d, sars2);
+        premi(d, idagenti::Ok);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), 102), 3);
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace orvane;
 using namespace Qt::StringLiterals;
 using orvane::test::AlProssimoModale;
@@ -136,7 +138,10 @@ TEST_F(DialogoMisureTest, ListGroupsSourcesByRiskAndWarnsOfHighRiskWithoutMeasur
         {u"Rifiuti - Sangue (R 4.00 - Medio)"_s, u"Sanificazione|Procedurale|Attuata||"_s},
     };
     EXPECT_EQ(Righe(dialogo.elenco()), attese);
-    EXPECT_EQ(Riga(dialogo.elenco(), 1, 0)->toolTip(0), QStringLiteral("Contenitori\nrigidi"));
+    // The whole description on every column, as text that wraps.
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(Riga(dialogo.elenco(), 1, 0)->toolTip(c),
+                  QStringLiteral("<p style=\"white-space:pre-wrap\">Contenitori\nrigidi</p>"));
 
     QLabel* avviso = dialogo.avviso();
     EXPECT_FALSE(avviso->isHidden());
@@ -289,13 +294,16 @@ TEST_F(DialogoMisureTest, EditingKeepsWhatTheFormHasNoEntryFor)
     EXPECT_EQ(stored()[0], (Misura{idMisura, id, 8, "Filtri", 9, StatoMisura::Programmata, "Ufficio tecnico",
                                    "entro l'estate"}));
 
-    // Annulla stores nothing.
+    // Annulla stores nothing, once the user has said that the change may go.
+    MessageBoxSeam::attiva();
+    MessageBoxSeam::impostaRisposte({Risposta::Si});
     AlProssimoModale<DialogoMisura>([&](DialogoMisura* modulo) {
         ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)->setPlainText(u"cambiata"_s);
         QTest::mouseClick(ControlloId<QPushButton>(modulo, idmisure::Chiudi), Qt::LeftButton);
     });
     QTest::mouseClick(ControlloId<QPushButton>(&dialogo, idmisure::Modifica), Qt::LeftButton);
     EXPECT_EQ(stored()[0].Descrizione, "Filtri");
+    EXPECT_EQ(MessageBoxSeam::mostrati().size(), 1);
 }
 
 TEST_F(DialogoMisureTest, DeletingAsksFirst)
@@ -303,12 +311,22 @@ TEST_F(DialogoMisureTest, DeletingAsksFirst)
     crea({0, 0, 0, "Guanti in nitrile", TipoMisura::Dpi, StatoMisura::Attuata, "", ""});
     DialogoMisure dialogo(nullptr, db(), id, record);
     auto* elimina = ControlloId<QPushButton>(&dialogo, idmisure::Elimina);
+    dialogo.show();
+    // With the button, then with Canc in the list; either way Enter in the question would say No.
     for (const Risposta risposta : {Risposta::No, Risposta::Si}) {
         MessageBoxSeam::attiva();
         MessageBoxSeam::impostaRisposte({risposta});
         dialogo.elenco()->setCurrentItem(Riga(dialogo.elenco(), 1, 0));
-        QTest::mouseClick(elimina, Qt::LeftButton);
+        if (risposta == Risposta::No) {
+            QTest::mouseClick(elimina, Qt::LeftButton);
+        } else {
+            dialogo.activateWindow();
+            dialogo.elenco()->setFocus();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+            QTest::keyClick(dialogo.elenco(), Qt::Key_Delete);
+        }
         ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+        EXPECT_EQ(MessageBoxSeam::mostrati()[0].predefinita, Risposta::No);
         EXPECT_EQ(
             MessageBoxSeam::mostrati()[0].testo,
             u"Eliminare la misura di miglioramento «Guanti in nitrile»?\nL'operazione non può essere annullata."_s);
@@ -329,6 +347,135 @@ TEST_F(DialogoMisureTest, AProgrammeThatCannotBeReadIsNotShownAsEmpty)
     EXPECT_FALSE(ControlloId<QPushButton>(&dialogo, idmisure::Nuova)->isEnabled());
     ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1) << "the store said why";
     EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("ElencaMisure"));
+}
+
+TEST_F(DialogoMisureTest, TheFormWorksFromTheKeyboard)
+{
+    // Each case opens a new form, types into the field that has the focus at opening, then presses
+    // keys; what is checked: whether the form closed, whether a measure was stored, how many
+    // questions were asked (each answered as scripted) and which help topics were asked for.
+    struct Caso
+    {
+        const char* nome;
+        QList<Risposta> risposte;
+        std::function<void(DialogoMisura*)> tasti;
+        bool chiuso;
+        bool registrata;
+        int domande;
+        QList<int> guida;
+    };
+    const auto premi = [](Qt::Key tasto, Qt::KeyboardModifiers mod = {}) {
+        return [tasto, mod](DialogoMisura*) {
+            QTest::keyClick(QApplication::focusWidget(), tasto, mod);
+            // A button's accelerator clicks it a moment later, as a click seen on screen.
+            if (mod & Qt::AltModifier)
+                QTest::qWait(250);
+        };
+    };
+    const Caso casi[] = {
+        {"ctrl+enter confirms from the description",
+         {},
+         premi(Qt::Key_Return, Qt::ControlModifier),
+         true,
+         true,
+         0,
+         {}},
+        {"ctrl+keypad enter too",
+         {},
+         premi(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier),
+         true,
+         true,
+         0,
+         {}},
+        {"enter is a new line", {}, premi(Qt::Key_Return), false, false, 0, {}},
+        {"enter on the focused OK presses it",
+         {},
+         [](DialogoMisura* m) {
+             ControlloId<QPushButton>(m, idmisure::Ok)->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         true,
+         true,
+         0,
+         {}},
+        {"alt+o is OK", {}, premi(Qt::Key_O, Qt::AltModifier), true, true, 0, {}},
+        {"escape asks, no keeps the form", {Risposta::No}, premi(Qt::Key_Escape), false, false, 1, {}},
+        {"escape asks, yes closes", {Risposta::Si}, premi(Qt::Key_Escape), true, false, 1, {}},
+        {"alt+a asks as Annulla", {Risposta::No}, premi(Qt::Key_A, Qt::AltModifier), false, false, 1, {}},
+        {"f1 opens the help", {}, premi(Qt::Key_F1), false, false, 0, {idmisure::ArgomentoMisure}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        MessageBoxSeam::attiva();
+        MessageBoxSeam::impostaRisposte(c.risposte);
+        GuidaSeam::attiva();
+        const std::size_t prima = stored().size();
+        Misura nuova;
+        nuova.idQuestionario = id;
+        nuova.fdr = 0;
+        DialogoMisura modulo(nullptr, db(), record, nuova);
+        modulo.show();
+        modulo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&modulo));
+        // The focus starts in the description: typing there never changes the source.
+        auto* descrizione = ControlloId<QPlainTextEdit>(&modulo, idmisure::Descrizione);
+        ASSERT_EQ(QApplication::focusWidget(), descrizione);
+        QTest::keyClicks(descrizione, u"Sostituire i guanti"_s);
+        EXPECT_EQ(ControlloId<QComboBox>(&modulo, idmisure::Fonte)->currentData().toInt(), 0);
+        c.tasti(&modulo);
+        EXPECT_EQ(!modulo.isVisible(), c.chiuso);
+        EXPECT_EQ(stored().size(), prima + (c.registrata ? 1 : 0));
+        if (c.registrata) {
+            EXPECT_EQ(stored().back().Descrizione, "Sostituire i guanti");
+        }
+        EXPECT_EQ(MessageBoxSeam::mostrati().size(), c.domande);
+        for (const MessageBoxSeam::Mostrato& m : MessageBoxSeam::mostrati())
+            EXPECT_EQ(m.predefinita, Risposta::No);
+        EXPECT_EQ(GuidaSeam::argomentiRichiesti(), c.guida);
+        modulo.done(QDialog::Rejected);
+    }
+
+    // A form closed untouched asks nothing.
+    MessageBoxSeam::attiva();
+    DialogoMisura intatto(nullptr, db(), record, stored().front());
+    intatto.show();
+    intatto.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&intatto));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(intatto.isVisible());
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+}
+
+TEST_F(DialogoMisureTest, TheListKeepsItsColumnsAndAnswersF1)
+{
+    DialogoMisure dialogo(nullptr, db(), id, record);
+    dialogo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+    const auto larghezze = [&] {
+        QList<int> l;
+        for (int c = 1; c < 5; ++c)
+            l.append(dialogo.elenco()->columnWidth(c));
+        return l;
+    };
+    const QList<int> prima = larghezze();
+    AlProssimoModale<DialogoMisura>([&](DialogoMisura* modulo) {
+        ControlloId<QPlainTextEdit>(modulo, idmisure::Descrizione)
+            ->setPlainText(QString(300, QLatin1Char('d')));
+        ControlloId<QComboBox>(modulo, idmisure::Tipo)->setCurrentIndex(TipoMisura::SorveglianzaSanitaria);
+        ControlloId<QLineEdit>(modulo, idmisure::Responsabile)->setText(QString(127, QLatin1Char('W')));
+        ControlloId<QPushButton>(modulo, idmisure::Ok)->click();
+    });
+    ControlloId<QPushButton>(&dialogo, idmisure::Nuova)->click();
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(larghezze(), prima);
+    // The widest kind fits its column.
+    const QFontMetrics fm(dialogo.elenco()->font());
+    EXPECT_GE(prima[0], fm.horizontalAdvance(u"Sorveglianza sanitaria"_s));
+
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    QTest::keyClick(dialogo.elenco(), Qt::Key_F1);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{idmisure::ArgomentoMisure});
 }
 
 } // namespace

@@ -45,6 +45,7 @@ list(SORT installati)
 # The installed program, started as a user who has never run it: it must still be running after
 # a few seconds (the main window up), and is then stopped.
 set(casa ${CARTELLA}/casa)
+file(SHA256 ${prefisso}/share/orvane/orvanedb.db pristinoPrima)
 file(MAKE_DIRECTORY ${casa} ${CARTELLA}/runtime)
 file(CHMOD ${CARTELLA}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 execute_process(
@@ -57,11 +58,22 @@ if(NOT esito MATCHES "timeout")
   message(FATAL_ERROR "the installed program ended by itself (${esito}) instead of running:\n${uscita}")
 endif()
 
+# The user's database is made from the pristine copy, which the program then brings up to date
+# (the list of agents in force is added on the first start): an SQLite file holding at least
+# what the pristine one holds. The pristine copy itself is left as it was installed.
 set(dati ${casa}/.local/share/orvane)
-file(READ ${dati}/orvanedb.db utente HEX)
-file(READ ${prefisso}/share/orvane/orvanedb.db pristino HEX)
-if(NOT utente STREQUAL pristino)
-  message(FATAL_ERROR "${dati}/orvanedb.db is not the pristine database")
+if(NOT EXISTS ${dati}/orvanedb.db)
+  message(FATAL_ERROR "the first start did not make ${dati}/orvanedb.db")
+endif()
+file(READ ${dati}/orvanedb.db intestazione LIMIT 16 HEX)
+file(SIZE ${dati}/orvanedb.db dimensioneUtente)
+file(SIZE ${prefisso}/share/orvane/orvanedb.db dimensionePristino)
+if(NOT intestazione STREQUAL "53514c69746520666f726d6174203300" OR dimensioneUtente LESS dimensionePristino)
+  message(FATAL_ERROR "${dati}/orvanedb.db is not a database made from the pristine copy")
+endif()
+file(SHA256 ${prefisso}/share/orvane/orvanedb.db pristinoDopo)
+if(NOT pristinoDopo STREQUAL pristinoPrima)
+  message(FATAL_ERROR "the program changed the pristine database under ${prefisso}")
 endif()
 foreach(cartella ${dati}/welcome.rtf ${casa}/.config/orvane)
   if(NOT EXISTS ${cartella})

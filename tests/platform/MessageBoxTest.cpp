@@ -226,6 +226,36 @@ TEST(MessageBoxReal, EnterTakesTheFirstButton)
               Risposta::Si);
 }
 
+TEST(MessageBoxReal, EnterTakesTheNamedDefaultAndTheDetailsAreApart)
+{
+    QString dettagli;
+    QString testo;
+    quandoAppare([&](QMessageBox* box) {
+        dettagli = box->detailedText();
+        testo = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(MostraMessaggio(
+                  nullptr, QStringLiteral("Eliminare?"), QStringLiteral("y"), Pulsanti::SiNo, Icona::Domanda,
+                  {.predefinita = Risposta::No, .dettagli = QStringLiteral("file is not a database")}),
+              Risposta::No);
+    EXPECT_EQ(testo, QStringLiteral("Eliminare?"));
+    EXPECT_EQ(dettagli, QStringLiteral("file is not a database"));
+
+    // The seam records what Enter would press and the details.
+    MessageBoxSeam::attiva();
+    MostraMessaggio(nullptr, {}, {}, Pulsanti::SiNo, Icona::Nessuna,
+                    {.predefinita = Risposta::No, .dettagli = {}});
+    MostraMessaggio(nullptr, {}, {}, Pulsanti::SiNoAnnulla, Icona::Nessuna,
+                    {.predefinita = {}, .dettagli = QStringLiteral("d")});
+    const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+    MessageBoxSeam::disattiva();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].predefinita, Risposta::No);
+    EXPECT_EQ(m[1].predefinita, Risposta::Si);
+    EXPECT_EQ(m[1].dettagli, QStringLiteral("d"));
+}
+
 struct CasoIcona
 {
     Icona icona;

@@ -301,8 +301,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "[S]\r\nA=1\r\nB=2\r\n"},
         CasoScrittura{"newSectionAfterLastLineEndingInCr", "[S]\nA=1\r", "T", "B", QStringLiteral("2"),
                       "[S]\nA=1\r\n[T]\nB=2\n"},
-        CasoScrittura{"rewriteLastLineEndingInCr", "[S]\nA=1\r", "S", "A", QStringLiteral("2"),
-                      "[S]\nA=2\r"}),
+        CasoScrittura{"rewriteLastLineEndingInCr", "[S]\nA=1\r", "S", "A", QStringLiteral("2"), "[S]\nA=2\r"},
+        // Comments and blank lines mixed: the key goes after the last line that is not blank.
+        CasoScrittura{"newKeyAmongCommentsAndBlankLines", "[A]\r\nx=1\r\n; a\r\n\r\n; b\r\n  \r\n\r\n[B]\r\n",
+                      "A", "z", QStringLiteral("3"),
+                      "[A]\r\nx=1\r\n; a\r\n\r\n; b\r\nz=3\r\n  \r\n\r\n[B]\r\n"},
+        CasoScrittura{"newKeyAfterCommentEndingInCr", "[A]\n\n;c\r", "A", "z", QStringLiteral("3"),
+                      "[A]\n\n;c\r\nz=3\n"},
+        CasoScrittura{"newKeyAfterLinesBeforeAnySection", "; testa\n\nk=fuori\n\n[S]\n\n", "S", "k",
+                      QStringLiteral("v"), "; testa\n\nk=fuori\n\n[S]\nk=v\n\n"}),
     NomeCaso());
 
 TEST(Profilo, CrEndingTheLastLineIsNotPartOfTheValue)
@@ -569,3 +576,64 @@ TEST(ElencoSezioni, FileOrderEachOnce)
 }
 
 } // namespace
+
+TEST(Profilo, AFileLargerThanAProfileMayBeIsNeitherReadNorWrittenAndSaidOnce)
+{
+    ProfileFixture f;
+    QByteArray byte = "[OPZIONI]\nAzzera=1\n";
+    byte += QByteArray(DimensioneMassimaProfilo - byte.size() + 1, '\n');
+    f.contenuto(byte);
+    QStringList avvisi;
+    ImpostaAvvisoProfilo([&](const Segnalazione& s) { avvisi.append(s.testo); });
+
+    EXPECT_EQ(LeggiInteroProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"), 7), 7);
+    EXPECT_EQ(ElencaSezioniProfilo(f.file()), QStringList());
+    EXPECT_FALSE(ScriviStringaProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"),
+                                      QStringLiteral("0")));
+    EXPECT_EQ(f.contenuto(), byte);
+    ImpostaAvvisoProfilo({});
+    ASSERT_EQ(avvisi.size(), 1);
+    EXPECT_TRUE(
+        avvisi[0].startsWith(QStringLiteral("Il file \"%1\" è di 16777217 byte, oltre i 16777216 byte")
+                                 .arg(QDir::toNativeSeparators(f.file()))))
+        << avvisi[0].toStdString();
+
+    // One byte less is a profile like any other.
+    byte.chop(1);
+    f.contenuto(byte);
+    EXPECT_EQ(LeggiInteroProfilo(f.file(), QStringLiteral("OPZIONI"), QStringLiteral("Azzera"), 7), 1);
+}
+
+// Inputs that once broke the reader, found by the profile fuzzer and kept in its input format:
+// the file's bytes, then NUL, section, NUL, key, NUL, value (defaults as the fuzzer's). Each
+// listed key reads back, and a key written reads back as written.
+TEST(Profilo, FilesThatOnceBrokeTheReader)
+{
+    const QDir cartella(QStringLiteral(ORVANE_TEST_DATA "/profile"));
+    const QStringList nomi = cartella.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(nomi.isEmpty());
+    for (const QString& nome : nomi) {
+        SCOPED_TRACE(nome.toStdString());
+        const QList<QByteArray> parti = leggiByte(cartella.filePath(nome)).split('\0');
+        ProfileFixture f;
+        f.contenuto(parti.value(0));
+        const QString mancante = QStringLiteral("\x01mancante");
+        {
+            const FileProfilo profilo(f.file());
+            for (const QString& sezione : profilo.sezioni()) {
+                for (const QString& chiave : profilo.chiavi(sezione))
+                    EXPECT_NE(profilo.leggiStringa(sezione, chiave, mancante, 1 << 20), mancante)
+                        << sezione.toStdString() << " " << chiave.toStdString();
+            }
+        }
+        const QString sezione = QString::fromUtf8(parti.value(1, "Sezione"));
+        const QString chiave = QString::fromUtf8(parti.value(2, "Chiave"));
+        const QString valore = QString::fromUtf8(parti.value(3, "valore"));
+        // An empty section or key name is refused.
+        const bool conNomi = !sezione.trimmed().isEmpty() && !chiave.trimmed().isEmpty();
+        EXPECT_EQ(ScriviStringaProfilo(f.file(), sezione, chiave, valore), conNomi);
+        if (conNomi) {
+            EXPECT_EQ(LeggiStringaProfilo(f.file(), sezione, chiave, mancante, 1 << 20), valore);
+        }
+    }
+}

@@ -21,7 +21,9 @@ namespace {
 class Risposte : public InterfacciaRimozione
 {
 public:
-    Risposte(bool conferma, bool dati) : m_conferma(conferma), m_dati(dati) {}
+    Risposte(bool conferma, bool dati, bool confermaDati = false)
+        : m_conferma(conferma), m_dati(dati), m_confermaDati(confermaDati)
+    {}
     bool confermaRimozione(const QString& testo, const QString& titolo) override
     {
         domande.append(testo + QStringLiteral(" | ") + titolo);
@@ -32,16 +34,27 @@ public:
         domande.append(testo + QStringLiteral(" | ") + titolo);
         return m_dati;
     }
+    bool confermaCancellazioneDati(const QString& testo, const QString& titolo) override
+    {
+        domande.append(testo + QStringLiteral(" | ") + titolo);
+        return m_confermaDati;
+    }
     void errore(const QString& testo, const QString& titolo) override { errori.append({testo, titolo}); }
-    void completata(const QString&, const QString&) override { finita = true; }
+    void completata(const QString& testo, const QString&) override
+    {
+        finita = true;
+        ultima = testo;
+    }
 
     QStringList domande;
     QList<QPair<QString, QString>> errori;
     bool finita = false;
+    QString ultima;
 
 private:
     bool m_conferma;
     bool m_dati;
+    bool m_confermaDati;
 };
 
 const QStringList Prodotto{QStringLiteral("/Orvane")};
@@ -90,12 +103,17 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
     EXPECT_TRUE(ui.errori.isEmpty()) << ui.errori.value(0).first.toStdString();
     EXPECT_EQ(
         ui.domande,
-        (QStringList{QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer? | "
-                                    "Disinstallazione di Orvane"),
-                     QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella? | ") +
-                         cartella}));
+        (QStringList{
+            QStringLiteral("Siete sicuri di voler rimuovere questo programma dal vostro computer? | "
+                           "Disinstallazione di Orvane"),
+            QStringLiteral("Cancellare anche i file con i dati contenuti nella cartella? | ") + cartella,
+            QStringLiteral("Saranno cancellati definitivamente questi file:\n\n  %1\n\nLe raccolte e "
+                           "le valutazioni che contengono andranno perse: l'operazione non può "
+                           "essere annullata. Cancellare i file? | %2")
+                .arg(file(QStringLiteral("orvanedb.db")), cartella)}));
     EXPECT_TRUE(ui.finita);
-    // The shipped script registers no file type: the data question deletes nothing.
+    // No to the second question: the data stay, and the last word says so.
+    EXPECT_TRUE(ui.ultima.endsWith(QStringLiteral("resta sul disco con i file dei dati: orvanedb.db.")));
     EXPECT_EQ(contenuto(), (QStringList{QStringLiteral("orvanedb.db"), QStringLiteral("relazione.rtf")}));
     EXPECT_TRUE(voci().isEmpty()) << voci().join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(sandbox.registro()));
@@ -105,7 +123,9 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
     EXPECT_EQ(DisinstallaProgramma(Prodotto, ancora), 1);
     ASSERT_EQ(ancora.errori.size(), 1);
     EXPECT_EQ(ancora.errori[0],
-              qMakePair(QStringLiteral("Impossibile aprire la chiave"), QStringLiteral("Software\\Orvane")));
+              qMakePair(QStringLiteral(
+                            "Orvane non è installato per questo utente: non c'è nulla da disinstallare."),
+                        QStringLiteral("Disinstallazione di Orvane")));
 }
 
 TEST_F(Disinstalla, NoAnswerOrNoProductLeavesEverything)
@@ -127,6 +147,10 @@ TEST_F(Disinstalla, AnUnsoundRegisteredFolderDeletesNothing)
     const QString senzaScript = sandbox.radice() + QStringLiteral("/altro");
     ASSERT_TRUE(QDir().mkpath(senzaScript));
     ASSERT_TRUE(test::writeFile(senzaScript + QStringLiteral("/orvane"), "di qualcun altro"));
+    const QString versoCasa = sandbox.radice() + QStringLiteral("/verso-casa");
+    ASSERT_TRUE(QFile::link(QDir::homePath(), versoCasa));
+    const QString versoRadice = sandbox.radice() + QStringLiteral("/verso-radice");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), versoRadice));
     const struct
     {
         const char* caso;
@@ -136,9 +160,13 @@ TEST_F(Disinstalla, AnUnsoundRegisteredFolderDeletesNothing)
         {"root", QStringLiteral("/"), nullptr},
         {"home folder", QDir::homePath(), nullptr},
         {"home folder with a slash", QDir::homePath() + QLatin1Char('/'), nullptr},
+        {"link to the home folder", versoCasa, nullptr},
+        {"link to the root", versoRadice, nullptr},
         {"folder without setup.ini", senzaScript, nullptr},
         {"relative path", QStringLiteral("Orvane"), nullptr},
-        {"no value", QString(), "Impossibile recuperare il percorso"},
+        {"no value", QString(),
+         "La registrazione di Orvane per questo utente non indica la cartella di installazione: per "
+         "sicurezza non viene cancellato nulla."},
     };
     // Even with a script copy there, the home folder is never cleared.
     ASSERT_TRUE(
@@ -195,7 +223,7 @@ TEST_F(Disinstalla, HostileEntriesAreRefusedAndDocumentsOfRegisteredTypesGoOnReq
     EXPECT_EQ(valore(QStringLiteral("Orvane.Documento.ovr\\Shell\\Open\\Command")),
               QLatin1Char('"') + file(QStringLiteral("orvane")) + QStringLiteral("\" %1"));
 
-    Risposte ui(true, true);
+    Risposte ui(true, true, true);
     EXPECT_EQ(DisinstallaProgramma(Prodotto, ui), 0);
     ASSERT_EQ(ui.errori.size(), 1) << ui.errori.value(1).second.toStdString();
     EXPECT_EQ(ui.errori[0].second, QStringLiteral("../importante.txt"));
@@ -205,4 +233,71 @@ TEST_F(Disinstalla, HostileEntriesAreRefusedAndDocumentsOfRegisteredTypesGoOnReq
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("cartella.ovr"))).isDir()) << "folders are never deleted";
     EXPECT_TRUE(voci().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(sandbox.registro())) << "every key of the type went with it";
+}
+
+TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool prima;     // "Cancellare anche i file con i dati ...?"
+        bool seconda;   // the question that names them
+        bool senzaDati; // no data file in the folder at all
+        int domande;    // after the first confirmation
+        QStringList restano;
+    };
+    const QStringList tutti{QStringLiteral("orvanedb.db"), QStringLiteral("orvanedb.db.prima-del-ripristino"),
+                            QStringLiteral("orvanedb.ini"), QStringLiteral("relazione.rtf")};
+    const Caso casi[] = {
+        {"no to the first", false, true, false, 1, tutti},
+        {"yes then no", true, false, false, 2, tutti},
+        {"yes twice", true, true, false, 2, {QStringLiteral("relazione.rtf")}},
+        {"nothing to ask about", true, true, true, 0, {QStringLiteral("relazione.rtf")}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::UiRegistrata installa(cartella);
+        ASSERT_EQ(InstallaProgramma(installa), 1);
+        ASSERT_TRUE(test::writeFile(file(QStringLiteral("orvanedb.db.prima-del-ripristino")), "copia"));
+        ASSERT_TRUE(test::writeFile(file(QStringLiteral("orvanedb.ini")), "[OPZIONI]\r\n"));
+        if (c.senzaDati) {
+            for (const QString& nome : tutti.mid(0, 3))
+                ASSERT_TRUE(QFile::remove(file(nome)));
+        }
+        Risposte ui(true, c.prima, c.seconda);
+        EXPECT_EQ(DisinstallaProgramma(Prodotto, ui), 0);
+        EXPECT_EQ(ui.domande.size(), 1 + c.domande);
+        if (c.domande == 2) {
+            for (const QString& nome : tutti.mid(0, 3))
+                EXPECT_TRUE(ui.domande[2].contains(file(nome))) << nome.toStdString();
+        }
+        EXPECT_TRUE(ui.errori.isEmpty());
+        EXPECT_EQ(contenuto(), c.restano);
+        EXPECT_EQ(ui.ultima.contains(QStringLiteral("senza file con i dati")), c.restano.size() == 1);
+    }
+}
+
+TEST_F(Disinstalla, TheUninstallerOfAReplacedInstallationRemovesNothing)
+{
+    // A later installation elsewhere took the key store: the earlier copy's uninstaller, started
+    // from its own folder, would remove the later one.
+    const QString dopo = sandbox.radice() + QStringLiteral("/Dopo/Orvane");
+    test::UiRegistrata ui(dopo);
+    ASSERT_TRUE(QDir().mkpath(dopo));
+    ASSERT_EQ(InstallaProgramma(ui), 1);
+    const QStringList primaDi = contenuto();
+    Risposte vecchia(true, true, true);
+    EXPECT_EQ(DisinstallaProgramma(Prodotto, vecchia, cartella), 1);
+    ASSERT_EQ(vecchia.errori.size(), 1);
+    EXPECT_TRUE(vecchia.errori[0].first.contains(QStringLiteral("non è più quella installata")));
+    EXPECT_TRUE(vecchia.errori[0].first.contains(dopo));
+    EXPECT_EQ(contenuto(), primaDi);
+    EXPECT_EQ(voci().size(), 7);
+
+    // The later one's own uninstaller, and one outside any installation, go ahead.
+    Risposte nuova(true, false);
+    EXPECT_EQ(DisinstallaProgramma(Prodotto, nuova, dopo), 0);
+    EXPECT_TRUE(nuova.errori.isEmpty());
+    EXPECT_TRUE(voci().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("orvane")))) << "the earlier copy's files stay";
 }

@@ -37,6 +37,10 @@ QString Programma()
 Esito Esegui(const QStringList& argomenti)
 {
     QProcess p;
+    // Run as from a plain terminal, whatever the test's session has.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    p.setProcessEnvironment(ambiente);
     p.start(Programma(), argomenti);
     Esito e;
     if (!p.waitForFinished(120000))
@@ -78,6 +82,7 @@ TEST_F(Batch, WritesTheReportOfAnAssessmentOrOfACollectionAsRtf)
     const QString uno = archivio.percorso(QStringLiteral("uno.rtf"));
     Esito e = Esegui({archivio.db(), QString::number(secondo), uno});
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
+    EXPECT_EQ(e.errori, QString());
     QString testo = Testo(uno);
     EXPECT_EQ(testo.count(Titolo), 1);
     EXPECT_TRUE(testo.contains(QStringLiteral("Medico")));
@@ -88,8 +93,11 @@ TEST_F(Batch, WritesTheReportOfAnAssessmentOrOfACollectionAsRtf)
     ASSERT_EQ(e.codice, 0) << e.errori.toStdString();
     EXPECT_TRUE(test::readFile(tutti).startsWith("{\\rtf1"));
     testo = Testo(tutti);
-    EXPECT_EQ(testo.count(Titolo), 2);
-    EXPECT_LT(testo.indexOf(QStringLiteral("Infermiere")), testo.indexOf(QStringLiteral("Medico")));
+    // One document: the cover, then each job role in tree order.
+    EXPECT_EQ(testo.count(Titolo), 3);
+    EXPECT_LT(testo.indexOf(QStringLiteral("Mansione: Infermiere")),
+              testo.indexOf(QStringLiteral("Mansione: Medico")));
+    EXPECT_EQ(testo.count(QStringLiteral("10. Sottoscrizione del documento")), 1);
 }
 
 TEST_F(Batch, WritesPdfForANameEndingInPdf)
@@ -147,6 +155,10 @@ TEST_F(Batch, FailuresAreSaidAndLeaveNoFile)
          "uso:",
          2},
         {"no arguments", {}, "uso:", 2},
+        {"an output that is neither RTF nor PDF",
+         {archivio.db(), QString::number(primo), archivio.percorso(QStringLiteral("out.docx"))},
+         "deve terminare in .pdf, .rtf o .doc",
+         1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -154,6 +166,10 @@ TEST_F(Batch, FailuresAreSaidAndLeaveNoFile)
         EXPECT_EQ(e.codice, c.codice) << e.errori.toStdString();
         EXPECT_TRUE(e.errori.contains(QString::fromUtf8(c.messaggio))) << e.errori.toStdString();
         EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_FALSE(QFileInfo::exists(archivio.percorso(QStringLiteral("out.docx"))));
+        // The tool's own messages, for people: no internal names, nothing of Qt's.
+        EXPECT_FALSE(e.errori.contains(QStringLiteral("QStandardPaths"))) << e.errori.toStdString();
+        EXPECT_FALSE(e.errori.contains(QStringLiteral("LeggiValutazione"))) << e.errori.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(archivio.percorso(QStringLiteral("manca"))));
 }

@@ -65,6 +65,16 @@ QTextTable* PrimaTabella(QTextDocument* documento)
     return nullptr;
 }
 
+QList<QTextTable*> Tabelle(QTextDocument* documento)
+{
+    QList<QTextTable*> tabelle;
+    for (QTextFrame* f : documento->rootFrame()->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            tabelle.append(t);
+    }
+    return tabelle;
+}
+
 QList<QStringList> Celle(QTextTable* t)
 {
     QList<QStringList> righe;
@@ -101,23 +111,35 @@ TEST(ElencoMisureReport, MeasuresOnTwoSourcesAndTheRoleWithTextsAsTyped)
     const QString testo = documento.toPlainText();
     EXPECT_TRUE(testo.contains(QString::fromUtf8(
         "Attenzione: nessuna misura di miglioramento è programmata per la fonte di rischio di classe Alto o "
-        "Inaccettabile: Pazienti - Tosse/aerosol e droplet (Alto).")))
+        "Inaccettabile: Pazienti – Tosse/aerosol e droplet (Alto).")))
         << testo.toStdString();
-    EXPECT_LT(testo.indexOf(QStringLiteral("Attenzione")), testo.indexOf(QStringLiteral("Fonte")));
+    // The measures taken first, then the programme with its warning.
+    EXPECT_LT(testo.indexOf(QStringLiteral("Misure di prevenzione e protezione attuate")),
+              testo.indexOf(QStringLiteral("Programma delle misure di miglioramento")));
+    EXPECT_LT(testo.indexOf(QStringLiteral("Programma delle misure")),
+              testo.indexOf(QStringLiteral("Attenzione")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("lettera b)")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("lettere c) e d)")));
 
-    QTextTable* tabella = PrimaTabella(&documento);
-    ASSERT_NE(tabella, nullptr);
-    // The role first, then source 0 (R 16), deadline first, then source 2 (R 4).
+    const QList<QTextTable*> tabelle = Tabelle(&documento);
+    ASSERT_EQ(tabelle.size(), 2);
+    const QStringList intestazione{u"Fonte"_s,        u"Misura"_s,   u"Tipo"_s,
+                                   u"Responsabile"_s, u"Scadenza"_s, u"Stato"_s};
+    EXPECT_EQ(Celle(tabelle[0]),
+              (QList<QStringList>{intestazione,
+                                  {QString::fromUtf8("Rifiuti – Sangue"),
+                                   u"Sanificazione {quotidiana}\ndei piani di lavoro"_s, u"Procedurale"_s,
+                                   u"non indicato"_s, u"15/01/2026"_s, u"Attuata"_s}}));
+    QTextTable* tabella = tabelle[1];
+    // The role first, then source 0 (R 16), deadline first.
     const QList<QStringList> attese{
-        {u"Fonte"_s, u"Misura"_s, u"Tipo"_s, u"Responsabile"_s, u"Scadenza"_s, u"Stato"_s},
+        intestazione,
         {u"Intera mansione"_s, QString::fromUtf8("Formazione sul rischio biologico: più ore"),
          u"Formazione e informazione"_s, u"Datore di lavoro {RSPP}"_s, u"31/12/2026"_s, u"Programmata"_s},
         {QString::fromUtf8("Pazienti – Sangue"), u"Vaccinazione anti-epatite B"_s,
          u"Sorveglianza sanitaria"_s, u"Medico competente"_s, u"01/03/2026"_s, u"Programmata"_s},
         {QString::fromUtf8("Pazienti – Sangue"), u"Contenitori rigidi per taglienti \\ verifica"_s,
          u"Tecnica"_s, QString::fromUtf8("Preposto – Sig.ra Ferrà"), u"non fissata"_s, u"In corso"_s},
-        {QString::fromUtf8("Rifiuti – Sangue"), u"Sanificazione {quotidiana}\ndei piani di lavoro"_s,
-         u"Procedurale"_s, u"non indicato"_s, u"15/01/2026"_s, u"Attuata"_s},
     };
     EXPECT_EQ(Celle(tabella), attese);
     EXPECT_TRUE(tabella->format().headerRowCount() == 1) << "the heading repeats on every page";
@@ -130,11 +152,14 @@ TEST(ElencoMisureReport, NothingPlannedSaysSoAndNamesEverySourceOfHighRisk)
     EXPECT_EQ(PrimaTabella(&documento), nullptr);
     EXPECT_EQ(documento.toPlainText(),
               QString::fromUtf8("Prima\n"
+                                "Misure di prevenzione e protezione attuate\n"
+                                "Tra le misure registrate per la mansione nessuna risulta attuata.\n"
+                                "Programma delle misure di miglioramento\n"
                                 "Attenzione: nessuna misura di miglioramento è programmata per le fonti di "
-                                "rischio di classe Alto o Inaccettabile: Pazienti - Sangue (Inaccettabile); "
-                                "Pazienti - Tosse/aerosol e droplet (Alto).\n"
+                                "rischio di classe Alto o Inaccettabile: Pazienti – Sangue (Inaccettabile); "
+                                "Pazienti – Tosse/aerosol e droplet (Alto).\n"
                                 "Per la mansione in esame non è stata programmata alcuna misura di "
-                                "miglioramento.\n"
+                                "miglioramento (art. 28, comma 2, lettere c) e d), del D.Lgs. 81/2008).\n"
                                 "Dopo"));
 }
 
@@ -156,16 +181,20 @@ TEST(ElencoMisureReport, SourcesThatNoLongerApplyAndValuesThatAreNoneAreNamedNot
         M(2, 42, "Codice ignoto", TipoMisura::Tecnica, StatoMisura::Attuata, "X", "")};
     QTextDocument documento;
     Leggi(ElencoMisureReport(Record(), misure), &documento);
-    QTextTable* tabella = PrimaTabella(&documento);
-    ASSERT_NE(tabella, nullptr);
-    const QList<QStringList> attese{
-        {u"Fonte"_s, u"Misura"_s, u"Tipo"_s, u"Responsabile"_s, u"Scadenza"_s, u"Stato"_s},
-        {u"Fonte non riconosciuta (codice 42)"_s, u"Codice ignoto"_s, u"Tecnica"_s, u"X"_s, u"non fissata"_s,
-         u"Attuata"_s},
-        {QString::fromUtf8("Impianto aeraulico – Aerosol (fonte non applicabile)"), u"Filtri"_s,
-         u"non riconosciuto"_s, u"Ditta esterna"_s, u"entro l'estate"_s, u"non riconosciuto"_s},
-    };
-    EXPECT_EQ(Celle(tabella), attese);
+    const QList<QTextTable*> tabelle = Tabelle(&documento);
+    ASSERT_EQ(tabelle.size(), 2);
+    const QStringList intestazione{u"Fonte"_s,        u"Misura"_s,   u"Tipo"_s,
+                                   u"Responsabile"_s, u"Scadenza"_s, u"Stato"_s};
+    EXPECT_EQ(Celle(tabelle[0]),
+              (QList<QStringList>{intestazione,
+                                  {u"Fonte non riconosciuta (codice 42)"_s, u"Codice ignoto"_s, u"Tecnica"_s,
+                                   u"X"_s, u"non fissata"_s, u"Attuata"_s}}));
+    // A state the program does not know is not "taken": it stays in the programme.
+    EXPECT_EQ(Celle(tabelle[1]),
+              (QList<QStringList>{intestazione,
+                                  {QString::fromUtf8("Impianto aeraulico – Aerosol (fonte non applicabile)"),
+                                   u"Filtri"_s, u"non riconosciuto"_s, u"Ditta esterna"_s,
+                                   u"entro l'estate"_s, u"non riconosciuto"_s}}));
 }
 
 TEST(ElencoMisureReport, EveryRowFitsThePrintedWidthOfA4)

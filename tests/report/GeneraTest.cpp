@@ -1,5 +1,7 @@
 // The report of a stored assessment, written to a file: record, agent list, failures.
 
+#include "AlTermine.h"
+#include "FusoOrario.h"
 #include "GeneraReport.h"
 #include "ReportTestSupport.h"
 #include "TestoRtf.h"
@@ -7,9 +9,12 @@
 #include "Agenti.h"
 #include "AgentiTesti.h"
 #include "ElencoAgentiReport.h"
+#include "ElencoDegliAgenti.h"
+#include "ElencoVigente.h"
 #include "Misure.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
+#include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "ValutazioneReport.h"
 
@@ -27,6 +32,33 @@ namespace {
 
 const QByteArray Piccolo =
     "{\\rtf1\\ansi [>ambulatorio<][>note<][>ElencoAgenti<][>R_mansione<][>R_Classifica<]}";
+
+// The agent list of a report as rows: a source's bold label as "[label]", then one row per
+// agent with the text of each cell (the heading rows left out).
+QList<QStringList> RigheAgenti(const QByteArray& rtf)
+{
+    QList<QStringList> righe;
+    static const QRegularExpression parte(
+        QStringLiteral(R"(\\pard\\keepn\\sb160\\sa60 \{\\b (.*?)\}\\par|\\trowd(.*?)\\row\n)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cella(QStringLiteral(R"(\\fs18 (.*?)\\cell\n)"));
+    auto it = parte.globalMatch(QString::fromLatin1(rtf));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            righe << QStringList{QLatin1Char('[') + m.captured(1) + QLatin1Char(']')};
+            continue;
+        }
+        if (m.captured(2).contains(QLatin1String("\\trhdr")))
+            continue;
+        QStringList celle;
+        auto c = cella.globalMatch(m.captured(2));
+        while (c.hasNext())
+            celle << c.next().captured(1);
+        righe << celle;
+    }
+    return righe;
+}
 
 class Genera : public ::testing::Test
 {
@@ -58,13 +90,13 @@ protected:
     int raccolta = 0;
 };
 
-TEST_F(Genera, ListsTheAgentsOfEachSourceByTypeWithTheirNamesEscaped)
+TEST_F(Genera, ListsTheAgentsOfEachSourceInATableWithGroupMarksAndVaccine)
 {
     using namespace TipoAgente;
-    const int alfa = archivio.agente(QStringLiteral("Alfa"), Batteri);
+    const int alfa = archivio.agente(QStringLiteral("Alfa"), Batteri, 3, QStringLiteral("(**),V,D"));
     const int beta = archivio.agente(QStringLiteral("Beta {ceppo}"), Batteri);
-    const int virus = archivio.agente(QStringLiteral("Virus C:\\prova"), Virus);
-    const int fungo = archivio.agente(QStringLiteral("Fungo è"), Funghi);
+    const int virus = archivio.agente(QStringLiteral("Virus C:\\prova"), Virus, 3, QStringLiteral("(**),D"));
+    const int fungo = archivio.agente(QStringLiteral("Fungo è"), Funghi, 2, QStringLiteral("A"));
 
     AssessmentData d;
     d.FDR_Check[0] = 1; // source 4 (FdrCode 105) stays inactive, but has an agent
@@ -74,19 +106,36 @@ TEST_F(Genera, ListsTheAgentsOfEachSourceByTypeWithTheirNamesEscaped)
     // Links of another assessment at the same source are not this report's.
     archivio.valutazione(d, raccolta, {{101, Batteri, {fungo}}});
 
-    EXPECT_EQ(Report(id).toStdString(), "{\\rtf1\\ansi [Studio][]["
-                                        " \\b Pazienti \\endash  Sangue \\line  \\b0 "
-                                        "Batteri: - Alfa - Beta \\{ceppo\\} \\line "
-                                        "Virus: - Virus C:\\\\prova \\line "
-                                        " \\b Pazienti \\endash  Altri liquidi corporei \\line  \\b0 "
-                                        "Funghi: - Fungo \\'e8 \\line "
-                                        "][0.00][Accettabile]}");
+    const QList<QStringList> righe = RigheAgenti(Report(id));
+    const QList<QStringList> attese = {
+        {QStringLiteral("[Pazienti \\endash  Sangue]")},
+        {QStringLiteral("Alfa"), QStringLiteral("Batteri"), QStringLiteral("3"),
+         QStringLiteral(
+             "D \\'96 elenco dei lavoratori esposti da conservare per almeno 10 anni dalla cessazione "
+             "dell\\'92ultima esposizione\\line V \\'96 vaccino efficace disponibile\\line (**) \\'96 "
+             "rischio di infezione limitato: normalmente non veicolato dall\\'92aria"),
+         QStringLiteral("S\\'cc")},
+        {QStringLiteral("Beta \\{ceppo\\}"), QStringLiteral("Batteri"), QStringLiteral("2"),
+         QStringLiteral("agente aggiunto dall\\'92utente, non compreso nell\\'92elenco ufficiale"),
+         QStringLiteral("NO")},
+        {QStringLiteral("Virus C:\\\\prova"), QStringLiteral("Virus"), QStringLiteral("3"),
+         QStringLiteral(
+             "D \\'96 elenco dei lavoratori esposti da conservare per almeno 10 anni dalla cessazione "
+             "dell\\'92ultima esposizione\\line (**) \\'96 rischio di infezione limitato: normalmente "
+             "non veicolato dall\\'92aria"),
+         QStringLiteral("NO")},
+        {QStringLiteral("[Pazienti \\endash  Altri liquidi corporei]")},
+        {QStringLiteral("Fungo \\'e8"), QStringLiteral("Funghi"), QStringLiteral("2"),
+         QStringLiteral("A \\'96 possibili effetti allergici"), QStringLiteral("NO")},
+    };
+    EXPECT_EQ(righe, attese);
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
 
-// The list built from the links read in one operation is the list the count and name
-// operations give source by source and type by type, whatever the links hold.
-TEST_F(Genera, TheLinksReadAtOnceGiveTheListOfTheCountsAndNames)
+// The agents read in one operation are those the count and name operations give source by
+// source and type by type, whatever the links hold; a link of a type the program does not know
+// still names its agent, last in its source.
+TEST_F(Genera, TheLinksReadAtOnceGiveTheAgentsOfTheCountsAndNames)
 {
     using namespace TipoAgente;
     const int a = archivio.agente(QStringLiteral("Alfa"), Batteri);
@@ -113,23 +162,29 @@ TEST_F(Genera, TheLinksReadAtOnceGiveTheListOfTheCountsAndNames)
                            QByteArray::number(id) + ",99999,107,1);";
     ASSERT_EQ(OpenAndExec(archivio.segnalatore(), archivio.db(), sql), 0);
 
-    QByteArray atteso;
+    QStringList attesi;
     for (int fdr = 101; fdr <= 109; ++fdr) {
         if (ContaABPerFDR(archivio.segnalatore(), archivio.db(), id, fdr) <= 0)
             continue;
-        atteso += " \\b " + QByteArray(EtichetteReportFonti[std::size_t(fdr - 101)]) + " \\line  \\b0 ";
+        attesi << QLatin1Char('[') + QString::fromLatin1(EtichetteReportFonti[std::size_t(fdr - 101)]) +
+                      QLatin1Char(']');
         for (int tipo = 1; tipo <= 4; ++tipo) {
             QString testo;
-            if (TrovaABPerFDRETipo(archivio.segnalatore(), archivio.db(), id, fdr, tipo, testo) > 0)
-                atteso += TestoRtf(testo) + " \\line ";
+            if (TrovaABPerFDRETipo(archivio.segnalatore(), archivio.db(), id, fdr, tipo, testo) > 0) {
+                for (const QString& nome :
+                     testo.section(QLatin1Char(':'), 1).split(QStringLiteral(" - "), Qt::SkipEmptyParts))
+                    attesi << QString::fromLatin1(TestoRtf(nome.trimmed()));
+            }
         }
+        if (fdr == 106)
+            attesi << QString::fromLatin1(TestoRtf(QStringLiteral("Virus {x}")));
     }
     const ValutazioneReport letta = LeggiValutazioneReport(archivio.segnalatore(), archivio.db(), id);
     ASSERT_EQ(letta.esito, 0);
-    EXPECT_EQ(ElencoAgentiReport(letta.agenti).toStdString(), atteso.toStdString());
-    // Source 106 has only its label: its one link is of no known type; 107, whose agent is gone,
-    // is not listed.
-    EXPECT_TRUE(atteso.contains("Altri liquidi corporei \\line  \\b0  \\b Impianto aeraulico"));
+    QStringList nomi;
+    for (const QStringList& r : RigheAgenti(ElencoAgentiReport(letta.agenti)))
+        nomi << r.first();
+    EXPECT_EQ(nomi, attesi);
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
 
@@ -153,9 +208,39 @@ TEST_F(Genera, TheTitlePageNamesTheAssessmentItsCollectionAndDate)
               0);
 
     const QByteArray modello = "{\\rtf1 [>NomeValutazione<][>Raccolta<][>DataValutazione<]}";
+    const test::FusoOrario utc("UTC");
     EXPECT_EQ(Report(id, modello).toStdString(),
-              "{\\rtf1 [ValutazioneCompilata 5/3/2024-9:7][Prove][05/03/2024]}");
+              "{\\rtf1 [ValutazioneCompilata 5/3/2024-9:7][Prove][05/03/2024, ore 09:07]}");
     EXPECT_TRUE(Report(senzaNome, modello).contains("[RaccoltaCompilata 2/1/2025-8:0]"));
+}
+
+// Each version has its report: the revision, its date and reason, the next review three years
+// on; an earlier version says it is no longer in force and still names its collection.
+TEST_F(Genera, EveryVersionHasItsReportWithItsRevision)
+{
+    const test::FusoOrario utc("UTC");
+    int prima = 0, seconda = 0;
+    {
+        OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
+        const test::AlTermine orologio(&OrologioSeam::libera);
+        prima = archivio.valutazione(AssessmentData{}, raccolta);
+        OrologioSeam::fissa(QDateTime(QDate(2025, 6, 1), QTime(10, 0), Qt::UTC), 2);
+        ASSERT_EQ(SalvaValutazione(archivio.segnalatore(), archivio.db(), AssessmentData{}, prima, raccolta,
+                                   &seconda, nullptr, QStringLiteral("Nuovo {reparto}")),
+                  0);
+    }
+    const QByteArray modello = "{\\rtf1 [>Raccolta<][>Revisione<][>ProssimaRevisione<]}";
+    EXPECT_EQ(Report(seconda, modello).toStdString(),
+              "{\\rtf1 [Prove][n. 1 del 01/06/2025 (Nuovo \\{reparto\\})][entro il 01/06/2028 (art. 271, "
+              "comma 3, del "
+              "D.Lgs. 81/2008) e comunque in occasione di modifiche dell\\'92attivit\\'e0 significative per "
+              "il rischio]}");
+    EXPECT_EQ(
+        Report(prima, modello).toStdString(),
+        "{\\rtf1 [Prove][n. 0 del 05/03/2024 (Prima emissione)\\line \\b Versione non pi\\'f9 in vigore: "
+        "sostituita dalla revisione n. 1.\\b0 ][entro il 05/03/2027 (art. 271, comma 3, del D.Lgs. 81/2008) "
+        "e "
+        "comunque in occasione di modifiche dell\\'92attivit\\'e0 significative per il rischio]}");
 }
 
 TEST_F(Genera, ATableThatCannotBeReadIsReportedAndGivesNoReport)
@@ -172,7 +257,7 @@ TEST_F(Genera, ATableThatCannotBeReadIsReportedAndGivesNoReport)
     EXPECT_TRUE(Altri().isEmpty());
 }
 
-TEST_F(Genera, WithoutAgentsTheListIsEmpty)
+TEST_F(Genera, WithoutAgentsTheListSaysSo)
 {
     AssessmentData d;
     d.FDR_Check[2] = 1;
@@ -180,7 +265,10 @@ TEST_F(Genera, WithoutAgentsTheListIsEmpty)
     d.MaxRisk = 1.29;
     d.RiskRange = RiskClass::Basso;
     const int id = archivio.valutazione(d, raccolta);
-    EXPECT_EQ(Report(id).toStdString(), "{\\rtf1\\ansi [][Nessun agente][][1.29][Basso]}");
+    EXPECT_EQ(
+        Report(id).toStdString(),
+        "{\\rtf1\\ansi [][Nessun agente][\\pard\\sa120\\qj Nessun agente biologico \\'e8 stato associato "
+        "alle fonti di rischio della mansione.\\par\n][1,29][Basso]}");
 }
 
 TEST_F(Genera, FillsEveryPlaceholderOfTheProgramsTemplate)
@@ -197,8 +285,9 @@ TEST_F(Genera, FillsEveryPlaceholderOfTheProgramsTemplate)
     EXPECT_TRUE(report.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
     EXPECT_TRUE(report.contains("Infermiere professionale"));
     EXPECT_TRUE(report.contains("Citt\\'e0 di Castello"));
-    EXPECT_TRUE(report.contains(" \\b Strumenti \\endash  Sangue \\line  \\b0 Batteri: - Alfa \\line "));
-    EXPECT_TRUE(report.contains("4.50"));
+    EXPECT_TRUE(report.contains("{\\b Strumenti \\endash  Sangue}\\par"));
+    EXPECT_TRUE(report.contains("\\fs18 Alfa\\cell"));
+    EXPECT_TRUE(report.contains("4,50"));
     EXPECT_TRUE(report.contains("Medio"));
     EXPECT_EQ(Altri(), QStringList{QStringLiteral("_emplate_1.rtf")});
 }
@@ -209,7 +298,7 @@ TEST_F(Genera, ReplacesAnExistingFile)
     const QString file = archivio.percorso(QStringLiteral("report.rtf"));
     ASSERT_TRUE(test::writeFile(file, QByteArray(100000, 'x')));
     ASSERT_EQ(GeneraReport(archivio.segnalatore(), archivio.db(), id, file, Piccolo), EsitoReport::Scritto);
-    EXPECT_EQ(readFile(file), "{\\rtf1\\ansi [][][][0.00][Accettabile]}");
+    EXPECT_TRUE(readFile(file).endsWith("][0,00][Accettabile]}"));
 }
 
 TEST_F(Genera, NoReportForAnIdWithoutRow)
@@ -251,7 +340,7 @@ TEST_F(Genera, TheMeasuresOfTheAssessmentOnlyFollowTheResult)
     EXPECT_TRUE(report.startsWith("{\\rtf1\\ansi [Medio][")) << report.left(60).toStdString();
     EXPECT_TRUE(report.contains("Aghi \\{retrattili\\}"));
     EXPECT_FALSE(report.contains("altra valutazione"));
-    EXPECT_TRUE(report.endsWith("\\row\n]}"));
+    EXPECT_TRUE(report.endsWith("\\par\n]}"));
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
 
@@ -293,6 +382,62 @@ TEST_F(Genera, AFileThatCannotBeCreatedIsNoReport)
                            archivio.percorso(QStringLiteral("cartella.rtf")), Piccolo),
               EsitoReport::FileNonScritto);
     EXPECT_TRUE(Altri().isEmpty());
+    EXPECT_TRUE(archivio.segnalazioni().isEmpty());
+}
+
+// Agents of the 2008 list that the list in force no longer holds are marked wherever the report
+// lists them, and the list closes by naming the list in force and, when needed, the mark.
+TEST_F(Genera, TheListOfAgentsMarksThoseOfThe2008ListAndNamesTheListInForce)
+{
+    using namespace TipoAgente;
+    ASSERT_EQ(AggiungiElencoVigente(archivio.segnalatore(), archivio.db()), 0);
+    constexpr int Coronaviridae = 281;
+    constexpr int CandidaAlbicans = 3; // the same in both lists
+    const int propria = archivio.agente(QStringLiteral("Agente proprio"), Batteri);
+    test::DbDiretto d(archivio.db());
+    const int sars2 =
+        int(d.intero("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome LIKE 'Sindrome respiratoria acuta grave%'"));
+    const int vecchia = archivio.valutazione(
+        AssessmentData{}, raccolta,
+        {{107, Virus, {Coronaviridae}}, {101, Batteri, {propria}}, {101, Funghi, {CandidaAlbicans}}});
+    const int aggiornata = archivio.valutazione(AssessmentData{}, raccolta, {{107, Virus, {sars2}}});
+
+    // Each name as its cell of the agents' table writes it, with what follows it: the mark, or
+    // the end of the cell.
+    const auto riga = [](const QString& testo) { return " " + TestoRtf(testo) + "\\cell"; };
+    const QByteArray vigente =
+        TestoRtf(QStringLiteral("Elenco di riferimento: Allegato XLVI del D.Lgs. 81/2008 "
+                                "nel testo vigente, sostituito dal D.I. 27 dicembre 2021."));
+    const QByteArray spiegazione =
+        TestoRtf(QStringLiteral("Gli agenti contrassegnati \u00AB(elenco 2008)\u00BB"));
+    struct Caso
+    {
+        int id;
+        QList<QByteArray> presenti;
+        QList<QByteArray> assenti;
+    };
+    for (const Caso& c :
+         {Caso{vecchia,
+               {riga(QStringLiteral("Coronaviridae (elenco 2008)")), riga(QStringLiteral("Agente proprio")),
+                riga(QStringLiteral("Candida albicans")), vigente, spiegazione},
+               {}},
+          Caso{aggiornata,
+               {riga(QStringLiteral("Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2)")),
+                vigente},
+               {"elenco 2008", spiegazione}}}) {
+        SCOPED_TRACE(c.id);
+        const ValutazioneReport letta = LeggiValutazioneReport(archivio.segnalatore(), archivio.db(), c.id);
+        ASSERT_EQ(letta.esito, 0);
+        const QByteArray testo = ElencoAgentiReport(letta.agenti);
+        for (const QByteArray& atteso : c.presenti)
+            EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
+        for (const QByteArray& escluso : c.assenti)
+            EXPECT_FALSE(testo.contains(escluso)) << escluso.toStdString();
+    }
+
+    // The introduction of the whole report cites the list in force.
+    const QByteArray completo = Report(aggiornata, CaricaModelloReport());
+    EXPECT_TRUE(completo.contains("sostituito dal D.I. 27 dicembre 2021 (G.U. n. 43 del 21 febbraio 2022)"));
     EXPECT_TRUE(archivio.segnalazioni().isEmpty());
 }
 

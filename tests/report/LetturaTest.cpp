@@ -30,7 +30,6 @@ QByteArray ModelloConGettoni()
     std::vector<Segnaposto> segnaposto = ValoriSegnaposto(AssessmentData{});
     for (std::size_t i = 0; i < segnaposto.size(); ++i)
         segnaposto[i].valore = "Q" + QByteArray::number(int(100 + i));
-    segnaposto.push_back({NomeElencoMisure, "Q" + QByteArray::number(int(100 + segnaposto.size()))});
     QByteArray uscita;
     QBuffer buffer(&uscita);
     buffer.open(QIODevice::WriteOnly);
@@ -43,11 +42,15 @@ QByteArray ModelloConGettoni()
     return uscita;
 }
 
-// The tokens Q100 ... Q309 must all show, in order, each once.
+// The tokens Q102 ... must all show in the text, in order, each once: one per placeholder after
+// the first two, the document's title (Q100) and its running header (Q101), which are not text.
 void ControllaGettoni(const QString& testo)
 {
     qsizetype da = 0;
-    for (int i = 100; i < 100 + 210; ++i) {
+    const int quanti = int(ValoriSegnaposto(AssessmentData{}).size());
+    EXPECT_FALSE(testo.contains(QStringLiteral("Q100")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Q101")));
+    for (int i = 102; i < 100 + quanti; ++i) {
         const QString gettone = QStringLiteral("Q%1").arg(i);
         const qsizetype dove = testo.indexOf(gettone, da);
         ASSERT_GE(dove, 0) << "placeholder " << i - 100 << " not shown in order";
@@ -64,14 +67,18 @@ const QStringList TestiAttesi{
     QString::fromUtf8("Nota {riservata}"),
     QString::fromUtf8("C:\\referti\\2024"),
     QString::fromUtf8("Pazienti – Sangue"),
-    QStringLiteral("Batteri: - Alfa - Beta"),
-    QString::fromUtf8("Virus: - Virus dell'epatite (tipo {B})"),
+    QStringLiteral("Alfa"),
+    QString::fromUtf8("Virus dell'epatite (tipo {B})"),
+    QString::fromUtf8("agente aggiunto dall’utente"),
     QStringLiteral("NON FORMALIZZATE"),
     QStringLiteral("PRESENTI E CORRETTAMENTE UTILIZZATI"),
-    QStringLiteral("4.50"),
+    QStringLiteral("4,50"),
     QStringLiteral("Medio"),
     QString::fromUtf8("Allegato XLVI"),
-    QString::fromUtf8("9. Programma delle misure di miglioramento"),
+    QString::fromUtf8("9. Misure di prevenzione e protezione"),
+    QString::fromUtf8("Programma delle misure di miglioramento"),
+    QString::fromUtf8("10. Sottoscrizione del documento"),
+    QString::fromUtf8("ai soli fini della prova della data"),
     QString::fromUtf8("Contenitori rigidi {UNI} per taglienti \\ verifica già fatta"),
     QString::fromUtf8("Intera mansione"),
     QString::fromUtf8("Formazione e informazione"),
@@ -126,6 +133,7 @@ TEST_F(Lettura, OurReaderShowsTheReport)
     QTextDocument gettoni;
     ASSERT_TRUE(rtf::LeggiRtf(ModelloConGettoni(), &gettoni));
     ControllaGettoni(gettoni.toPlainText());
+    EXPECT_EQ(gettoni.metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Q100"));
 }
 
 // LibreOffice's text export of an RTF file; empty when it could not run.

@@ -22,13 +22,27 @@ namespace {
 // The placeholder names in order, written out from the rules of the placeholder table.
 QStringList NomiAttesi()
 {
-    // The title page's assessment, collection and date come before the record's own values.
-    QStringList n{QStringLiteral("NomeValutazione"), QStringLiteral("Raccolta"),
-                  QStringLiteral("DataValutazione"), QStringLiteral("ambulatorio"),
-                  QStringLiteral("mansione"),        QStringLiteral("note")};
+    // The document's title and running header, then the title page's assessment, collection,
+    // date, revision, company and the job role's own data.
+    QStringList n{QStringLiteral("TitoloDocumento"),
+                  QStringLiteral("Intestazione"),
+                  QStringLiteral("NomeValutazione"),
+                  QStringLiteral("Raccolta"),
+                  QStringLiteral("DataValutazione"),
+                  QStringLiteral("Revisione"),
+                  QStringLiteral("ProssimaRevisione"),
+                  QStringLiteral("RagioneSociale"),
+                  QStringLiteral("Indirizzo"),
+                  QStringLiteral("DatoreLavoro"),
+                  QStringLiteral("ambulatorio"),
+                  QStringLiteral("mansione"),
+                  QStringLiteral("Lavoratori"),
+                  QStringLiteral("Fasi"),
+                  QStringLiteral("note")};
     for (int i = 1; i <= 9; ++i)
-        n << QStringLiteral("D_%1").arg(i) << QStringLiteral("C_%1").arg(i);
-    n << QStringLiteral("ElencoAgenti");
+        n << QStringLiteral("NonApplicabile_%1").arg(i) << QStringLiteral("D_%1").arg(i)
+          << QStringLiteral("C_%1").arg(i);
+    n << QStringLiteral("ElencoAgenti") << QStringLiteral("ObblighiAgenti");
     for (int f : {1, 2})
         for (int r = 0; r < 3; ++r)
             n << QStringLiteral("%1_%2").arg(f).arg(r);
@@ -43,7 +57,8 @@ QStringList NomiAttesi()
     for (int r = 0; r < 3; ++r)
         n << QStringLiteral("6_%1").arg(r);
     for (int i = 1; i <= 9; ++i) {
-        n << QStringLiteral("TD%1").arg(i) << QStringLiteral("TC%1").arg(i);
+        n << QStringLiteral("NonApplicabileT%1").arg(i) << QStringLiteral("TD%1").arg(i)
+          << QStringLiteral("TC%1").arg(i);
         for (int f = 1; f <= 6; ++f)
             n << QStringLiteral("T%1%2").arg(i).arg(f);
         n << QStringLiteral("R_%1").arg(i);
@@ -52,7 +67,11 @@ QStringList NomiAttesi()
         n << QStringLiteral("EsitoD_%1").arg(i) << QStringLiteral("EsitoP_%1").arg(i)
           << QStringLiteral("EsitoR_%1").arg(i) << QStringLiteral("EsitoClasse_%1").arg(i);
     }
-    n << QStringLiteral("R_mansione") << QStringLiteral("R_Classifica");
+    n << QStringLiteral("R_mansione") << QStringLiteral("R_Classifica") << QStringLiteral("ClassePiuAlta")
+      << QStringLiteral("ListaTaglienti") << QStringLiteral("ElencoMisure");
+    // The signature page.
+    n << QStringLiteral("DataConsultazioneRLS") << QStringLiteral("FirmaDatoreLavoro")
+      << QStringLiteral("FirmaRSPP") << QStringLiteral("FirmaMedicoCompetente") << QStringLiteral("FirmaRLS");
     return n;
 }
 
@@ -98,14 +117,14 @@ TEST(ModelloReport, IsAWindows1252RtfDocumentInItalian)
 TEST(ModelloReport, HoldsEveryPlaceholderOnceInOrder)
 {
     const QStringList attesi = NomiAttesi();
-    // 167 of the record, 3 of the title page, 3 lines for empty checklists, 36 results.
-    ASSERT_EQ(attesi.size(), 209);
+    // 167 of the record, 12 of the title and the title page, 3 lines for empty checklists, 36
+    // results, 18 "non applicabile" lines, the agents' obligations, the highest class, the
+    // sharps checklist, the measures and 5 of the signature page.
+    ASSERT_EQ(attesi.size(), 245);
     QStringList senzaDoppi = attesi;
     ASSERT_EQ(senzaDoppi.removeDuplicates(), 0);
 
-    // The programme of improvement measures follows the result.
-    EXPECT_EQ(NomiNelModello(CaricaModelloReport()),
-              attesi + QStringList{QString::fromLatin1(NomeElencoMisure)});
+    EXPECT_EQ(NomiNelModello(CaricaModelloReport()), attesi);
 
     QStringList filling;
     for (const Segnaposto& s : ValoriSegnaposto(AssessmentData{}))
@@ -179,6 +198,49 @@ TEST(ModelloReport, TheMatrixPictureShowsTheClassesInTheWizardsColours)
                 (cella.topLeft() + QPointF(cella.width() * 0.15, cella.height() * 0.3)).toPoint();
             EXPECT_EQ(immagine.pixelColor(punto), ColoreClasseRischio(Atteso[r][c])) << r << " " << c;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The signature page: the employer signs the document; RSPP, medico competente and RLS sign
+// only to prove its date; the consultation of the RLS is a fact of its own, with its date.
+TEST(ModelloReport, TheSignaturePageHasTheLegalWording)
+{
+    const QByteArray modello = CaricaModelloReport();
+    const qsizetype pagina = modello.indexOf("10. Sottoscrizione del documento");
+    ASSERT_GE(pagina, 0);
+    const QByteArray firme = modello.mid(pagina);
+    EXPECT_FALSE(modello.contains("Il valutatore"));
+    EXPECT_FALSE(modello.contains("presa visione"));
+    EXPECT_TRUE(firme.contains("obblighi del datore di lavoro non delegabili (art. 17, comma 1, lettera a)"));
+    EXPECT_TRUE(
+        firme.contains("previa consultazione del rappresentante dei lavoratori per la sicurezza (art. 29, "
+                       "comma 2, e art. 50, comma 1, lettera b))"));
+    EXPECT_TRUE(firme.contains("ai soli fini della prova della data, dalla sottoscrizione del responsabile"));
+    EXPECT_TRUE(firme.contains("(art. 28, comma 2)"));
+    EXPECT_TRUE(firme.contains("Consultazione del rappresentante dei lavoratori per la sicurezza:} "
+                               ">DataConsultazioneRLS<"));
+    // One row per signer, the qualifier under each of the three who prove the date only.
+    const struct
+    {
+        const char* ruolo;
+        const char* nome;
+        bool soloData;
+    } righe[] = {
+        {"Il datore di lavoro", ">FirmaDatoreLavoro<", false},
+        {"Il responsabile del servizio di prevenzione e protezione", ">FirmaRSPP<", true},
+        {"Il medico competente", ">FirmaMedicoCompetente<", true},
+        {"Il rappresentante dei lavoratori per la sicurezza", ">FirmaRLS<", true},
+    };
+    for (const auto& r : righe) {
+        const qsizetype ruolo = firme.indexOf(r.ruolo);
+        ASSERT_GE(ruolo, 0) << r.ruolo;
+        const QByteArray cella = firme.mid(ruolo, firme.indexOf("\\cell", ruolo) - ruolo);
+        EXPECT_EQ(cella.contains("{\\i ai soli fini della prova della data}"), r.soloData) << r.ruolo;
+        EXPECT_LT(firme.indexOf(r.nome), firme.indexOf("\\row", ruolo)) << r.nome;
     }
 }
 

@@ -34,22 +34,22 @@ int ArchivioReport::raccolta(const QString& nome)
     return 0;
 }
 
-int ArchivioReport::agente(const QString& nome, int tipo, int danno)
+int ArchivioReport::agente(const QString& nome, int tipo, int danno, const QString& note)
 {
     int id = 0;
-    EXPECT_EQ(CreaNuovoAgenteBiologico(segnalatore(), m_db, nome, tipo, danno, QStringLiteral("PROP"), &id),
-              0);
+    EXPECT_EQ(CreaNuovoAgenteBiologico(segnalatore(), m_db, nome, tipo, danno, note, &id), 0);
     EXPECT_GT(id, 0);
     return id;
 }
 
-int ArchivioReport::valutazione(const AssessmentData& dati, int idRaccolta, const QList<Collegamento>& agenti)
+int ArchivioReport::valutazione(const AssessmentData& dati, int idRaccolta, const QList<Collegamento>& agenti,
+                                const DatiValutazione* datiValutazione)
 {
     // Agents are attached to the working id 0, as the wizard does; saving moves them.
     for (const Collegamento& c : agenti)
         EXPECT_EQ(SalvaLinkABPerFDRETipo(segnalatore(), m_db, c.tipo, c.fdr, c.idAgenti), 0);
     int id = 0;
-    EXPECT_EQ(SalvaValutazione(segnalatore(), m_db, dati, 0, idRaccolta, &id), 0);
+    EXPECT_EQ(SalvaValutazione(segnalatore(), m_db, dati, 0, idRaccolta, &id, datiValutazione), 0);
     EXPECT_GT(id, 0);
     return id;
 }

@@ -4,6 +4,7 @@
 // temporary program folder.
 
 #include "AssessmentData.h"
+#include "DatiValutazione.h"
 #include "Segnalazione.h"
 #include "TestSupport.h"
 
@@ -43,10 +44,12 @@ public:
 
     // A new collection; its id.
     int raccolta(const QString& nome);
-    // A new catalogue agent; its id.
-    int agente(const QString& nome, int tipo, int danno = 2);
+    // A new catalogue agent with the marks `note`; its id.
+    int agente(const QString& nome, int tipo, int danno = 2, const QString& note = QStringLiteral("PROP"));
     // The record saved as a new assessment of the collection, with the agents attached; its id.
-    int valutazione(const AssessmentData& dati, int idRaccolta, const QList<Collegamento>& agenti = {});
+    // With `datiValutazione`, its exposed workers and phases too.
+    int valutazione(const AssessmentData& dati, int idRaccolta, const QList<Collegamento>& agenti = {},
+                    const DatiValutazione* datiValutazione = nullptr);
 
 private:
     ProgramFolder m_cartella;

@@ -17,10 +17,13 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,8 @@ protected:
     int raccolta = 0;
 };
 
+// One document: a cover with the index and the summary, the method once, the three job roles
+// in tree order, one signature page.
 TEST_F(Visualizza, ACollectionOfThreeGivesOneDocumentWithThreeReports)
 {
     const int a = Valutazione("Medico di medicina generale");
@@ -103,11 +108,21 @@ TEST_F(Visualizza, ACollectionOfThreeGivesOneDocumentWithThreeReports)
     VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, {0, a, b, c});
 
     const QString testo = Testo();
-    EXPECT_EQ(testo.count(Titolo), 3);
-    const qsizetype pa = testo.indexOf(QStringLiteral("Medico di medicina generale"));
-    const qsizetype pb = testo.indexOf(QStringLiteral("Infermiere"));
-    const qsizetype pc = testo.indexOf(QStringLiteral("Addetto alle pulizie"));
-    EXPECT_TRUE(pa >= 0 && pa < pb && pb < pc) << pa << " " << pb << " " << pc;
+    EXPECT_EQ(testo.count(Titolo), 4);
+    EXPECT_EQ(testo.count(QStringLiteral("Riepilogo delle mansioni valutate")), 2); // index and heading
+    EXPECT_EQ(testo.count(QStringLiteral("2. Premessa e metodo")), 1);
+    EXPECT_EQ(testo.count(QStringLiteral("8. Esito della valutazione")), 3);
+    EXPECT_EQ(testo.count(QStringLiteral("10. Sottoscrizione del documento")), 1);
+    const qsizetype metodo = testo.indexOf(QStringLiteral("2. Premessa e metodo"));
+    qsizetype prima = metodo;
+    for (const char* mansione : {"Medico di medicina generale", "Infermiere", "Addetto alle pulizie"}) {
+        // Each role's own title page after the method, in tree order.
+        const qsizetype dove =
+            testo.indexOf(QStringLiteral("Mansione\n") + QString::fromUtf8(mansione), metodo);
+        EXPECT_GT(dove, prima) << mansione;
+        prima = dove;
+    }
+    EXPECT_LT(prima, testo.indexOf(QStringLiteral("10. Sottoscrizione del documento")));
     EXPECT_TRUE(editor->modificato());
     EXPECT_EQ(UltimoStato(), Nessuno);
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -162,7 +177,8 @@ TEST_F(Visualizza, CancellingTheQuestionOrTheSaveLeavesEverythingAsItWas)
     }
 }
 
-TEST_F(Visualizza, AMissingTemplateIsReportedForEachAssessment)
+// The collection is one document: the missing template is said once.
+TEST_F(Visualizza, AMissingTemplateIsReportedOnceForACollection)
 {
     const int a = Valutazione("Infermiere");
     const int b = Valutazione("Medico");
@@ -173,7 +189,7 @@ TEST_F(Visualizza, AMissingTemplateIsReportedForEachAssessment)
                      QByteArray());
 
     const QList<MessageBoxSeam::Mostrato> box = MessageBoxSeam::mostrati();
-    ASSERT_EQ(box.size(), 2);
+    ASSERT_EQ(box.size(), 1);
     for (const MessageBoxSeam::Mostrato& m : box) {
         EXPECT_EQ(m.testo, QStringLiteral("Impossibile caricare la risorsa "));
         EXPECT_EQ(m.titolo, QStringLiteral("TEMPLATE.RTF"));
@@ -188,11 +204,10 @@ TEST_F(Visualizza, AMissingTemplateIsReportedForEachAssessment)
 TEST_F(Visualizza, AnUnwritableFolderGivesNoReportAndLeavesNoFile)
 {
     const int a = Valutazione("Infermiere");
-    const int b = Valutazione("Medico");
     contesto.reportStem = archivio.cartella() + QStringLiteral("/manca/_emplate");
     editor->setPlainText(QStringLiteral("resta"));
 
-    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, {0, a, b});
+    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Valutazione, a, {});
 
     EXPECT_EQ(Testo(), QStringLiteral("resta"));
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -206,7 +221,7 @@ TEST_F(Visualizza, AMissingAssessmentIsSkipped)
     const int b = Valutazione("Medico");
     VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta,
                      {0, b + 100, a, b});
-    EXPECT_EQ(Testo().count(Titolo), 2);
+    EXPECT_EQ(Testo().count(Titolo), 3); // the cover and the two that are there
 }
 
 TEST_F(Visualizza, OtherItemsGiveNothing)
@@ -258,7 +273,7 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
     ASSERT_FALSE(pagine.isEmpty());
     EXPECT_TRUE(pagine.first().contains(Titolo));
     int conTitolo = 0;
-    const QString firme = QStringLiteral("Rappresentante dei Lavoratori per la Sicurezza");
+    const QString firme = QStringLiteral("Il rappresentante dei lavoratori per la sicurezza");
     for (const QString& pagina : pagine) {
         const qsizetype titolo = pagina.indexOf(Titolo);
         if (titolo < 0)
@@ -269,11 +284,103 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
         EXPECT_FALSE(pagina.left(titolo).contains(firme)) << pagina.left(titolo).toStdString();
         EXPECT_FALSE(pagina.left(titolo).contains(QStringLiteral("Esito della valutazione")));
     }
-    EXPECT_EQ(conTitolo, 3);
+    EXPECT_EQ(conTitolo, 4); // the cover and the three job roles
+}
+
+// How the user stops a collection's reports half way.
+enum class Arresto
+{
+    Pulsante,
+    Esc,
+    Chiusura
+};
+
+// Stopped after the first report, by each of the user's ways: the editor is as it was before
+// "Visualizza" (text, modified flag, status text), keys typed meanwhile did not reach it, the
+// bar and the button are gone, and closing the window closes it once the work is over.
+TEST_F(Visualizza, StoppingHalfWayLeavesTheEditorAsItWas)
+{
+    const QList<int> figli{0, Valutazione("Medico"), Valutazione("Infermiere"), Valutazione("Ausiliario"),
+                           Valutazione("Fisioterapista")};
+    finestra->setStatusBar(new QStatusBar(finestra.get()));
+    finestra->resize(900, 700);
+    for (const bool modificato : {false, true}) {
+        for (const Arresto arresto : {Arresto::Pulsante, Arresto::Esc, Arresto::Chiusura}) {
+            SCOPED_TRACE(testing::Message() << "modificato " << modificato << ", arresto " << int(arresto));
+            finestra->show();
+            editor->setPlainText(QStringLiteral("documento precedente"));
+            editor->impostaModificato(modificato);
+            // A modified document would be asked about first: answered No.
+            if (modificato)
+                MessageBoxSeam::impostaRisposte({Risposta::No});
+            stato->clear();
+            int visto = -1;
+            // Runs at the first turn of the event loop within the work.
+            QTimer::singleShot(0, editor, [&] {
+                auto* barra = finestra->findChild<QProgressBar*>(QStringLiteral("AvanzamentoReport"));
+                auto* pulsante = finestra->findChild<QPushButton*>(QStringLiteral("InterrompiReport"));
+                if (!barra || !pulsante)
+                    return;
+                visto = barra->value();
+                QTest::keyClicks(editor, QStringLiteral("zzz"));
+                if (arresto == Arresto::Pulsante)
+                    QTest::mouseClick(pulsante, Qt::LeftButton);
+                else if (arresto == Arresto::Esc)
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                else
+                    finestra->close();
+            });
+            VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, figli);
+
+            EXPECT_EQ(visto, 1) << "the work did not let the event loop run after the first report";
+            EXPECT_EQ(Testo(), QStringLiteral("documento precedente"));
+            EXPECT_EQ(editor->modificato(), modificato);
+            EXPECT_TRUE(stato->isEmpty());
+            EXPECT_EQ(finestra->findChild<QProgressBar*>(), nullptr);
+            EXPECT_EQ(finestra->findChild<QPushButton*>(QStringLiteral("InterrompiReport")), nullptr);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_TRUE(finestra->isVisible());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(finestra->isVisible(), arresto != Arresto::Chiusura);
+        }
+    }
+}
+
+// Not stopped: the window's events are handled after every report, the bar rising, while the
+// keys typed into the window do not reach it; the document is the reports' alone.
+TEST_F(Visualizza, TheWindowHandlesItsEventsWhileTheReportsAreMade)
+{
+    const QList<int> figli{0, Valutazione("Medico"), Valutazione("Infermiere"), Valutazione("Ausiliario")};
+    finestra->setStatusBar(new QStatusBar(finestra.get()));
+    finestra->resize(900, 700);
+    finestra->show();
+    QList<int> valori;
+    QTimer battito;
+    battito.setInterval(0);
+    QObject::connect(&battito, &QTimer::timeout, editor, [&] {
+        if (auto* barra = finestra->findChild<QProgressBar*>(QStringLiteral("AvanzamentoReport"))) {
+            valori.append(barra->value());
+            QTest::keyClicks(editor, QStringLiteral("zzz"));
+            finestra->resize(finestra->width() + 1, finestra->height());
+        }
+    });
+    battito.start();
+    const int larghezza = finestra->width();
+    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, figli);
+    battito.stop();
+
+    // The cover, three job roles and the signature page.
+    EXPECT_EQ(valori, (QList<int>{1, 2, 3, 4, 5, 5}))
+        << "one turn after each part and one before it is shown";
+    EXPECT_EQ(finestra->width(), larghezza + 6);
+    EXPECT_EQ(Testo().count(Titolo), 4);
+    EXPECT_FALSE(Testo().contains(QStringLiteral("zzz")));
+    EXPECT_TRUE(editor->modificato());
+    EXPECT_EQ(UltimoStato(), Nessuno);
 }
 
 // While reports are made the cursor is the busy one and, for more than one, a bar in the
-// status bar counts them; both go when the work is over.
+// status bar counts them beside the button that stops them; all go when the work is over.
 TEST(AvanzamentoReport, BusyCursorAndProgressBarForTheTimeOfTheWork)
 {
     QMainWindow finestra;
@@ -284,16 +391,24 @@ TEST(AvanzamentoReport, BusyCursorAndProgressBarForTheTimeOfTheWork)
     {
         AvanzamentoReport avanzamento(figlio, 3);
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        // The cursor that still points, at the button among others.
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         auto* barra = stato->findChild<QProgressBar*>();
         ASSERT_NE(barra, nullptr);
         EXPECT_EQ(barra->maximum(), 3);
         EXPECT_EQ(barra->value(), 0);
+        auto* pulsante = stato->findChild<QPushButton*>();
+        ASSERT_NE(pulsante, nullptr);
+        EXPECT_EQ(pulsante->text(), QStringLiteral("Interrompi"));
         avanzamento.avanza(2);
         EXPECT_EQ(barra->value(), 2);
+        EXPECT_FALSE(avanzamento.interrotto());
+        pulsante->click();
+        EXPECT_TRUE(avanzamento.interrotto());
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(stato->findChild<QProgressBar*>(), nullptr);
+    EXPECT_EQ(stato->findChild<QPushButton*>(), nullptr);
     {
         // One report: only the cursor.
         AvanzamentoReport avanzamento(figlio, 1);

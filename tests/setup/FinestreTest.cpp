@@ -2,6 +2,7 @@
 // progress window and the final message, and everything a complete installation
 // leaves behind.
 #include "CaricoSetup.h"
+#include "CartellaInstallazione.h"
 #include "ChiaviUtente.h"
 #include "DialogoAvanzamento.h"
 #include "DialogoCartellaInstallazione.h"
@@ -12,7 +13,9 @@
 #include "ScegliCartella.h"
 #include "TestSupport.h"
 
+#include "InstallaProgramma.h"
 #include "Modali.h"
+#include "UiRegistrata.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -278,4 +282,93 @@ TEST_F(Finestre, TheMainWindowShadesFromBlackToBlue)
         SCOPED_TRACE(r.y);
         EXPECT_EQ(immagine.pixelColor(150, r.y), QColor(0, 0, r.blu));
     }
+}
+
+TEST_F(Finestre, TheFolderDialogProposesTheInstalledFolderAndSaysWhatAnotherOneDoes)
+{
+    const QString installata = sandbox.radice() + QStringLiteral("/Installata/Orvane");
+    ASSERT_TRUE(QDir().mkpath(installata));
+    test::UiRegistrata ui(installata);
+    ASSERT_EQ(InstallaProgramma(ui), 1);
+
+    const QString altra = sandbox.radice() + QStringLiteral("/Altra");
+    DialogoCartellaInstallazione dialogo(nullptr);
+    auto* campo = test::ControlloId<QLineEdit>(&dialogo, CampoCartella);
+    EXPECT_EQ(campo->text(), installata);
+    dialogo.show();
+
+    // Its own folder asks nothing more; another one says what becomes of the installed one, and
+    // No (what Enter gives) keeps the dialog open.
+    const struct
+    {
+        const char* caso;
+        QString cartella;
+        QList<Risposta> risposte;
+        QStringList titoli;
+        bool accettata;
+    } casi[] = {
+        {"another folder, No", altra, {Risposta::No}, {QStringLiteral("Installazione esistente")}, false},
+        {"another folder, Yes",
+         altra,
+         {Risposta::Si, Risposta::Si},
+         {QStringLiteral("Installazione esistente"), altra},
+         true},
+        {"the installed folder", installata, {}, {}, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        MessageBoxSeam::attiva();
+        MessageBoxSeam::impostaRisposte(c.risposte);
+        DialogoCartellaInstallazione d(nullptr);
+        d.show();
+        test::ControlloId<QLineEdit>(&d, CampoCartella)->setText(c.cartella);
+        test::ControlloId<QPushButton>(&d, Ok)->click();
+        QStringList titoli;
+        for (const auto& m : MessageBoxSeam::mostrati())
+            titoli.append(m.titolo);
+        EXPECT_EQ(titoli, c.titoli);
+        if (!titoli.isEmpty()) {
+            EXPECT_EQ(MessageBoxSeam::mostrati()[0].predefinita, Risposta::No);
+            EXPECT_TRUE(MessageBoxSeam::mostrati()[0].testo.startsWith(
+                QStringLiteral("Orvane è già installato nella cartella ") + installata));
+        }
+        EXPECT_EQ(d.result() == 1, c.accettata);
+        EXPECT_EQ(d.cartella(), c.accettata ? c.cartella : QString());
+    }
+}
+
+TEST_F(Finestre, AFolderThatTakesNoFilesReturnsToTheDialogAndF1Explains)
+{
+    // /proc takes no new file, whoever the user is.
+    MessageBoxSeam::attiva();
+    DialogoCartellaInstallazione dialogo(nullptr);
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    auto* campo = test::ControlloId<QLineEdit>(&dialogo, CampoCartella);
+    campo->setText(QStringLiteral("/proc"));
+    test::ControlloId<QPushButton>(&dialogo, Ok)->click();
+    EXPECT_TRUE(dialogo.isVisible());
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_TRUE(MessageBoxSeam::mostrati()[0].testo.startsWith(
+        QStringLiteral("Impossibile creare il file per il log di installazione")));
+    EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("/proc"));
+
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_F1);
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 2);
+    EXPECT_EQ(MessageBoxSeam::mostrati()[1].titolo, QStringLiteral("Guida all'installazione"));
+    EXPECT_TRUE(dialogo.isVisible());
+
+    // The unattended form refuses it too, with the same words.
+    const auto errore = PreparaCartella(QStringLiteral("/proc"));
+    ASSERT_TRUE(errore.has_value());
+    EXPECT_EQ(errore->testo, MessageBoxSeam::mostrati()[0].testo);
+}
+
+TEST_F(Finestre, TheWindowsCarryTheProgramsPicture)
+{
+    FinestraSetup finestra;
+    EXPECT_FALSE(finestra.windowIcon().isNull());
+    EXPECT_FALSE(finestra.windowIcon().pixmap(32, 32).isNull());
 }

@@ -129,6 +129,45 @@ TEST_F(Passi, InstallingAgainReplacesProgramsKeepsTheDatabaseAndRewritesTheLog)
     }
 }
 
+TEST_F(Passi, LinksAtTheLogKeyStoreMenuAndDesktopEntriesAreReplacedNotWrittenThrough)
+{
+    const QString fuori = sandbox.radice() + QStringLiteral("/fuori.txt");
+    const QString chiaviFuori = sandbox.radice() + QStringLiteral("/chiavi-fuori.ini");
+    const QByteArray altreChiavi = "[HKEY_CURRENT_USER\\Software\\Altro]\nAppPath=\"/opt/altro\"\n";
+    ASSERT_TRUE(test::writeFile(fuori, "fuori"));
+    ASSERT_TRUE(test::writeFile(chiaviFuori, altreChiavi));
+    const QStringList collegamenti = {
+        file(QStringLiteral("setup.log")),
+        sandbox.applicazioni() + QStringLiteral("/orvane-orvane.desktop"),
+        sandbox.scrivania() + QStringLiteral("/orvane.desktop"),
+        sandbox.directory() + QStringLiteral("/orvane-orvane.directory"),
+        sandbox.menu() + QStringLiteral("/orvane-orvane.menu"),
+    };
+    for (const QString& c : collegamenti) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c).absolutePath()));
+        ASSERT_TRUE(QFile::link(fuori, c)) << c.toStdString();
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sandbox.registro()).absolutePath()));
+    ASSERT_TRUE(QFile::link(chiaviFuori, sandbox.registro()));
+
+    test::UiRegistrata ui(cartella);
+    ASSERT_EQ(InstallaProgramma(ui), 1);
+    EXPECT_EQ(test::readFile(fuori), "fuori");
+    EXPECT_EQ(test::readFile(chiaviFuori), altreChiavi);
+    for (const QString& c : collegamenti + QStringList{sandbox.registro()}) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_FALSE(QFileInfo(c).isSymLink());
+        EXPECT_TRUE(QFileInfo(c).isFile());
+    }
+    EXPECT_TRUE(leggi(file(QStringLiteral("setup.log"))).startsWith(QLatin1String("File creato il ")));
+    // The key store keeps what the link showed, beside the new keys.
+    const QString utente = QLatin1String(chiavi::UtenteCorrente);
+    EXPECT_EQ(chiavi::LeggiValore(utente, QStringLiteral("Software\\Altro"), QStringLiteral("AppPath"), 259),
+              std::optional<QString>(QStringLiteral("/opt/altro")));
+    EXPECT_EQ(chiavi::LeggiValore(utente, QStringLiteral("Software\\Orvane"), QStringLiteral("AppPath"), 259),
+              std::optional<QString>(cartella));
+}
+
 TEST_F(Passi, AFileThatCannotBeReplacedFailsTheInstallation)
 {
     const struct

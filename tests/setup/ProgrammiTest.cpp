@@ -86,7 +86,8 @@ TEST(Programmi, UnattendedInstallationAndRemovalFromTheMenuEntry)
     const Esito ancora = esegui(qEnvironmentVariable("ORVANE_BIN_DIR") + QStringLiteral("/remove"),
                                 {QStringLiteral("--si"), QStringLiteral("/Orvane")});
     EXPECT_EQ(ancora.codice, 1);
-    EXPECT_EQ(ancora.errori, QStringLiteral("Software\\Orvane: Impossibile aprire la chiave\n"));
+    EXPECT_EQ(ancora.errori, QStringLiteral("Disinstallazione di Orvane: Orvane non è installato per questo "
+                                            "utente: non c'è nulla da disinstallare.\n"));
 }
 
 TEST(Programmi, UnattendedFormsReportFailuresAndHelp)
@@ -110,8 +111,37 @@ TEST(Programmi, UnattendedFormsReportFailuresAndHelp)
          {QStringLiteral("--cartella"), sandbox.radice() + QStringLiteral("/a\nb")},
          1,
          "a capo"},
-        {"unknown option", setup(), {QStringLiteral("--silenzioso")}, 1, "Opzione non riconosciuta"},
-        {"remove without product", bin + QStringLiteral("/remove"), {QStringLiteral("--si")}, 255, ""},
+        {"unknown option",
+         setup(),
+         {QStringLiteral("--silenzioso")},
+         2,
+         "Opzione non riconosciuta: --silenzioso"},
+        {"folder option without a folder",
+         setup(),
+         {QStringLiteral("--cartella")},
+         2,
+         "L'opzione --cartella richiede la cartella"},
+        {"folder option with an empty folder",
+         setup(),
+         {QStringLiteral("--cartella=")},
+         2,
+         "L'opzione --cartella richiede la cartella"},
+        {"remove alone", bin + QStringLiteral("/remove"), {}, 2, "Manca il nome del prodotto"},
+        {"remove without product",
+         bin + QStringLiteral("/remove"),
+         {QStringLiteral("--si")},
+         2,
+         "Manca il nome del prodotto"},
+        {"remove unknown option",
+         bin + QStringLiteral("/remove"),
+         {QStringLiteral("--pippo")},
+         2,
+         "Opzione non riconosciuta: --pippo"},
+        {"remove with nothing installed",
+         bin + QStringLiteral("/remove"),
+         {QStringLiteral("--si"), QStringLiteral("/Orvane")},
+         1,
+         "Orvane non è installato per questo utente"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -119,8 +149,8 @@ TEST(Programmi, UnattendedFormsReportFailuresAndHelp)
         EXPECT_EQ(e.codice, c.codice) << e.errori.toStdString();
         const QString dove = c.codice == 0 ? e.uscita : e.errori;
         EXPECT_TRUE(dove.contains(QString::fromUtf8(c.testo))) << dove.toStdString();
-        if (c.codice == 255) {
-            EXPECT_TRUE(e.uscita.isEmpty() && e.errori.isEmpty()) << "it shows nothing";
+        if (c.codice == 2) {
+            EXPECT_TRUE(dove.contains(QStringLiteral("Uso: "))) << "bad usage shows the usage";
         }
     }
     EXPECT_FALSE(QFileInfo::exists(sandbox.registro()));
@@ -138,4 +168,31 @@ TEST(Programmi, ARelativeFolderIsTakenFromTheCurrentFolder)
                                                      QStringLiteral("Exec"))),
               QStringList{sandbox.radice() + QStringLiteral("/Programmi/Orvane/orvane")})
         << "entries hold the full path";
+}
+
+TEST(Programmi, ASecondInstallationElsewhereSaysItReplacesTheFirst)
+{
+    test::Sandbox sandbox;
+    const QString prima = sandbox.radice() + QStringLiteral("/Prima");
+    const QString dopo = sandbox.radice() + QStringLiteral("/Dopo");
+    ASSERT_EQ(esegui(setup(), {QStringLiteral("--cartella=") + prima}).codice, 0);
+    const Esito seconda = esegui(setup(), {QStringLiteral("--cartella=") + dopo});
+    ASSERT_EQ(seconda.codice, 0) << seconda.errori.toStdString();
+    EXPECT_TRUE(seconda.errori.startsWith(QStringLiteral("Orvane è già installato nella cartella ") + prima))
+        << seconda.errori.toStdString();
+    const QString voce =
+        sandbox.applicazioni() + QStringLiteral("/orvane-disinstallazione-di-orvane.desktop");
+    EXPECT_EQ(test::ArgomentiDaExec(test::ValoreVoce(voce, QStringLiteral("Exec"))).value(0),
+              dopo + QStringLiteral("/remove"));
+
+    // The first copy's uninstaller refuses; the second's removes the second.
+    const Esito vecchio =
+        esegui(prima + QStringLiteral("/remove"), {QStringLiteral("--si"), QStringLiteral("/Orvane")});
+    EXPECT_EQ(vecchio.codice, 1);
+    EXPECT_TRUE(vecchio.errori.contains(QStringLiteral("non è più quella installata")));
+    EXPECT_TRUE(QFileInfo::exists(voce));
+    const Esito nuovo =
+        esegui(dopo + QStringLiteral("/remove"), {QStringLiteral("--si"), QStringLiteral("/Orvane")});
+    EXPECT_EQ(nuovo.codice, 0) << nuovo.errori.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(voce));
 }

@@ -1,11 +1,15 @@
 #include "AlberoRaccolte.h"
+#include "AlTermine.h"
 #include "AppContext.h"
+#include "DatiRaccolta.h"
 #include "DialogoMisure.h"
 #include "DialogoSceltaRaccolta.h"
+#include "FusoOrario.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
 #include "IdShell.h"
 #include "MessageBox.h"
+#include "Misure.h"
 #include "OpenAndExec.h"
 #include "Orologio.h"
 #include "Raccolte.h"
@@ -13,13 +17,18 @@
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -135,6 +144,32 @@ protected:
     // (0: dismisses it).
     MenuVisto clicDestro(QTreeWidgetItem* voce, int scelta = 0)
     {
+        return menuDa(
+            [&] {
+                const QPoint punto = su(voce);
+                QTest::mousePress(albero->viewport(), Qt::RightButton, {}, punto);
+                QTest::mouseRelease(albero->viewport(), Qt::RightButton, {}, punto);
+                QContextMenuEvent evento(QContextMenuEvent::Mouse, punto,
+                                         albero->viewport()->mapToGlobal(punto));
+                QApplication::sendEvent(albero->viewport(), &evento);
+            },
+            scelta);
+    }
+
+    // Selects the item and presses the key in the tree, as a user would with the tree in
+    // front; a menu that comes up is recorded and answered as by clicDestro.
+    MenuVisto tasto(QTreeWidgetItem* voce, Qt::Key chiave, Qt::KeyboardModifiers modificatori = {},
+                    int scelta = 0)
+    {
+        albero->setCurrentItem(voce);
+        albero->activateWindow();
+        albero->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(albero.get()));
+        return menuDa([&] { QTest::keyClick(albero.get(), chiave, modificatori); }, scelta);
+    }
+
+    MenuVisto menuDa(const std::function<void()>& apri, int scelta)
+    {
         MenuVisto visto;
         auto* timer = new QTimer(albero.get());
         timer->setInterval(5);
@@ -156,11 +191,7 @@ protected:
                 menu->close();
         });
         timer->start();
-        const QPoint punto = su(voce);
-        QTest::mousePress(albero->viewport(), Qt::RightButton, {}, punto);
-        QTest::mouseRelease(albero->viewport(), Qt::RightButton, {}, punto);
-        QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, albero->viewport()->mapToGlobal(punto));
-        QApplication::sendEvent(albero->viewport(), &evento);
+        apri();
         QApplication::processEvents();
         delete timer;
         return visto;
@@ -312,8 +343,8 @@ TEST_F(AlberoRaccolteTest, VisualizzaOnACollectionNeedsItOpenWithAnAssessment)
     QTreeWidgetItem* voceVuota =
         figlio(albero->voceRaccolte(), QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Vuota"));
     ASSERT_TRUE(vocePiena && voceVuota);
-    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}};
-    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}};
+    const QList<std::pair<int, bool>> grigio{{134, false}, {136, true}, {156, true}, {181, true}};
+    const QList<std::pair<int, bool>> attivo{{134, true}, {136, true}, {156, true}, {181, true}};
 
     EXPECT_EQ(clicDestro(vocePiena).voci, grigio);
     albero->expandItem(vocePiena);
@@ -427,7 +458,9 @@ TEST_F(AlberoRaccolteTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccol
     clicDestro(alfa, ids::Elimina);
     const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
     ASSERT_EQ(m.size(), 3);
-    EXPECT_EQ(m[2].testo, etichetta);
+    EXPECT_EQ(m[2].testo,
+              etichetta +
+                  QStringLiteral("\n\nInsieme alla raccolta sarà eliminata anche la sua valutazione."));
     EXPECT_EQ(m[2].titolo, QStringLiteral("Confermi la cancellazione?"));
     EXPECT_EQ(m[2].pulsanti, Pulsanti::SiNoAnnulla);
     EXPECT_EQ(m[2].icona, Icona::Nessuna);
@@ -438,7 +471,7 @@ TEST_F(AlberoRaccolteTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccol
     ASSERT_EQ(rimaste.voci.size(), 1);
     EXPECT_EQ(rimaste.voci[0].id, b);
     // Its assessment went with it.
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
+    EXPECT_TRUE(ElencaQuestionari(nessuno(), db(), a).voci.isEmpty());
 }
 
 TEST_F(AlberoRaccolteTest, DeletingAnAssessmentRefreshesItsCollection)
@@ -489,6 +522,100 @@ TEST_F(AlberoRaccolteTest, RenamingChangesOnlyTheTypedName)
     EXPECT_EQ(albero->voceRaccolte()->child(0)->text(0),
               QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Studio dell'Aquila"));
     EXPECT_EQ(DatiDellaVoce(albero->voceRaccolte()->child(0)).id, a);
+}
+
+TEST_F(AlberoRaccolteTest, DatiDellUnitaProduttivaAreStoredWithTheCollection)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolte()->child(0);
+
+    // Empty at first; F1 opens the page of the window; Annulla stores nothing.
+    GuidaSeam::attiva();
+    const AlTermine seam(&GuidaSeam::disattiva);
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), QString::number(ids::DialogoDatiRaccolta));
+        EXPECT_TRUE(ControlloId<QLineEdit>(dialogo, ids::CampoRagioneSociale)->text().isEmpty());
+        EXPECT_FALSE(ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->isChecked());
+        EXPECT_FALSE(ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->isEnabled());
+        ControlloId<QLineEdit>(dialogo, ids::CampoRspp)->setText(QStringLiteral("Non salvato"));
+        QTest::keyClick(ControlloId<QLineEdit>(dialogo, ids::CampoRspp), Qt::Key_F1);
+        ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
+    });
+    clicDestro(alfa, ids::DatiRaccolta);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoDatiRaccolta});
+    EXPECT_TRUE(LeggiDatiRaccolta(nessuno(), db(), a).dati.vuoti());
+
+    AlProssimoModale([](QWidget* dialogo) {
+        ControlloId<QLineEdit>(dialogo, ids::CampoRagioneSociale)
+            ->setText(QStringLiteral("Studio \"L'Aquila\""));
+        ControlloId<QLineEdit>(dialogo, ids::CampoIndirizzo)->setText(QStringLiteral("Via Roma 1"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoDatoreLavoro)->setText(QStringLiteral("  Dott. Rossi  "));
+        ControlloId<QLineEdit>(dialogo, ids::CampoRspp)->setText(QStringLiteral("Ing. Verdi"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoMedicoCompetente)->setText(QStringLiteral("Dott.ssa Neri"));
+        ControlloId<QLineEdit>(dialogo, ids::CampoRls)->setText(QStringLiteral("Sig. Gialli"));
+        ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->setChecked(true);
+        ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->setDate(QDate(2026, 2, 20));
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(alfa, ids::DatiRaccolta);
+    const DatiRaccolta attesi{QStringLiteral("Studio \"L'Aquila\""), QStringLiteral("Via Roma 1"),
+                              QStringLiteral("Dott. Rossi"),         QStringLiteral("Ing. Verdi"),
+                              QStringLiteral("Dott.ssa Neri"),       QStringLiteral("Sig. Gialli"),
+                              QStringLiteral("2026-02-20")};
+    EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, attesi);
+
+    // Opened again it shows what is stored; unticking the consultation clears its date.
+    AlProssimoModale([](QWidget* dialogo) {
+        EXPECT_EQ(ControlloId<QLineEdit>(dialogo, ids::CampoRls)->text(), QStringLiteral("Sig. Gialli"));
+        EXPECT_EQ(ControlloId<QDateEdit>(dialogo, ids::DataConsultazioneRls)->date(), QDate(2026, 2, 20));
+        ControlloId<QCheckBox>(dialogo, ids::CasellaConsultazioneRls)->setChecked(false);
+        ControlloId<QPushButton>(dialogo, ids::Ok)->click();
+    });
+    clicDestro(albero->voceRaccolte()->child(0), ids::DatiRaccolta);
+    DatiRaccolta senzaData = attesi;
+    senzaData.DataConsultazioneRLS.clear();
+    EXPECT_EQ(LeggiDatiRaccolta(nessuno(), db(), a).dati, senzaData);
+}
+
+// An edited assessment shows its earlier versions after its detail lines; they are read-only,
+// and their menu has only "Visualizza", which hands the version to the report.
+TEST_F(AlberoRaccolteTest, EarlierVersionsOfAnAssessmentAreListedAndShownReadOnly)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int prima = nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Medico");
+    OrologioSeam::fissa(QDateTime(QDate(2026, 3, 5), QTime(9, 7), Qt::UTC), 1);
+    const AlTermine orologio(&OrologioSeam::libera);
+    AssessmentData d;
+    d.Mansione = "Medico";
+    int seconda = 0, terza = 0;
+    ASSERT_EQ(
+        SalvaValutazione(nessuno(), db(), d, prima, a, &seconda, nullptr, QStringLiteral("Nuovi ambienti")),
+        0);
+    ASSERT_EQ(
+        SalvaValutazione(nessuno(), db(), d, seconda, a, &terza, nullptr, QStringLiteral("Nuovo personale")),
+        0);
+
+    const FusoOrario utc("UTC");
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolta(a);
+    albero->expandItem(alfa);
+    ASSERT_EQ(alfa->childCount(), 2) << "the version in force only";
+    QTreeWidgetItem* valutazione = alfa->child(1);
+    EXPECT_EQ(DatiDellaVoce(valutazione).id, terza);
+    albero->expandItem(valutazione);
+    ASSERT_EQ(valutazione->childCount(), 6);
+    EXPECT_EQ(valutazione->child(4)->text(0),
+              QStringLiteral("Revisione n. 1 del 05/03/2026 (Nuovi ambienti) - versione precedente"));
+    // The first issue, saved when the test's clock read 5 March 2024.
+    EXPECT_EQ(valutazione->child(5)->text(0),
+              QStringLiteral("Revisione n. 0 del 05/03/2024 (Prima emissione) - versione precedente"));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(4)), (DatiVoce{TipoVoce::VersionePrecedente, seconda}));
+    EXPECT_EQ(DatiDellaVoce(valutazione->child(5)), (DatiVoce{TipoVoce::VersionePrecedente, prima}));
+
+    EXPECT_EQ(clicDestro(valutazione->child(4)).voci, (QList<std::pair<int, bool>>{{134, true}}));
+    clicDestro(valutazione->child(4), ids::Visualizza);
+    EXPECT_EQ(report, QList<DatiVoce>{(DatiVoce{TipoVoce::VersionePrecedente, seconda})});
 }
 
 TEST_F(AlberoRaccolteTest, IdsAbove65535AreKeptWhole)
@@ -566,7 +693,9 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
                 ASSERT_NE(lista, nullptr);
                 for (int i = 0; i < lista->count(); ++i)
                     elenco.append(lista->item(i)->text());
-                proposta = lista->currentItem() ? lista->currentItem()->text() : QString();
+                proposta = lista->selectedItems().isEmpty() ? QString() : lista->selectedItems()[0]->text();
+                auto* ok = ControlloId<QPushButton>(dialogo, ids::Ok);
+                EXPECT_FALSE(ok->isEnabled()) << "nothing chosen yet";
                 if (!conferma) {
                     ControlloId<QPushButton>(dialogo, ids::Guida)->click();
                     ControlloId<QPushButton>(dialogo, ids::Annulla)->click();
@@ -578,8 +707,8 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
             clicDestro(albero->voceRaccolta(a)->child(1), ids::DuplicaIn);
             EXPECT_EQ(elenco, (QStringList{QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"),
                                            QStringLiteral("RaccoltaCompilata 1/2/2024-9:0 | Beta")}));
-            EXPECT_EQ(proposta, QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa"));
-            EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 2 : 1);
+            EXPECT_EQ(proposta, QString()) << "Enter at once must not copy into Alfa";
+            EXPECT_EQ(ElencaQuestionari(nessuno(), db(), b).voci.size(), conferma ? 1 : 0);
         }
         EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100800});
     }
@@ -589,7 +718,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
     EXPECT_EQ(etichette(beta), (QStringList{QStringLiteral("Nuova Valutazione"),
                                             QStringLiteral("ValutazioneCompilata 5/3/2024-9:7 | Medico")}));
     EXPECT_EQ(albero->currentItem(), beta->child(1));
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
 }
 
 TEST_F(AlberoRaccolteTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
@@ -611,5 +740,217 @@ TEST_F(AlberoRaccolteTest, AFailedDuplicaShowsSqliteTextAndAddsNothing)
               QStringLiteral("Errore nel database \"%1\": appartenenza rifiutata").arg(db()));
     EXPECT_EQ(mostrati[0].icona, Icona::Errore);
     EXPECT_EQ(etichette(albero->voceRaccolta(a)).size(), 2);
-    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 2);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1);
+}
+
+TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    QTreeWidgetItem* alfa = apriRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+    const QList<std::pair<int, bool>> menuValutazione{
+        {134, true}, {160, true}, {161, true}, {180, true}, {136, true}};
+    const QList<std::pair<int, bool>> menuRaccolta{{134, true}, {136, true}, {156, true}, {181, true}};
+
+    // The Menu key and Shift+F10 open the item's own menu at the selected item, and nothing where a
+    // right click shows nothing.
+    const struct
+    {
+        const char* caso;
+        std::function<QTreeWidgetItem*()> voce;
+        Qt::Key chiave;
+        Qt::KeyboardModifiers modificatori;
+        QList<std::pair<int, bool>> atteso;
+    } casi[] = {
+        {"menu key on an assessment", [&] { return alfa->child(1); }, Qt::Key_Menu, {}, menuValutazione},
+        {"shift+f10 on a collection", [&] { return alfa; }, Qt::Key_F10, Qt::ShiftModifier, menuRaccolta},
+        {"menu key on Raccolte", [&] { return albero->voceRaccolte(); }, Qt::Key_Menu, {}, {}},
+        {"shift+f10 on Nuova Valutazione",
+         [&] { return alfa->child(0); },
+         Qt::Key_F10,
+         Qt::ShiftModifier,
+         {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const MenuVisto visto = tasto(c.voce(), c.chiave, c.modificatori);
+        EXPECT_EQ(visto.mostrato, !c.atteso.isEmpty());
+        EXPECT_EQ(visto.voci, c.atteso);
+    }
+
+    // Chosen from the keyboard menu, a command acts on the selected item.
+    tasto(alfa, Qt::Key_Menu, {}, ids::Visualizza);
+    EXPECT_EQ(report, QList<DatiVoce>{(DatiVoce{TipoVoce::Raccolta, a})});
+
+    // Canc asks as "Elimina" does, F2 renames where "Rinomina" is offered; neither does anything on
+    // an item whose menu does not offer it. No confirms nothing.
+    const struct
+    {
+        const char* caso;
+        std::function<QTreeWidgetItem*()> voce;
+        Qt::Key chiave;
+        int domande;
+        int dialoghiNome;
+    } comandi[] = {
+        {"canc on an assessment", [&] { return alfa->child(1); }, Qt::Key_Delete, 1, 0},
+        {"canc on a collection", [&] { return alfa; }, Qt::Key_Delete, 1, 0},
+        {"canc on Nuova Valutazione", [&] { return alfa->child(0); }, Qt::Key_Delete, 0, 0},
+        {"canc on Nuova Raccolta", [&] { return albero->voceNuovaRaccolta(); }, Qt::Key_Delete, 0, 0},
+        {"f2 on a collection", [&] { return alfa; }, Qt::Key_F2, 0, 1},
+        {"f2 on an assessment", [&] { return alfa->child(1); }, Qt::Key_F2, 0, 0},
+    };
+    for (const auto& c : comandi) {
+        SCOPED_TRACE(c.caso);
+        const MessageBoxSeam::Attivo seam;
+        if (c.domande)
+            MessageBoxSeam::impostaRisposte({Risposta::No});
+        int dialoghi = 0;
+        auto* attesa = new QTimer(albero.get());
+        attesa->setInterval(5);
+        QObject::connect(attesa, &QTimer::timeout, attesa, [&dialoghi] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialoghi += dialogo->objectName() == QString::number(ids::DialogoNomeRaccolta);
+                dialogo->reject();
+            }
+        });
+        attesa->start();
+        tasto(c.voce(), c.chiave);
+        QApplication::processEvents();
+        delete attesa;
+        EXPECT_EQ(MessageBoxSeam::mostrati().size(), c.domande);
+        if (c.domande) {
+            EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Confermi la cancellazione?"));
+        }
+        EXPECT_EQ(dialoghi, c.dialoghiNome);
+    }
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), a).voci.size(), 1) << "nothing was deleted";
+}
+
+TEST_F(AlberoRaccolteTest, TheMenuBarCommandsFollowTheSelectedItem)
+{
+    const int a = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    nuovaValutazione(a, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    albero->expandItem(albero->voceRaccolte());
+    QTreeWidgetItem* alfa = albero->voceRaccolta(a);
+    ASSERT_NE(alfa, nullptr);
+
+    const auto attivi = [&] {
+        QList<int> ids;
+        for (const QAction* azione : albero->comandiVoce()) {
+            if (!azione->isSeparator() && azione->isEnabled())
+                ids.append(azione->objectName().toInt());
+        }
+        return ids;
+    };
+    QList<int> tutti;
+    for (const QAction* azione : albero->comandiVoce())
+        tutti.append(azione->isSeparator() ? 0 : azione->objectName().toInt());
+    EXPECT_EQ(tutti, (QList<int>{134, 160, 161, 180, 0, 136, 156, 181}));
+
+    albero->setCurrentItem(albero->voceRaccolte());
+    EXPECT_EQ(attivi(), QList<int>{});
+    albero->setCurrentItem(alfa);
+    EXPECT_EQ(attivi(), (QList<int>{136, 156, 181})) << "closed: Visualizza greyed";
+    albero->expandItem(alfa);
+    EXPECT_EQ(attivi(), (QList<int>{134, 136, 156, 181}));
+    albero->setCurrentItem(alfa->child(1));
+    EXPECT_EQ(attivi(), (QList<int>{134, 160, 161, 180, 136}));
+    albero->setCurrentItem(alfa->child(0));
+    EXPECT_EQ(attivi(), QList<int>{});
+    albero->clearSelection();
+    EXPECT_EQ(attivi(), QList<int>{});
+}
+
+TEST_F(AlberoRaccolteTest, TheDeletionQuestionSaysWhatGoesWithTheItem)
+{
+    const struct
+    {
+        int tipo;
+        int valutazioni;
+        int misure;
+        const char* seguito; // after the label and a blank line, or nothing
+    } casi[] = {
+        {TipoVoce::Valutazione, 1, 0, nullptr},
+        {TipoVoce::Valutazione, 1, 1,
+         "Insieme alla valutazione sarà eliminata anche la sua misura di miglioramento."},
+        {TipoVoce::Valutazione, 1, 3,
+         "Insieme alla valutazione saranno eliminate anche le sue 3 misure di miglioramento."},
+        {TipoVoce::Raccolta, 0, 0, nullptr},
+        {TipoVoce::Raccolta, 1, 0, "Insieme alla raccolta sarà eliminata anche la sua valutazione."},
+        {TipoVoce::Raccolta, 1, 2,
+         "Insieme alla raccolta sarà eliminata anche la sua valutazione, con le sue 2 misure di "
+         "miglioramento."},
+        {TipoVoce::Raccolta, 4, 1,
+         "Insieme alla raccolta saranno eliminate anche le sue 4 valutazioni, con 1 misura di "
+         "miglioramento."},
+        {TipoVoce::Raccolta, 4, 7,
+         "Insieme alla raccolta saranno eliminate anche le sue 4 valutazioni, con le loro 7 misure di "
+         "miglioramento."},
+    };
+    const QString etichetta = QStringLiteral("RaccoltaCompilata 1/2/2024-8:0 | Alfa");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.valutazioni << " " << c.misure);
+        DaEliminare con;
+        con.valutazioni = c.valutazioni;
+        con.misure = c.misure;
+        EXPECT_EQ(TestoConfermaEliminazione(etichetta, c.tipo, con),
+                  c.seguito ? etichetta + QStringLiteral("\n\n") + QString::fromUtf8(c.seguito) : etichetta);
+    }
+
+    // The counts come from the store: two assessments, one with 3 measures.
+    const int r = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    const int q = nuovaValutazione(r, QStringLiteral("ValutazioneCompilata 1/2/2024-8:5"), "Infermiere");
+    nuovaValutazione(r, QStringLiteral("ValutazioneCompilata 1/2/2024-8:6"), "Medico");
+    for (int i = 0; i < 3; ++i) {
+        Misura m;
+        m.idQuestionario = q;
+        m.Descrizione = "Sostituire i guanti";
+        int id = 0;
+        ASSERT_EQ(CreaMisura(nessuno(), db(), m, &id), 0);
+    }
+    QTreeWidgetItem* alfa = apriRaccolta(r);
+    ASSERT_NE(alfa, nullptr);
+    MessageBoxSeam::impostaRisposte({Risposta::Annulla, Risposta::Si});
+    tasto(alfa, Qt::Key_Delete);
+    tasto(alfa->child(1), Qt::Key_Delete);
+    const QList<MessageBoxSeam::Mostrato> m = MessageBoxSeam::mostrati();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_TRUE(
+        m[0].testo.endsWith(QStringLiteral("le sue 2 valutazioni, con le loro 3 misure di miglioramento.")));
+    EXPECT_TRUE(m[1].testo.endsWith(QStringLiteral("le sue 3 misure di miglioramento.")));
+    EXPECT_EQ(ElencaMisure(nessuno(), db(), q).misure.size(), 0u) << "the measures went with it";
+}
+
+TEST_F(AlberoRaccolteTest, DeletingKeepsTheUsersPlaceInALongList)
+{
+    const int r = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 1/2/2024-8:0"), QStringLiteral("Alfa"));
+    for (int i = 0; i < 80; ++i)
+        nuovaValutazione(r, QStringLiteral("ValutazioneCompilata %1").arg(i, 3, 10, QLatin1Char('0')),
+                         "Medico");
+    albero->resize(400, 240);
+    QTreeWidgetItem* alfa = apriRaccolta(r);
+    ASSERT_NE(alfa, nullptr);
+    ASSERT_EQ(alfa->childCount(), 81);
+
+    // In the middle the next item takes the place, at the end the one before; each time only the
+    // deleted item leaves: the others are the same items, and the view is where it was.
+    for (const int posizione : {50, 79}) {
+        SCOPED_TRACE(posizione);
+        QTreeWidgetItem* prossima = alfa->child(posizione == 79 ? posizione - 1 : posizione + 1);
+        QTreeWidgetItem* prima = alfa->child(1);
+        albero->setCurrentItem(alfa->child(posizione));
+        albero->scrollToItem(alfa->child(posizione));
+        const int scorrimento = albero->verticalScrollBar()->value();
+        ASSERT_GT(scorrimento, 0);
+        MessageBoxSeam::impostaRisposte({Risposta::Si});
+        tasto(alfa->child(posizione), Qt::Key_Delete);
+        EXPECT_EQ(albero->currentItem(), prossima);
+        EXPECT_TRUE(prossima->isSelected());
+        EXPECT_TRUE(albero->viewport()->rect().contains(albero->visualItemRect(prossima)));
+        EXPECT_EQ(alfa->child(1), prima);
+        EXPECT_NEAR(albero->verticalScrollBar()->value(), scorrimento, 1);
+    }
+    EXPECT_EQ(alfa->childCount(), 79);
+    EXPECT_EQ(ElencaQuestionari(nessuno(), db(), r).voci.size(), 78);
 }

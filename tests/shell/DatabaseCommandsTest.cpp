@@ -2,6 +2,7 @@
 // refusals and what the tree shows afterwards.
 
 #include "DatabaseCommands.h"
+#include "AlTermine.h"
 #include "AlberoRaccolte.h"
 #include "AppContext.h"
 #include "BackupDatabase.h"
@@ -11,11 +12,14 @@
 #include "IdShell.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Orologio.h"
 #include "Raccolte.h"
 #include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
+#include "StoreTestSupport.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -148,6 +152,63 @@ TEST_F(DatabaseCommandsTest, RestoreAsksNamingTheFileAndShowsTheRestoredCollecti
               QStringLiteral("Ripristino completato: il database contiene ora 1 raccolta e 1 "
                              "valutazione.\n\nIl database precedente è conservato in\n%1")
                   .arg(PercorsoPrimaDelRipristino(db())));
+    // A backup from before the list of agents in force gets it, as the program's file did.
+    EXPECT_EQ(test::DbDiretto(db()).intero("SELECT count(*) FROM AGENTI_ELENCHI WHERE Elenco2021=1"), 509);
+}
+
+TEST_F(DatabaseCommandsTest, TheLibrarysWordsAreSplitFromTheReason)
+{
+    const struct
+    {
+        const char* motivo;
+        const char* italiano;
+        const char* dettagli;
+    } casi[] = {
+        {"il file non si apre come database SQLite (file is not a database).",
+         "il file non si apre come database SQLite.", "file is not a database"},
+        {"raccolte e valutazioni non si contano (no such table: LIBRETTO).",
+         "raccolte e valutazioni non si contano.", "no such table: LIBRETTO"},
+        {"la versione del formato (user_version) è 7, il programma usa la versione 1.",
+         "la versione del formato (user_version) è 7, il programma usa la versione 1.", ""},
+        {"il file non esiste.", "il file non esiste.", ""},
+    };
+    for (const auto& c : casi) {
+        const MotivoRifiuto diviso = DividiMotivo(QString::fromUtf8(c.motivo));
+        EXPECT_EQ(diviso.motivo, QString::fromUtf8(c.italiano));
+        EXPECT_EQ(diviso.dettagli, QString::fromUtf8(c.dettagli));
+    }
+}
+
+TEST_F(DatabaseCommandsTest, BothDialogsOpenInTheDocumentsFolder)
+{
+    // A private home: with a documents folder there, both dialogs start in it, the restore with no
+    // name; without one, in the home folder itself.
+    const QString casa = cartella.file(QStringLiteral("casa"));
+    ASSERT_TRUE(QDir().mkpath(casa + QStringLiteral("/Documenti")));
+    ASSERT_TRUE(QDir().mkpath(casa + QStringLiteral("/.config")));
+    ASSERT_TRUE(writeFile(casa + QStringLiteral("/.config/user-dirs.dirs"),
+                          "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n"));
+    const QByteArray casaPrima = qgetenv("HOME");
+    const QByteArray configPrima = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(casa));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa + QStringLiteral("/.config")));
+    const AlTermine ripristina([&] {
+        qputenv("HOME", casaPrima);
+        qputenv("XDG_CONFIG_HOME", configPrima);
+    });
+    for (const bool documenti : {true, false}) {
+        SCOPED_TRACE(documenti);
+        if (!documenti) {
+            ASSERT_TRUE(QDir(casa + QStringLiteral("/Documenti")).removeRecursively());
+        }
+        const QString attesa = documenti ? casa + QStringLiteral("/Documenti") : casa;
+        FileDialogSeam::attiva();
+        ASSERT_TRUE(attivaAzione(finestra->menuBar(), ids::BackupDatabase));
+        ASSERT_TRUE(attivaAzione(finestra->menuBar(), ids::RipristinaBackup));
+        EXPECT_EQ(FileDialogSeam::cartelleMostrate(),
+                  (QStringList{QDir(attesa).filePath(NomeBackupProposto(AdessoUtc().toLocalTime().date())),
+                               attesa}));
+    }
 }
 
 TEST_F(DatabaseCommandsTest, ARefusedFileIsNamedWithTheFailedCheckAndNothingChanges)
@@ -164,12 +225,16 @@ TEST_F(DatabaseCommandsTest, ARefusedFileIsNamedWithTheFailedCheckAndNothingChan
         ASSERT_EQ(mostrati.size(), 1);
         EXPECT_EQ(mostrati[0].titolo, QStringLiteral("Ripristina da backup"));
         EXPECT_EQ(mostrati[0].icona, Icona::Errore);
-        const QString motivo =
-            file == db() ? QStringLiteral("è il database in uso.") : EsaminaBackup(nessuno(), testo).motivo;
+        // Italian alone in the text; the library's English in the details.
+        const QString motivo = file == db() ? QStringLiteral("è il database in uso.")
+                                            : QStringLiteral("il file non si apre come database SQLite.");
         EXPECT_EQ(mostrati[0].testo,
                   QStringLiteral("Il file\n%1\nnon può essere ripristinato: %2\n\nIl database in "
                                  "uso non è stato modificato.")
                       .arg(file, motivo));
+        EXPECT_EQ(mostrati[0].dettagli, file == db() ? QString()
+                                                     : QStringLiteral("Messaggio della libreria SQLite: file "
+                                                                      "is not a database"));
     }
     EXPECT_EQ(readFile(db()), prima);
     EXPECT_FALSE(QFile::exists(PercorsoPrimaDelRipristino(db())));

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -97,7 +98,8 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     for (QAction* voce : voci)
         menu.append(voce->text());
     EXPECT_EQ(menu, (QStringList{QStringLiteral("&File"), QStringLiteral("&Modifica"),
-                                 QStringLiteral("&Formato"), QStringLiteral("&?")}));
+                                 QStringLiteral("&Valutazione"), QStringLiteral("&Formato"),
+                                 QStringLiteral("&?")}));
 
     const struct
     {
@@ -118,6 +120,12 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
                    {40027, "&Taglia  SHIFT+CANC"},
                    {40025, "&Copia  CTRL+INS"},
                    {40024, "&Incolla  SHIFT+INS"},
+                   {134, "&Visualizza"},
+                   {160, "&Duplica"},
+                   {161, "Duplica &in..."},
+                   {180, "&Misure di miglioramento..."},
+                   {136, "&Elimina"},
+                   {156, "&Rinomina"},
                    {154, "&Help..."},
                    {104, "&Informazioni su..."}};
     for (const auto& c : comandi) {
@@ -129,6 +137,7 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     const QList<QList<int>> ordine = {
         {151, 110, 101, 102, 0, 157, 158, 103, 159, 0, 152, 0, 162, 163, 0, 105},
         {40027, 40025, 40024},
+        {134, 160, 161, 180, 0, 136, 156, 181},
         {32806, -1, 0, 32799, 32800, 32802, 0, 32808, 32809, 0, -1, 32810, 0, 32777},
         {154, 104},
     };
@@ -202,6 +211,26 @@ TEST_F(MainWindowTest, TheStartPageIsRewrittenAtEveryStart)
     EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Come iniziare")));
     EXPECT_FALSE(f.editor()->modificato());
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    // Shown with the window, though the window goes to the screen first.
+    EXPECT_TRUE(f.editor()->isVisible());
+}
+
+// A start page that already holds the program's bytes is left as it is, not written anew.
+TEST_F(MainWindowTest, AStartPageAlreadyUpToDateIsNotRewritten)
+{
+    const QString pagina = cartella.file(QStringLiteral("welcome.rtf"));
+    const QByteArray risorsa = CaricaRisorsa(QStringLiteral("RT_RCDATA"), QStringLiteral("WELCOME.RTF"));
+    ASSERT_TRUE(writeFile(pagina, risorsa));
+    const QDateTime vecchia(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC);
+    {
+        QFile file(pagina);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(vecchia, QFileDevice::FileModificationTime));
+    }
+    MainWindow& f = apri();
+    EXPECT_EQ(readFile(pagina), risorsa);
+    EXPECT_EQ(QFileInfo(pagina).lastModified(), vecchia);
+    EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Benvenuti in Orvane")));
 }
 
 TEST_F(MainWindowTest, CloseQuestionPaths)
@@ -519,4 +548,57 @@ TEST_F(MainWindowTest, ADoubleClickOpensTheWizardOnTheItem)
     // The collection was read again once the wizard closed.
     EXPECT_TRUE(beta->isExpanded());
     EXPECT_EQ(beta->childCount(), 3);
+}
+
+TEST_F(MainWindowTest, AltFReachesFileThenFormatoInTurn)
+{
+    // "&File" and "&Formato" share the letter: each press of Alt+F opens the next of the two,
+    // from the window as from the menu already open.
+    MainWindow& f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.albero()->setFocus();
+    QStringList aperti;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* bersaglio = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                               : QApplication::focusWidget();
+        QTest::keyClick(bersaglio, Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(50);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        aperti.append(menu ? menu->title() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(aperti, (QStringList{QStringLiteral("&File"), QStringLiteral("&Formato"),
+                                   QStringLiteral("&File"), QStringLiteral("&Formato")}));
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+}
+
+TEST_F(MainWindowTest, TheValutazioneMenuActsOnTheTreesItemFromTheKeyboard)
+{
+    // A collection in the tree, selected, with the focus in the editor: Alt+V and the letter of
+    // "Elimina" ask about that collection; F1 in the window opens the help's first page.
+    const Segnalatore nessuno;
+    ASSERT_EQ(CreaNuovaRaccolta(nessuno, appContext().databasePath,
+                                QStringLiteral("RaccoltaCompilata 1/1/2024-8:0"), 1, QStringLiteral("Alfa")),
+              0);
+    MainWindow& f = apri();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.albero()->expandItem(f.albero()->voceRaccolte());
+    ASSERT_EQ(f.albero()->voceRaccolte()->childCount(), 1);
+    f.albero()->setCurrentItem(f.albero()->voceRaccolte()->child(0));
+    f.editor()->setFocus();
+    QTest::keyClick(f.editor(), Qt::Key_F1);
+    EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{ids::ArgomentoGuida});
+
+    MessageBoxSeam::impostaRisposte({Risposta::No});
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Valutazione"));
+    QTest::keyClick(menu, Qt::Key_E);
+    QApplication::processEvents();
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Confermi la cancellazione?"));
+    EXPECT_EQ(f.albero()->voceRaccolte()->childCount(), 1) << "No keeps it";
 }

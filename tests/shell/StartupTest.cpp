@@ -2,6 +2,8 @@
 #include "AppContext.h"
 #include "IstanzaUnica.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
+#include "OpenAndExec.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -98,4 +100,29 @@ TEST_F(StartupTest, ASecondProcessRaisesTheFirstAndLeavesWithZero)
 
     prima.kill();
     prima.waitForFinished(5000);
+}
+
+TEST(AvvisoAllAvvio, NamesTriggersViewsAndIdsTheProgramCannotCarryOnce)
+{
+    ProgramFolder cartella;
+    MessageBoxSeam::attiva();
+    EXPECT_FALSE(AvvisaElementiEstranei(nullptr, cartella.databasePath()));
+    EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+
+    ASSERT_EQ(
+        OpenAndExec({}, cartella.databasePath(),
+                    "CREATE TRIGGER svuota AFTER INSERT ON QUESTIONARIO BEGIN DELETE FROM QUESTIONARIO; END; "
+                    "CREATE VIEW elenco AS SELECT * FROM LIBRETTO; "
+                    "INSERT INTO LIBRETTO (_id, Nome, Note) VALUES (4294967297, 'R', 'Alta')"),
+        0);
+    EXPECT_TRUE(AvvisaElementiEstranei(nullptr, cartella.databasePath()));
+    const QList<MessageBoxSeam::Mostrato> mostrati = MessageBoxSeam::mostrati();
+    MessageBoxSeam::disattiva();
+    ASSERT_EQ(mostrati.size(), 1);
+    EXPECT_EQ(mostrati[0].icona, Icona::Avviso);
+    const QString testo = mostrati[0].testo;
+    for (const char* parte : {"- il trigger svuota sulla tabella QUESTIONARIO\n", "- la vista elenco\n",
+                              "- la tabella LIBRETTO ha il valore 4294967297 nella colonna _id"}) {
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(parte))) << parte << "\n" << testo.toStdString();
+    }
 }

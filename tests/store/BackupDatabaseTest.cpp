@@ -6,6 +6,7 @@
 #include "DuplicaValutazione.h"
 #include "Raccolte.h"
 #include "SalvaValutazione.h"
+#include "Schema.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
 
@@ -161,6 +162,91 @@ TEST_F(Backup, RestoreRefusesFilesThatAreNotDatabasesOfTheProgram)
          },
          QStringLiteral("la versione del formato (user_version) è 2, il programma usa la versione 1.")},
         {"missing file", [](const QString&, const QString&) {}, QStringLiteral("il file non esiste.")},
+        // Files made to change what the program does to the data once restored.
+        {"trigger",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("CREATE TRIGGER svuota AFTER INSERT ON QUESTIONARIO BEGIN "
+                                 "DELETE FROM QUESTIONARIO WHERE _id<>new._id; END");
+         },
+         QStringLiteral(
+             "il database contiene il trigger svuota sulla tabella QUESTIONARIO, che il programma non "
+             "crea.")},
+        {"view in place of a table, with its trigger",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("ALTER TABLE LIBRETTO RENAME TO VECCHIO; "
+                                 "CREATE VIEW LIBRETTO AS SELECT * FROM VECCHIO; "
+                                 "CREATE TRIGGER inserisci INSTEAD OF INSERT ON LIBRETTO BEGIN "
+                                 "DELETE FROM QUESTIONARIO; END");
+         },
+         QStringLiteral(
+             "il database contiene la tabella VECCHIO, la vista LIBRETTO e il trigger inserisci sulla "
+             "tabella LIBRETTO, che il programma non crea.")},
+        {"unknown table",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("CREATE TABLE ALTRO (x)");
+         },
+         QStringLiteral("il database contiene la tabella ALTRO, che il programma non crea.")},
+        {"index",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("CREATE UNIQUE INDEX unico ON LIBRETTO (Nome)");
+         },
+         QStringLiteral("il database contiene l'indice unico sulla tabella LIBRETTO, che il programma non "
+                        "crea.")},
+        {"unknown column",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("ALTER TABLE LIBRETTO ADD COLUMN Extra TEXT");
+         },
+         QStringLiteral("la tabella LIBRETTO ha la colonna in più Extra.")},
+        {"a table of the program without one of its columns",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("CREATE TABLE MISURE (_id INTEGER PRIMARY KEY, idQuestionario INTEGER)");
+         },
+         QStringLiteral("alla tabella MISURE manca la colonna fdr.")},
+        {"_id that is not the row id",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("DROP TABLE LINK_AB_CHECHED; CREATE TABLE LINK_AB_CHECHED (_id INTEGER, "
+                                 "idQuestionario INTEGER, idAgente INTEGER, fdr INTEGER, Tipo INTEGER)");
+         },
+         QStringLiteral("la colonna _id della tabella LINK_AB_CHECHED non è la chiave primaria.")},
+        {"table without rowid",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("DROP TABLE android_metadata; "
+                                 "CREATE TABLE android_metadata (locale TEXT PRIMARY KEY) WITHOUT ROWID");
+         },
+         QStringLiteral("la tabella android_metadata è dichiarata WITHOUT ROWID, a differenza di quelle del "
+                        "programma.")},
+        {"huge id",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("UPDATE LIBRETTO SET _id=4294967297");
+         },
+         QStringLiteral(
+             "la tabella LIBRETTO ha il valore 4294967297 nella colonna _id, fuori dall'intervallo da "
+             "1 a 2147483647 che il programma gestisce.")},
+        {"reference to a huge id",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("INSERT INTO LINK_AB_CHECHED (idQuestionario, idAgente, fdr, Tipo) VALUES "
+                                 "(1, -4294967295, 101, 1)");
+         },
+         QStringLiteral("la tabella LINK_AB_CHECHED ha il valore -4294967295 nella colonna idAgente, fuori "
+                        "dall'intervallo da 0 a 2147483647 che il programma gestisce.")},
+        {"id 0",
+         [](const QString& p, const QString& valido) {
+             ASSERT_TRUE(QFile::copy(valido, p));
+             DbDiretto(p).esegui("UPDATE QUESTIONARIO SET _id=0");
+         },
+         QStringLiteral(
+             "la tabella QUESTIONARIO ha una riga con _id 0, l'id che il programma riserva a \"Nuova "
+             "Valutazione\".")},
     };
     const QString valido = backupValido();
     const QByteArray prima = readFile(db());
@@ -169,10 +255,12 @@ TEST_F(Backup, RestoreRefusesFilesThatAreNotDatabasesOfTheProgram)
         const QString percorso = file("rifiutato.db");
         QFile::remove(percorso);
         caso.prepara(percorso, valido);
+        const QByteArray rifiutato = readFile(percorso);
 
         const EsameBackup esame = EsaminaBackup(segnala, percorso);
         EXPECT_NE(esame.esito, 0);
         EXPECT_TRUE(esame.motivo.startsWith(caso.motivo)) << esame.motivo.toStdString();
+        EXPECT_EQ(readFile(percorso), rifiutato);
 
         registro.svuota();
         EXPECT_NE(RipristinaDatabase(segnala, db(), percorso), 0);
@@ -184,6 +272,106 @@ TEST_F(Backup, RestoreRefusesFilesThatAreNotDatabasesOfTheProgram)
     }
     QFile::remove(file("rifiutato.db"));
     EXPECT_EQ(fileDellaCartella(), (QStringList{QStringLiteral("copia.db"), QStringLiteral("orvanedb.db")}));
+}
+
+TEST_F(Backup, RestoreAcceptsTheTablesTheProgramAddsItself)
+{
+    const QString backup = backupValido();
+    {
+        DbDiretto diretto(backup);
+        for (const gendb::TabellaSchema& t : gendb::TabelleNote())
+            diretto.esegui(QByteArray::fromStdString(t.creazione));
+        diretto.esegui("INSERT INTO MISURE (idQuestionario, fdr, Descrizione) VALUES (1, 101, 'Guanti')");
+    }
+    const EsameBackup esame = EsaminaBackup(segnala, backup);
+    EXPECT_EQ(esame.esito, 0) << esame.motivo.toStdString();
+    EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+    EXPECT_TRUE(registro.voci().isEmpty());
+}
+
+TEST_F(Backup, AJournalOrWalBesideTheBackupIsReadOnACopyAndLeftAlone)
+{
+    struct Caso
+    {
+        const char* nome;
+        void (*prepara)(const QString& percorso);
+        ContenutoDatabase contenuto;
+        QStringList note;
+    };
+    const QStringList dalBackup{QStringLiteral("Dal backup")};
+    const QList<Caso> casi = {
+        // A file in WAL mode: reading it makes -shm and -wal beside it.
+        {"WAL mode",
+         [](const QString& p) { DbDiretto(p).valore("PRAGMA journal_mode=WAL"); },
+         {1, 1},
+         dalBackup},
+        // A committed collection still in the -wal only, as a copy taken while the file was in
+        // use leaves it: it is part of the backup.
+        {"WAL with a commit not yet in the file",
+         [](const QString& p) {
+             const QString file = p + QStringLiteral(".file"), wal = p + QStringLiteral(".wal");
+             {
+                 DbDiretto d(p);
+                 d.valore("PRAGMA journal_mode=WAL");
+                 d.esegui("PRAGMA wal_autocheckpoint=0; INSERT INTO LIBRETTO (Nome, Note) VALUES ('R', 'Nel "
+                          "WAL')");
+                 ASSERT_TRUE(QFile::copy(p, file));
+                 ASSERT_TRUE(QFile::copy(p + QStringLiteral("-wal"), wal));
+             }
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QFile::rename(file, p));
+             ASSERT_TRUE(QFile::rename(wal, p + QStringLiteral("-wal")));
+         },
+         {2, 1},
+         {QStringLiteral("Dal backup"), QStringLiteral("Nel WAL")}},
+        // Bytes under the journal's name that are no journal: SQLite takes them for a hot journal,
+        // which a read-only reader cannot roll back ("attempt to write a readonly database").
+        {"garbage journal",
+         [](const QString& p) {
+             ASSERT_TRUE(writeFile(p + QStringLiteral("-journal"), QByteArray(3000, 'x')));
+         },
+         {1, 1},
+         dalBackup},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString backup = backupValido("accanto.db");
+        caso.prepara(backup);
+        const QStringList presenti = fileDellaCartella();
+        const QByteArray byte = readFile(backup);
+
+        const EsameBackup esame = EsaminaBackup(segnala, backup);
+        EXPECT_EQ(esame.esito, 0) << esame.motivo.toStdString();
+        EXPECT_EQ(esame.contenuto, caso.contenuto);
+        EXPECT_EQ(fileDellaCartella(), presenti);
+        EXPECT_EQ(readFile(backup), byte);
+
+        EXPECT_EQ(RipristinaDatabase(segnala, db(), backup), 0);
+        EXPECT_TRUE(registro.voci().isEmpty());
+        EXPECT_EQ(note(db()), caso.note);
+        EXPECT_EQ(DbDiretto(db()).valore("PRAGMA journal_mode").toByteArray(), QByteArray("delete"));
+        EXPECT_EQ(readFile(backup), byte);
+        for (const QString& f : fileDellaCartella())
+            QFile::remove(file(f.toUtf8().constData()));
+        ASSERT_TRUE(QFile::copy(test::shippedDatabase(), db()));
+    }
+}
+
+TEST_F(Backup, ARefusalNamesTheJournalBesideTheFile)
+{
+    const QString percorso = file("rifiutato.db");
+    ASSERT_TRUE(writeFile(percorso, "Valutazione del rischio\n"));
+    ASSERT_TRUE(writeFile(percorso + QStringLiteral("-journal"), QByteArray(3000, 'x')));
+    const EsameBackup esame = EsaminaBackup(segnala, percorso);
+    EXPECT_NE(esame.esito, 0);
+    EXPECT_TRUE(esame.motivo.startsWith(QStringLiteral("il file non si apre come database SQLite (")))
+        << esame.motivo.toStdString();
+    EXPECT_TRUE(esame.motivo.endsWith(QStringLiteral(" Il file \"%1-journal\" accanto al backup fa parte del "
+                                                     "database: se non gli appartiene, spostarlo altrove e "
+                                                     "riprovare.")
+                                          .arg(percorso)))
+        << esame.motivo.toStdString();
+    EXPECT_EQ(readFile(percorso + QStringLiteral("-journal")), QByteArray(3000, 'x'));
 }
 
 TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
@@ -204,7 +392,7 @@ TEST_F(Backup, RestoreKeepsThePreviousDatabaseAndTheRestoredDataWork)
     int copia = 0;
     ASSERT_EQ(DuplicaValutazione(segnala, db(), 1, 1, &copia), 0);
     const ElencoVoci elenco = ElencaQuestionari(segnala, db(), 1);
-    EXPECT_EQ(elenco.voci.size(), 3);
+    EXPECT_EQ(elenco.voci.size(), 2);
 
     // The kept copy undoes the restore.
     ASSERT_EQ(RipristinaDatabase(segnala, db(), PercorsoPrimaDelRipristino(db())), 0);

@@ -131,8 +131,8 @@ TEST_F(Duplica, CopyEqualsTheOriginalButForIdNameAndTick)
     EXPECT_EQ(collegamenti(0), (QList<QVariantList>{{qint64(5), qint64(109), qint64(4)}}));
     // The copy is listed in its collection like any other assessment.
     const ElencoVoci elenco = ElencaQuestionari(segnala, db(), 2);
-    ASSERT_EQ(elenco.voci.size(), 2);
-    EXPECT_EQ(elenco.voci[1].etichetta,
+    ASSERT_EQ(elenco.voci.size(), 1);
+    EXPECT_EQ(elenco.voci[0].etichetta,
               QStringLiteral("ValutazioneCompilata 3/11/2025-8:4 | Infermiere/a – prelievi"));
 }
 

@@ -104,7 +104,12 @@ public:
         EXPECT_EQ(d.intero("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario<>0 AND idQuestionario "
                            "NOT IN (SELECT _id FROM QUESTIONARIO)"),
                   0);
-        for (const QVariantList& riga : d.righe("SELECT _id, Mansione FROM QUESTIONARIO")) {
+        // A row outside every collection is an earlier version of one that is in one.
+        EXPECT_EQ(d.intero("SELECT count(*) FROM QUESTIONARIO WHERE _id NOT IN (SELECT idQuestionario FROM "
+                           "LINK_QUESTIONARIO_LIBRETTO) AND _id NOT IN (SELECT idPrecedente FROM REVISIONI)"),
+                  0);
+        for (const QVariantList& riga : d.righe("SELECT _id, Mansione FROM QUESTIONARIO WHERE _id IN (SELECT "
+                                                "idQuestionario FROM LINK_QUESTIONARIO_LIBRETTO)")) {
             const int id = riga[0].toInt();
             const int g = Generazione(QString::fromUtf8(riga[1].toByteArray()));
             SCOPED_TRACE("assessment " + std::to_string(id) + ", generation " + std::to_string(g));
@@ -132,7 +137,7 @@ public:
         // The store itself reads the file again, and lists what is there.
         const ElencoVoci elenco = ElencaQuestionari(registro.segnalatore(), db(), idRaccolta);
         EXPECT_EQ(elenco.esito, 0);
-        EXPECT_EQ(elenco.voci.size(), qsizetype(trovate.size()) + 1);
+        EXPECT_EQ(elenco.voci.size(), qsizetype(trovate.size()));
         EXPECT_TRUE(registro.voci().isEmpty());
         return trovate;
     }

@@ -194,15 +194,16 @@ TEST_F(Misure, MeasuresFollowTheirAssessmentWhenItIsSavedAgain)
     crea(ultimo, 2, "Dell'ultimo");
     crea(ultimo, FdrMansione, "Dell'ultimo, per la mansione");
 
-    // An older assessment gets a new id, the newest one its own id again.
+    // The new version gets a new id and copies of the measures; the earlier version keeps its
+    // own, as they were when it was replaced.
     const int spostato = salva(vecchio);
     EXPECT_EQ(spostato, ultimo + 1);
-    EXPECT_TRUE(descrizioni(vecchio).empty());
+    EXPECT_EQ(descrizioni(vecchio), std::vector<std::string>{"Del vecchio"});
     EXPECT_EQ(descrizioni(spostato), std::vector<std::string>{"Del vecchio"});
 
-    const int stesso = salva(spostato);
-    EXPECT_EQ(stesso, spostato);
-    EXPECT_EQ(descrizioni(stesso), std::vector<std::string>{"Del vecchio"});
+    const int ancora = salva(spostato);
+    EXPECT_EQ(ancora, spostato + 1);
+    EXPECT_EQ(descrizioni(ancora), std::vector<std::string>{"Del vecchio"});
     EXPECT_EQ(descrizioni(ultimo), (std::vector<std::string>{"Dell'ultimo", "Dell'ultimo, per la mansione"}));
     EXPECT_TRUE(registro.voci().isEmpty());
 }
@@ -293,7 +294,7 @@ TEST_F(Misure, AFailureInTheMiddleLeavesEverythingAsItWas)
         std::function<int()> operazione;
     };
     const Caso casi[] = {
-        {"saving the edited assessment, moving its measures", "BEFORE UPDATE ON MISURE",
+        {"saving the edited assessment, copying its measures", "BEFORE INSERT ON MISURE",
          [&] { return SalvaValutazione(segnala, db(), AssessmentData{}, vecchio, 1); }},
         {"deleting the assessment, with its measures", "BEFORE DELETE ON MISURE",
          [&] { return EliminaQuestionario(segnala, db(), vecchio); }},

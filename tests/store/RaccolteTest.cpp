@@ -80,10 +80,11 @@ TEST_F(Raccolte, EmptyDatabaseListsNothingAndNewCollectionOnlyNuovaValutazione)
     const int id = nuovaRaccolta(QStringLiteral("RaccoltaCompilata 5/3/2024-9:7"), QStringLiteral("Studio"));
     const ElencoVoci valutazioni = ElencaQuestionari(segnala, db(), id);
     EXPECT_EQ(valutazioni.esito, 0);
-    EXPECT_EQ(valutazioni.voci, (QList<VoceAlbero>{{QStringLiteral("Nuova Valutazione"),
-                                                    TipoVoce::Valutazione, 0, 0, 0, false}}));
+    EXPECT_TRUE(valutazioni.voci.isEmpty()) << "the tree adds its own Nuova Valutazione";
     // Also for an id that has no collection.
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), 999).voci.size(), 1);
+    const ElencoVoci nessuna = ElencaQuestionari(segnala, db(), 999);
+    EXPECT_EQ(nessuna.esito, 0);
+    EXPECT_TRUE(nessuna.voci.isEmpty());
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
@@ -138,7 +139,7 @@ TEST_F(Raccolte, RenameChangesOnlyTheTypedName)
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
-TEST_F(Raccolte, AssessmentsListedInTreeOrderAfterNuovaValutazione)
+TEST_F(Raccolte, AssessmentsListedInTreeOrder)
 {
     const int a = nuovaRaccolta(QStringLiteral("R"), QStringLiteral("A"));
     const int b = nuovaRaccolta(QStringLiteral("R"), QStringLiteral("B"));
@@ -146,12 +147,11 @@ TEST_F(Raccolte, AssessmentsListedInTreeOrderAfterNuovaValutazione)
     nuovaValutazione(b, "medico");
     nuovaValutazione(a, "Cardiologo");
     const ElencoVoci e = ElencaQuestionari(segnala, db(), a);
-    EXPECT_EQ(etichette(e), (QStringList{QStringLiteral("Nuova Valutazione"),
-                                         QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
+    EXPECT_EQ(etichette(e), (QStringList{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
                                          QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | infermiere")}));
-    EXPECT_EQ(e.voci[1], (VoceAlbero{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
+    EXPECT_EQ(e.voci[0], (VoceAlbero{QStringLiteral("ValutazioneCompilata 1/1/2024-0:0 | Cardiologo"),
                                      TipoVoce::Valutazione, 3, 7, 1, true}));
-    EXPECT_EQ(e.voci[2].id, 1);
+    EXPECT_EQ(e.voci[1].id, 1);
 }
 
 TEST_F(Raccolte, DetailLinesOfAnAssessment)
@@ -225,7 +225,7 @@ TEST_F(Raccolte, DeletingAnAssessmentAndReusingItsId)
     EXPECT_EQ(
         d.intero("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=" + QByteArray::number(nuovo)),
         0);
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), r).voci.size(), 3);
+    EXPECT_EQ(ElencaQuestionari(segnala, db(), r).voci.size(), 2);
 }
 
 TEST_F(Raccolte, FailedDeletionsChangeNothing)
@@ -262,6 +262,38 @@ TEST_F(Raccolte, FailedDeletionsChangeNothing)
         EXPECT_EQ(d.intero("SELECT count(*) FROM LINK_AB_CHECHED"), 1);
         EXPECT_EQ(d.intero("SELECT count(*) FROM LIBRETTO"), 1);
     }
+}
+
+TEST_F(Raccolte, IdsAnIntCannotHoldAreLeftOutAndNeverGivenToNewRows)
+{
+    // 4294967297 is 1 in 32 bits: read as an int it would stand for collection 1.
+    DbDiretto(db()).esegui(
+        "INSERT INTO LIBRETTO (_id, Nome, Note) VALUES (1, 'A', 'Uno'), (4294967297, 'B', 'Alta'); "
+        "INSERT INTO QUESTIONARIO (_id, Nome, Mansione) VALUES (2147483647, 'V', 'Ultima'); "
+        "INSERT INTO LINK_QUESTIONARIO_LIBRETTO (idLibretto, idQuestionario) VALUES "
+        "(4294967297, 2147483647)");
+    const ElencoVoci raccolte = ElencaRaccolte(segnala, db());
+    ASSERT_EQ(raccolte.voci.size(), 1);
+    EXPECT_EQ(raccolte.voci[0].etichetta, QStringLiteral("A | Uno"));
+    EXPECT_EQ(raccolte.voci[0].id, 1);
+    const ElencoVoci valutazioni = ElencaQuestionari(segnala, db(), 1);
+    EXPECT_EQ(valutazioni.esito, 0);
+    EXPECT_TRUE(valutazioni.voci.isEmpty()) << "the assessment with the highest id is not in collection 1";
+
+    // SQLite would give the next rows 4294967298 and 2147483648.
+    const QByteArray prima = test::readFile(db());
+    EXPECT_NE(CreaNuovaRaccolta(segnala, db(), QStringLiteral("C"), 0, QStringLiteral("Nuova")), 0);
+    AssessmentData d;
+    int id = -1;
+    EXPECT_NE(CreaNuovoQuestionario(segnala, db(), QStringLiteral("V"), 0, d, 1, &id), 0);
+    EXPECT_EQ(id, 0);
+    ASSERT_EQ(registro.voci().size(), 2);
+    EXPECT_EQ(registro.voci()[0].testo,
+              QStringLiteral("Il salvataggio non è avvenuto: la nuova riga avrebbe l'id "
+                             "4294967298, oltre 2147483647, il massimo che il programma "
+                             "gestisce."));
+    EXPECT_TRUE(registro.voci()[1].testo.contains(QStringLiteral("l'id 2147483648, oltre 2147483647")));
+    EXPECT_EQ(test::readFile(db()), prima);
 }
 
 TEST_F(Raccolte, MissingLibraryOrDatabaseListsNothingNotEvenNuovaValutazione)

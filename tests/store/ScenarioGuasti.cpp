@@ -107,10 +107,8 @@ bool IdPerGenerazione(const Segnalatore& segnala, const QString& db, int idRacco
     if (elenco.esito != 0)
         return false;
     ids.clear();
-    for (const VoceAlbero& v : elenco.voci) {
-        if (v.id != 0)
-            ids[Generazione(v.etichetta.section(QStringLiteral(" | "), 1))] = v.id;
-    }
+    for (const VoceAlbero& v : elenco.voci)
+        ids[Generazione(v.etichetta.section(QStringLiteral(" | "), 1))] = v.id;
     return true;
 }
 

@@ -7,7 +7,7 @@
 VOCE(sqlite3_open_v2)
 VOCE(sqlite3_prepare_v2)
 VOCE(sqlite3_step)
-VOCE(sqlite3_column_int)
+VOCE(sqlite3_column_int64)
 VOCE(sqlite3_column_text)
 VOCE(sqlite3_column_double)
 VOCE(sqlite3_finalize)

@@ -195,7 +195,7 @@ TEST_F(Questionari, OlderSingleByteRowsAndNullColumns)
     atteso.Mansione = letto.Mansione;
     EXPECT_TRUE(letto == atteso) << "NULL numbers must read as 0";
 
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), 1).voci.value(1).etichetta,
+    EXPECT_EQ(ElencaQuestionari(segnala, db(), 1).voci.value(0).etichetta,
               QStringLiteral("Vecchia | Caposala € 50"));
     EXPECT_EQ(EspandiQuestionario(segnala, db(), 4).voci.value(0).etichetta,
               QString::fromUtf8("Ambulatorio: Città dell’Aquila"));
@@ -232,7 +232,9 @@ TEST_F(Questionari, SameMinuteSameNameDifferentIds)
     EXPECT_EQ(DbDiretto(db()).valore("SELECT count(DISTINCT Nome) FROM QUESTIONARIO").toInt(), 1);
 }
 
-TEST_F(Questionari, EditingTheNewestKeepsItsIdAndExactlyTheWorkingLinks)
+// The edited version stays, read-only and out of the collection, as the earlier revision with
+// its own links; the new one gets a new id and exactly the working links.
+TEST_F(Questionari, EditingTheNewestKeepsItAsTheEarlierVersion)
 {
     AssessmentData d;
     d.Mansione = "Medico";
@@ -253,21 +255,33 @@ TEST_F(Questionari, EditingTheNewestKeepsItsIdAndExactlyTheWorkingLinks)
     collega(0, 150, 101, 1);
 
     d.Mansione = "Medico di base";
-    EXPECT_EQ(salva(d, ultimo), ultimo);
+    const int nuovo = salva(d, ultimo);
+    ASSERT_EQ(nuovo, ultimo + 1);
+    EXPECT_EQ(collegamenti(nuovo), (QList<QVariantList>{{qint64(100), qint64(101), qint64(1)},
+                                                        {qint64(150), qint64(101), qint64(1)},
+                                                        {qint64(300), qint64(105), qint64(2)}}));
     EXPECT_EQ(collegamenti(ultimo), (QList<QVariantList>{{qint64(100), qint64(101), qint64(1)},
-                                                         {qint64(150), qint64(101), qint64(1)},
                                                          {qint64(300), qint64(105), qint64(2)}}));
     EXPECT_TRUE(collegamenti(0).isEmpty());
     EXPECT_EQ(collegamenti(1).size(), 1);
     DbDiretto diretto(db());
-    EXPECT_EQ(
-        diretto.intero("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" + n(ultimo)),
-        1);
+    const QByteArray membri = "SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=";
+    EXPECT_EQ(diretto.intero(membri + n(ultimo)), 0);
+    EXPECT_EQ(diretto.intero(membri + n(nuovo)), 1);
     EXPECT_EQ(diretto.valore("SELECT Mansione FROM QUESTIONARIO WHERE _id=" + n(ultimo)).toByteArray(),
+              "Medico");
+    EXPECT_EQ(diretto.valore("SELECT Mansione FROM QUESTIONARIO WHERE _id=" + n(nuovo)).toByteArray(),
               "Medico di base");
+    EXPECT_EQ(
+        diretto.righe("SELECT idQuestionario, idPrecedente, Numero FROM REVISIONI ORDER BY idQuestionario"),
+        (QList<QVariantList>{{qint64(1), qint64(0), qint64(0)},
+                             {qint64(ultimo), qint64(0), qint64(0)},
+                             {qint64(nuovo), qint64(ultimo), qint64(1)}}));
     EXPECT_TRUE(registro.voci().isEmpty());
 }
 
+// The collection lists the new version only; the old row stays as its earlier version, and
+// deleting the assessment deletes both.
 TEST_F(Questionari, EditingAnOlderOneMovesItToANewId)
 {
     AssessmentData d;
@@ -279,13 +293,22 @@ TEST_F(Questionari, EditingAnOlderOneMovesItToANewId)
     const int nuovo = salva(d, vecchio);
     EXPECT_EQ(nuovo, 3);
     DbDiretto diretto(db());
-    EXPECT_EQ(diretto.intero("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + n(vecchio)), 0);
+    EXPECT_EQ(diretto.intero("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + n(vecchio)), 1);
     EXPECT_EQ(
         diretto.intero("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" + n(vecchio)),
         0);
-    EXPECT_TRUE(collegamenti(vecchio).isEmpty());
+    EXPECT_EQ(collegamenti(vecchio).size(), 1);
     EXPECT_EQ(collegamenti(nuovo).size(), 1);
-    EXPECT_EQ(ElencaQuestionari(segnala, db(), raccolta).voci.size(), 3);
+    EXPECT_EQ(ElencaQuestionari(segnala, db(), raccolta).voci.size(), 2);
+
+    ASSERT_EQ(EliminaQuestionario(segnala, db(), nuovo), 0);
+    EXPECT_EQ(diretto.intero("SELECT count(*) FROM QUESTIONARIO WHERE _id IN (" + n(vecchio) + "," +
+                             n(nuovo) + ")"),
+              0);
+    EXPECT_TRUE(collegamenti(vecchio).isEmpty());
+    EXPECT_EQ(diretto.intero("SELECT count(*) FROM REVISIONI WHERE idQuestionario IN (" + n(vecchio) + "," +
+                             n(nuovo) + ")"),
+              0);
 }
 
 TEST_F(Questionari, FailedSaveOfAnEditedAssessmentChangesNothing)

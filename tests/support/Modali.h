@@ -35,8 +35,9 @@ inline QWidget* FinestraInPrimoPiano(bool popup)
 
 inline void Chiudi(QWidget* finestra)
 {
+    // done(), not reject(): a dialog that asks before giving up typed text would stay open.
     if (auto* dialogo = qobject_cast<QDialog*>(finestra))
-        dialogo->reject();
+        dialogo->done(QDialog::Rejected);
     else if (finestra)
         finestra->close();
 }

@@ -54,6 +54,7 @@ TEST_F(HelpViewerTest, EveryTopicNumberOpensItsOwnPage)
         {100300, "rischio.html", "Pagina «Rischio»"},
         {100400, "nuovo-agente.html", "La finestra «Nuovo agente biologico»"},
         {100500, "agenti.html", "La finestra «Agenti biologici»"},
+        {100510, "elenchi.html", "Gli elenchi degli agenti biologici"},
         {100600, "impostazioni.html", "Impostazioni"},
         {100700, "nome-raccolta.html", "Nome della raccolta"},
         {100800, "duplica.html", "Duplicare una valutazione"},

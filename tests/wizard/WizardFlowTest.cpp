@@ -3,10 +3,15 @@
 #include "CaricaValutazione.h"
 #include "CompilaValutazione.h"
 #include "CopiaLavoro.h"
+#include "DatiValutazione.h"
 #include "DialogoAgenti.h"
+#include "DialogoAggiornamentoElenco.h"
 #include "DialogoMisura.h"
 #include "DialogoMisure.h"
+#include "ElencoVigente.h"
 #include "ErroriDatabase.h"
+#include "HelpViewer.h"
+#include "IdAgenti.h"
 #include "IdMisure.h"
 #include "ListaAgenti.h"
 #include "MessageBox.h"
@@ -23,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -155,6 +161,8 @@ TEST_F(WizardFlowTest, ANewAssessmentEnteredPageByPageIsStoredRowByRow)
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 }
 
+// The edited assessment is saved as its next revision; the old row stays, out of the collection,
+// as the earlier version with its own agents.
 TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
 {
     AssessmentData vecchia = RecordDiProva();
@@ -188,7 +196,7 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
     });
 
-    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + QByteArray::number(modificata)), 0);
+    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO WHERE _id=" + QByteArray::number(modificata)), 1);
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
                     QByteArray::number(modificata)),
               0);
@@ -213,9 +221,14 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     EXPECT_EQ(riga[0][7].toInt(), attesa.RiskRange);
 
     EXPECT_EQ(righe("SELECT idQuestionario, idAgente, fdr FROM LINK_AB_CHECHED ORDER BY idQuestionario, fdr"),
-              (QList<QVariantList>{{qint64(ultima), qint64(fungo), qint64(109)},
+              (QList<QVariantList>{{qint64(modificata), qint64(batterio), qint64(101)},
+                                   {qint64(modificata), qint64(fungo), qint64(104)},
+                                   {qint64(ultima), qint64(fungo), qint64(109)},
                                    {nuovo, qint64(batterio), qint64(101)},
                                    {nuovo, qint64(fungo), qint64(104)}}));
+    EXPECT_EQ(
+        righe("SELECT idPrecedente, Numero FROM REVISIONI WHERE idQuestionario=" + QByteArray::number(nuovo)),
+        (QList<QVariantList>{{qint64(modificata), qint64(1)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_QUESTIONARIO_LIBRETTO WHERE idQuestionario=" +
                     QByteArray::number(nuovo)),
               1);
@@ -225,6 +238,45 @@ TEST_F(WizardFlowTest, AnEditedAssessmentReplacesTheOldOneWithItsAgents)
     LeggiCopiaLavoro(ini(), copia);
     EXPECT_EQ(copia.F1_Sel, 2);
     EXPECT_EQ(copia.Mansione, vecchia.Mansione);
+}
+
+// The exposed workers and phases are edited on the first page, read with a stored assessment and
+// saved with it on Finish under its new id.
+TEST_F(WizardFlowTest, TheWorkersPhasesAndReasonOfTheRevisionAreSavedWithTheAssessment)
+{
+    const int modificata = salvaValutazione(RecordDiProva());
+    const int ultima = salvaValutazione(RecordDiProva());
+    const DatiValutazione prime{2, QStringLiteral("Prelievi")};
+    esegui(
+        "CREATE TABLE DATI_VALUTAZIONE (idQuestionario INTEGER PRIMARY KEY, Lavoratori INTEGER, Fasi TEXT);"
+        "INSERT INTO DATI_VALUTAZIONE VALUES (" +
+        QByteArray::number(modificata) + ", 2, 'Prelievi')");
+
+    compila(modificata, [&](WizardValutazione* w) {
+        auto* lavoratori = Su<QSpinBox>(w, id::PaginaValutazione, id::Lavoratori);
+        auto* fasi = Su<QPlainTextEdit>(w, id::PaginaValutazione, id::Fasi);
+        ASSERT_TRUE(lavoratori && fasi);
+        EXPECT_EQ(lavoratori->value(), prime.Lavoratori);
+        EXPECT_EQ(fasi->toPlainText(), prime.Fasi);
+        lavoratori->setValue(5);
+        fasi->setPlainText(QStringLiteral("Prelievi\nMedicazioni"));
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        // The reason of the revision is given on the result page.
+        auto* motivo = Su<QLineEdit>(w, id::PaginaRischio, id::MotivoRevisione);
+        ASSERT_NE(motivo, nullptr);
+        EXPECT_EQ(motivo->text(), QStringLiteral("Aggiornamento della valutazione"));
+        motivo->setText(QStringLiteral("Nuovo personale"));
+        ASSERT_TRUE(Premi(w, QWizard::FinishButton));
+    });
+
+    const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
+    ASSERT_EQ(nuovo, ultima + 1);
+    EXPECT_EQ(righe("SELECT idQuestionario, Lavoratori, Fasi FROM DATI_VALUTAZIONE ORDER BY idQuestionario"),
+              (QList<QVariantList>{{qint64(modificata), qint64(2), QByteArray("Prelievi")},
+                                   {qint64(nuovo), qint64(5), QByteArray("Prelievi\nMedicazioni")}}));
+    EXPECT_EQ(righe("SELECT idPrecedente, Numero, Motivo FROM REVISIONI WHERE idQuestionario=" +
+                    QByteArray::number(nuovo)),
+              (QList<QVariantList>{{qint64(modificata), qint64(1), QByteArray("Nuovo personale")}}));
 }
 
 // Every answer at its worst: each factor 1.0, so F is 1 and source 0 (D 4, C 4) has R 16.
@@ -290,7 +342,9 @@ TEST_F(WizardFlowTest, MeasuresPlannedFromTheResultPageFollowTheEditedAssessment
 
     const int nuovo = int(conta("SELECT max(_id) FROM QUESTIONARIO"));
     ASSERT_EQ(nuovo, ultima + 1);
-    EXPECT_TRUE(ElencaMisure({}, db(), modificata).misure.empty());
+    // The new version has copies of the measures as they were at Finish; the earlier version,
+    // whose measures the result page planned, keeps them.
+    EXPECT_EQ(ElencaMisure({}, db(), modificata).misure.size(), 1u);
     const std::vector<Misura> spostate = ElencaMisure({}, db(), nuovo).misure;
     ASSERT_EQ(spostate.size(), 1u);
     EXPECT_EQ(spostate[0].Descrizione, "Formazione");
@@ -494,10 +548,15 @@ TEST_F(WizardFlowTest, AFailedSaveIsReportedAndTheWizardStaysOnTheResultPage)
         ASSERT_TRUE(Premi(w, QWizard::FinishButton));
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO"), 1);
-    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO"), (QList<QVariantList>{{qint64(0)}}));
+    // The new version in the collection, the stored one kept as the earlier version.
+    EXPECT_EQ(conta("SELECT count(*) FROM QUESTIONARIO"), 2);
+    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO INNER JOIN LINK_QUESTIONARIO_LIBRETTO ON "
+                    "QUESTIONARIO._id=LINK_QUESTIONARIO_LIBRETTO.idQuestionario"),
+              (QList<QVariantList>{{qint64(0)}}));
+    EXPECT_EQ(righe("SELECT F2_Sel FROM QUESTIONARIO WHERE _id=" + QByteArray::number(salvata)),
+              (QList<QVariantList>{{qint64(2)}}));
     EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0"), 0);
-    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED"), 2);
 }
 
 // Editing an assessment that cannot be loaded: the wizard does not open on the answers of the
@@ -553,6 +612,139 @@ TEST_F(WizardFlowTest, AnAssessmentThatCannotBeLoadedNeverOpensTheWizard)
         // The working copy was not written from a wizard that never ran.
         EXPECT_FALSE(QFile::exists(ini()));
     }
+}
+
+// An assessment stored under the 2008 list keeps its D until the user updates it; the update
+// shows every agent and every D that changes before it changes anything, and after it source 1
+// with SARS-CoV-2 has D 3.
+TEST_F(WizardFlowTest, TheUpdateToTheListInForceShowsWhatChangesAndChangesOnlyWhenConfirmed)
+{
+    ASSERT_EQ(AggiungiElencoVigente({}, db()), 0);
+    constexpr int Coronaviridae = 281; // 2008 only, group 2
+    constexpr int EpatiteG = 292;      // 2008 only, group 3, not in the list in force
+    AssessmentData dati;
+    dati.Mansione = "Medico di medicina generale";
+    dati.FDR_Check[0] = 1;
+    dati.FDR_D_Sel[0] = 1; // D 2, as the dialog gave it for Coronaviridae
+    dati.FDR_C_Sel[0] = 3;
+    dati.FDR_Check[6] = 1;
+    dati.FDR_D_Sel[6] = 2;
+    dati.FDR_C_Sel[6] = 1;
+    const int id = salvaValutazione(dati, {{101, Coronaviridae, 2}, {107, EpatiteG, 2}});
+    const qint64 sars2 = conta("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome='Sindrome respiratoria acuta "
+                               "grave da coronavirus 2 (SARS-CoV-2)'");
+
+    compila(id, [&](WizardValutazione* w) {
+        ASSERT_TRUE(VaiA(w, id::PaginaFonti));
+        auto* avviso = Su<QLabel>(w, id::PaginaFonti, id::AvvisoElenco);
+        auto* aggiorna = Su<QPushButton>(w, id::PaginaFonti, id::AggiornaElenco);
+        auto* d1 = Su<QComboBox>(w, id::PaginaFonti, id::PrimaListaD);
+        auto* d7 = Su<QComboBox>(w, id::PaginaFonti, id::PrimaListaD + 6);
+        ASSERT_TRUE(avviso && aggiorna && d1 && d7);
+        EXPECT_TRUE(avviso->isVisible());
+        EXPECT_TRUE(avviso->text().contains(QStringLiteral("elenco del 2008")))
+            << avviso->text().toStdString();
+        EXPECT_TRUE(aggiorna->isVisible() && aggiorna->isEnabled());
+        EXPECT_EQ(d1->currentText(), QStringLiteral("2"));
+
+        for (const bool conferma : {false, true}) {
+            SCOPED_TRACE(conferma);
+            AlProssimoModale<DialogoAggiornamentoElenco>([&](DialogoAggiornamentoElenco* d) {
+                auto* agenti = d->findChild<QTreeWidget*>(QString::number(idagenti::ElencoSostituzioni));
+                auto* danni = d->findChild<QTreeWidget*>(QString::number(idagenti::ElencoDanni));
+                ASSERT_TRUE(agenti && danni);
+                // One row per successor; the source and the 2008 agent head the first.
+                QList<QStringList> righeAgenti;
+                for (int i = 0; i < agenti->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* v = agenti->topLevelItem(i);
+                    righeAgenti.append({v->text(0), v->text(1), v->text(2), v->text(3), v->text(4)});
+                }
+                const QString tre = QStringLiteral("3");
+                EXPECT_EQ(
+                    righeAgenti,
+                    (QList<QStringList>{
+                        {QStringLiteral("Pazienti - Sangue"), QStringLiteral("Coronaviridae"),
+                         QStringLiteral("2"),
+                         QStringLiteral(
+                             "Severe acute respiratory syndrome-related coronavirus (coronavirus della "
+                             "sindrome respiratoria acuta grave, SARS-CoV)"),
+                         tre},
+                        {{},
+                         {},
+                         {},
+                         QStringLiteral("Sindrome respiratoria acuta grave da coronavirus 2 (SARS-CoV-2)"),
+                         tre},
+                        {{},
+                         {},
+                         {},
+                         QStringLiteral("Middle East respiratory syndrome coronavirus (coronavirus della "
+                                        "sindrome respiratoria mediorientale, MERS-CoV)"),
+                         tre},
+                        {{},
+                         {},
+                         {},
+                         QStringLiteral("Altri Coronaviridae noti come patogeni"),
+                         QStringLiteral("2")},
+                        {QStringLiteral("Pazienti - Tosse/aerosol e droplet"),
+                         QStringLiteral("Virus dell'epatite G"),
+                         tre,
+                         QStringLiteral("Non più presente nell'elenco vigente: resta associato, da rivedere"),
+                         {}}}));
+                // Only the source whose agents change has its D shown, now and after.
+                ASSERT_EQ(danni->topLevelItemCount(), 1);
+                EXPECT_EQ(danni->topLevelItem(0)->text(0), QStringLiteral("Pazienti - Sangue"));
+                EXPECT_EQ(danni->topLevelItem(0)->text(1), QStringLiteral("2"));
+                EXPECT_EQ(danni->topLevelItem(0)->text(2), QStringLiteral("3"));
+                if (!conferma) {
+                    // "?" and F1 open the help on the two lists.
+                    QTest::mouseClick(d->findChild<QPushButton*>(QString::number(idagenti::Guida)),
+                                      Qt::LeftButton);
+                    QTest::keyClick(agenti, Qt::Key_F1);
+                    EXPECT_EQ(GuidaSeam::argomentiRichiesti(),
+                              (QList<int>{idagenti::ArgomentoElenchi, idagenti::ArgomentoElenchi}));
+                }
+                QTest::mouseClick(
+                    d->findChild<QPushButton*>(QString::number(conferma ? idagenti::Ok : idagenti::Annulla)),
+                    Qt::LeftButton);
+            });
+            QTest::mouseClick(aggiorna, Qt::LeftButton);
+            EXPECT_EQ(d1->currentText(), conferma ? QStringLiteral("3") : QStringLiteral("2"));
+            EXPECT_EQ(d7->currentText(), QStringLiteral("3"));
+            EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND idAgente=281"),
+                      conferma ? 0 : 1);
+            EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=0 AND idAgente=" +
+                            QByteArray::number(sars2)),
+                      conferma ? 1 : 0);
+        }
+        // The dropped agent stays, and the notice says it is to be reviewed.
+        EXPECT_TRUE(avviso->isVisible());
+        EXPECT_TRUE(avviso->text().contains(QStringLiteral("non è più presente")));
+        EXPECT_FALSE(aggiorna->isEnabled());
+        // The risk of source 1 follows its new D: R = P x D with D 3.
+        ASSERT_TRUE(VaiA(w, id::PaginaRischio));
+        bool trovata = false;
+        for (const QStringList& riga : RigheLista(w, id::PaginaRischio, id::ListaLivelli)) {
+            if (riga.value(0) != QStringLiteral("Pazienti - Sangue"))
+                continue;
+            trovata = true;
+            ASSERT_EQ(riga.size(), 5);
+            EXPECT_EQ(riga[1], QStringLiteral("3"));
+            EXPECT_NEAR(riga[4].toDouble(), riga[3].toDouble() * 3, 0.006) << riga.join(u' ').toStdString();
+        }
+        EXPECT_TRUE(trovata);
+        ASSERT_TRUE(Premi(w, QWizard::FinishButton));
+    });
+
+    const qint64 nuovo = conta("SELECT max(_id) FROM QUESTIONARIO");
+    EXPECT_EQ(
+        righe("SELECT FDR_D_Sel_0, FDR_D_Sel_6 FROM QUESTIONARIO WHERE _id=" + QByteArray::number(nuovo)),
+        (QList<QVariantList>{{qint64(2), qint64(2)}}));
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=" + QByteArray::number(nuovo) +
+                    " AND idAgente=" + QByteArray::number(sars2) + " AND fdr=101"),
+              1);
+    EXPECT_EQ(conta("SELECT count(*) FROM LINK_AB_CHECHED WHERE idQuestionario=" + QByteArray::number(nuovo) +
+                    " AND idAgente=292 AND fdr=107"),
+              1);
 }
 
 } // namespace

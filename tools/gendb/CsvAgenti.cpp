@@ -60,14 +60,9 @@ bool intero(const std::string& s, int& valore)
     return ec == std::errc() && p == fine;
 }
 
-// Splits the text into records of fields. Each record remembers the line it starts on.
-struct Record
-{
-    int riga = 0;
-    std::vector<std::string> campi;
-};
+} // namespace
 
-std::string dividi(const std::string& testo, const std::string& nome, std::vector<Record>& record)
+std::string DividiCsv(const std::string& testo, const std::string& nome, std::vector<Record>& record)
 {
     int riga = 1;
     std::size_t i = 0;
@@ -129,8 +124,6 @@ std::string dividi(const std::string& testo, const std::string& nome, std::vecto
     return {};
 }
 
-} // namespace
-
 EsitoLettura LeggiCatalogoDaTesto(const std::string& testo, const std::string& nome)
 {
     EsitoLettura esito;
@@ -144,7 +137,7 @@ EsitoLettura LeggiCatalogoDaTesto(const std::string& testo, const std::string& n
         return errore(1, "il file non è UTF-8 valido");
 
     std::vector<Record> record;
-    if (std::string e = dividi(testo, nome, record); !e.empty()) {
+    if (std::string e = DividiCsv(testo, nome, record); !e.empty()) {
         esito.errore = e;
         return esito;
     }

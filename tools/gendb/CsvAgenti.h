@@ -22,6 +22,16 @@ struct EsitoLettura
     std::string errore;         // empty when the whole file was read; else "file:line: what"
 };
 
+// One record of a CSV text: its fields and the line it starts on.
+struct Record
+{
+    int riga = 0;
+    std::vector<std::string> campi;
+};
+
+// Splits a CSV text (quotes as above) into records; empty when it could, else "nome:line: what".
+std::string DividiCsv(const std::string& testo, const std::string& nome, std::vector<Record>& record);
+
 EsitoLettura LeggiCatalogo(const std::string& percorso);
 
 // Parses text already in memory; `nome` names it in error messages.

@@ -195,12 +195,20 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         break;
     case Kw::s:
         p.style = v;
+        if (m_pageBreakStyles.count(v))
+            p.pageBreakBefore = true;
         break;
     case Kw::contextualspace:
         p.contextualSpace = toggle(t);
         break;
     case Kw::keepn:
         p.keepNext = toggle(t);
+        break;
+    case Kw::widctlpar:
+        p.widowControl = 1;
+        break;
+    case Kw::nowidctlpar:
+        p.widowControl = 0;
         break;
     case Kw::pagebb:
         p.pageBreakBefore = toggle(t);
@@ -318,14 +326,35 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         return true;
     case Kw::sect:
         if (body) {
-            endParagraph();
+            // The section mark ends its last paragraph; after a paragraph mark
+            // there is none left to end.
+            if (!story().pendingEmpty())
+                endParagraph();
             // Whether the next section starts a page is told by its own
             // properties, which follow.
             m_sectionStarted = true;
             m_sectionNewPage = true;
+            if (m_model.sections.size() < 10000) {
+                m_model.sections.emplace_back();
+                m_section = int(m_model.sections.size());
+            }
         }
         return true;
-    case Kw::sectd:
+    case Kw::sectd: {
+        // A section's defaults: its running texts stay.
+        SectionProps& s = currentSection();
+        s.restart = false;
+        s.start = 1;
+        s.format = 0;
+        s.headerY = 720;
+        s.footerY = 720;
+        s.paperW = s.paperH = 0;
+        s.landscape = false;
+        if (m_section > 0)
+            s.titlePage = false;
+        m_sectionNewPage = true;
+        return true;
+    }
     case Kw::sbkpage:
     case Kw::sbkeven:
     case Kw::sbkodd:
@@ -494,6 +523,8 @@ void ReaderImpl::sectionStart(bool content)
     m_sectionStarted = false;
     if (m_sectionNewPage)
         story().breakBeforeNext();
+    if (m_section > 0)
+        story().sectionBeforeNext(m_section);
 }
 
 void ReaderImpl::endParagraph()

@@ -112,7 +112,7 @@ void ReaderImpl::fontTableText(QStringView text)
                 font.name = familyOf(m_destText.trimmed());
                 // The Symbol font's bytes are Greek letters and signs; other
                 // symbol fonts (Wingdings...) keep their bytes as Latin text.
-                if (font.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+                if (isSymbolFamily(font.name))
                     font.codePage = kSymbolCodePage;
             }
         }
@@ -178,21 +178,35 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
         break;
     case Kw::levelnfc:
     case Kw::levelnfcn:
-        if (level)
+        if (level) {
             level->style = listStyleForNfc(v);
+            level->nfc = clampInt(v, 0, 255);
+        }
+        break;
+    case Kw::levelfollow:
+        if (level)
+            level->follow = clampInt(v, 0, 2);
+        break;
+    case Kw::leveljc:
+        if (level)
+            level->jc = clampInt(v, 0, 2);
         break;
     case Kw::levelstartat:
         if (level)
             level->startAt = clampInt(v, 0, kMaxListNumber);
         break;
     case Kw::fi:
-        if (level)
+        if (level) {
             level->firstLine = clampInt(v, -31680, 31680);
+            level->hasIndents = true;
+        }
         break;
     case Kw::li:
     case Kw::lin:
-        if (level)
+        if (level) {
             level->left = clampInt(v, -31680, 31680);
+            level->hasIndents = true;
+        }
         break;
     case Kw::f:
         if (level)
@@ -312,6 +326,12 @@ void ReaderImpl::pnWord(Kw kw, const Token& t, ParaProps& p)
         break;
     case Kw::pnlcrm:
         p.pnStyle = ListLowerRoman;
+        break;
+    case Kw::pnf:
+        p.pnFont = t.hasParam ? t.param : -1;
+        break;
+    case Kw::pnstart:
+        p.pnStart = clampInt(t.hasParam ? t.param : 1, 0, kMaxListNumber);
         break;
     default:
         break;

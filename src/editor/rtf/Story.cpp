@@ -55,6 +55,10 @@ void Story::take(const ParaProps& props, int markFormat, std::vector<Block>& int
         b.props.pageBreakBefore = true;
         m_pageBreak = false;
     }
+    if (m_section > 0 && &into == &m_root) {
+        b.props.section = m_section;
+        m_section = 0;
+    }
     into.push_back(std::move(b));
     placeAfter(into);
 }
@@ -116,6 +120,10 @@ void Story::closeInnermost()
     if (m_pageBreak) {
         b.props.pageBreakBefore = true;
         m_pageBreak = false;
+    }
+    if (m_section > 0 && m_open.empty()) {
+        b.props.section = m_section;
+        m_section = 0;
     }
     container().push_back(std::move(b));
 }

@@ -18,7 +18,10 @@ public:
     Story(std::vector<Block>& root, const std::vector<RowDef>& rowDefs) : m_root(root), m_rowDefs(rowDefs) {}
 
     Block& pending() { return m_pending; }
-    bool pendingEmpty() const { return m_pending.text.isEmpty() && m_pending.listText.isEmpty(); }
+    bool pendingEmpty() const
+    {
+        return m_pending.text.isEmpty() && m_pending.listText.isEmpty() && m_pending.hidden.empty();
+    }
     int depth() const { return int(m_open.size()); }
 
     // markFormat: the character format in force at the paragraph mark.
@@ -27,6 +30,8 @@ public:
     void endRow(const ParaProps& props, int markFormat, bool nested);
     // \page: the next paragraph starts on a new page.
     void pageBreak(const ParaProps& props, int markFormat);
+    // The next paragraph or table of the body starts section `section`.
+    void sectionBeforeNext(int section) { m_section = section; }
     // The next paragraph or table to come starts on a new page.
     void breakBeforeNext();
     // Blocks that go in after the paragraph being read (a text box anchored in it).
@@ -65,6 +70,7 @@ private:
     std::vector<Open> m_open;
     Block m_pending;
     bool m_pageBreak = false;
+    int m_section = 0; // the section the next paragraph or table of the body starts
     std::vector<Block> m_after;
 };
 

@@ -20,19 +20,34 @@ const char* destinationWord(Fascia fascia, PagineFascia pagine)
 
 } // namespace
 
-QByteArray WriterImpl::headersFooters()
+void WriterImpl::numberingWords(const OpzioniSezione& sezione)
 {
-    m_out = RtfOutput();
-    const OpzioniFasce options = OpzioniFasceDelDocumento(m_doc);
-    if (options.pagineAffiancate)
-        m_out.word("facingp");
-    if (options.primaPaginaDistinta)
-        m_out.word("titlepg");
+    static const char* const formats[] = {"pgndec", "pgnucrm", "pgnlcrm", "pgnucltr", "pgnlcltr"};
+    if (sezione.ricomincia)
+        m_out.word("pgnrestart");
+    if (sezione.inizio != 1)
+        m_out.word("pgnstarts", sezione.inizio);
+    if (sezione.formato != Decimale && sezione.formato <= LettereMinuscole)
+        m_out.word(formats[sezione.formato]);
+    if (sezione.distanzaIntestazione != 720)
+        m_out.word("headery", sezione.distanzaIntestazione);
+    if (sezione.distanzaPiede != 720)
+        m_out.word("footery", sezione.distanzaPiede);
+    if (sezione.larghezzaCarta > 0 && sezione.altezzaCarta > 0) {
+        m_out.word("pgwsxn", sezione.larghezzaCarta);
+        m_out.word("pghsxn", sezione.altezzaCarta);
+    }
+    if (sezione.orizzontale)
+        m_out.word("lndscpsxn");
+}
+
+void WriterImpl::runningTexts(int sezione)
+{
     const QTextDocument* body = m_doc;
     for (Fascia fascia : {Fascia::Intestazione, Fascia::PieDiPagina}) {
         for (PagineFascia pagine :
              {PagineFascia::Tutte, PagineFascia::Sinistre, PagineFascia::Destre, PagineFascia::Prima}) {
-            const QTextDocument* text = TestoFascia(body, fascia, pagine);
+            const QTextDocument* text = TestoFasciaSezione(body, sezione, fascia, pagine);
             if (!text)
                 continue;
             // The caches are by format index, and every document numbers its
@@ -53,13 +68,47 @@ QByteArray WriterImpl::headersFooters()
     m_runInfo.clear();
     m_blockWords.clear();
     m_cellWords.clear();
+}
+
+QByteArray WriterImpl::headersFooters()
+{
+    m_out = RtfOutput();
+    const OpzioniFasce options = OpzioniFasceDelDocumento(m_doc);
+    if (options.pagineAffiancate)
+        m_out.word("facingp");
+    if (options.primaPaginaDistinta)
+        m_out.word("titlepg");
+    numberingWords(OpzioniDellaSezione(m_doc, 0));
+    runningTexts(0);
     return m_out.take();
+}
+
+void WriterImpl::sectionStart(int sezione, bool nuovaPagina)
+{
+    // A section mark after the paragraph mark of the last paragraph, then the new
+    // section's own words and running texts.
+    RtfOutput body = std::move(m_out);
+    m_out = RtfOutput();
+    m_out.word("sect");
+    m_out.word("sectd");
+    if (!nuovaPagina)
+        m_out.word("sbknone");
+    const OpzioniSezione opzioni = OpzioniDellaSezione(m_doc, sezione);
+    if (opzioni.primaPaginaDistinta)
+        m_out.word("titlepg");
+    numberingWords(opzioni);
+    m_out.newline();
+    runningTexts(sezione);
+    const QByteArray testo = m_out.take();
+    m_out = std::move(body);
+    m_out.raw(QByteArrayView(testo));
 }
 
 void WriterImpl::pageField(const QTextFragment& fragment, const RunInfo& info)
 {
-    m_out.raw(info.pageField == NumeroPagine ? "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt "
-                                             : "{\\field{\\*\\fldinst PAGE}{\\fldrslt ");
+    m_out.raw(info.pageField == NumeroPagineSezione ? "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt "
+              : info.pageField == NumeroPagine      ? "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt "
+                                                    : "{\\field{\\*\\fldinst PAGE}{\\fldrslt ");
     m_out.open();
     m_out.words(info.words);
     m_out.text(fragment.text());

@@ -4,21 +4,26 @@
 //   orvane-report DATABASE ASSESSMENT-ID OUT
 //   orvane-report DATABASE --collection ID OUT
 //
-// OUT ending in ".pdf" is written as PDF (the editor's export), any other name as RTF (the
-// editor's save). A missing database, assessment or collection, an assessment whose report
+// OUT ending in ".pdf" is written as PDF (the editor's export), one ending in ".rtf" or ".doc"
+// as RTF (the editor's save; word processors open RTF under either name), in any case; any
+// other name is refused. A missing database, assessment or collection, an assessment whose report
 // cannot be made, or an OUT that cannot be written gives a message on standard error and a
 // non-zero exit, and no OUT.
 
 #include "AppContext.h"
 #include "EditorPane.h"
+#include "ElencoVigente.h"
 #include "GeneraReport.h"
 #include "Raccolte.h"
 #include "VisualizzaReport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -39,7 +44,7 @@ int MostraUso()
 {
     std::fprintf(stderr, "uso: orvane-report DATABASE ID-VALUTAZIONE USCITA\n"
                          "     orvane-report DATABASE --collection ID-RACCOLTA USCITA\n"
-                         "USCITA che termina in .pdf dà un PDF, ogni altro nome un file RTF.\n");
+                         "USCITA che termina in .pdf dà un PDF, in .rtf o .doc un file RTF.\n");
     return Uso;
 }
 
@@ -51,13 +56,37 @@ int Identificativo(const QString& testo)
     return ok && id > 0 ? id : 0;
 }
 
-// Store messages go to standard error, each once, as the program would show them in a box.
+// Store messages go to standard error, each once. A box of the program names the store
+// operation that failed under its title; the user of a command reads the failure alone.
 Segnalatore SegnalatoreErrori(bool& segnalato)
 {
     return [&segnalato](const Segnalazione& s) {
         segnalato = true;
-        Fallisce(s.titolo.isEmpty() ? s.testo : s.titolo + QStringLiteral(": ") + s.testo);
+        static const QRegularExpression nomeInterno(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (s.titolo.isEmpty())
+            Fallisce(s.testo);
+        else if (s.testo.isEmpty() || nomeInterno.match(s.testo).hasMatch())
+            Fallisce(s.titolo);
+        else
+            Fallisce(s.titolo + QStringLiteral(": ") + s.testo);
     };
+}
+
+enum class Formato
+{
+    Rtf,
+    Pdf,
+    Nessuno,
+};
+
+Formato FormatoDiUscita(const QString& uscita)
+{
+    const QString estensione = QFileInfo(uscita).suffix().toLower();
+    if (estensione == QLatin1String("pdf"))
+        return Formato::Pdf;
+    if (estensione == QLatin1String("rtf") || estensione == QLatin1String("doc"))
+        return Formato::Rtf;
+    return Formato::Nessuno;
 }
 
 // The assessments of the collection in tree order; empty, with the message given, when there
@@ -74,10 +103,8 @@ QList<int> ValutazioniDellaRaccolta(const Segnalatore& segnala, const QString& d
         return {};
     }
     QList<int> ids;
-    for (const VoceAlbero& v : ElencaQuestionari(segnala, db, idRaccolta).voci) {
-        if (v.id != 0)
-            ids.append(v.id);
-    }
+    for (const VoceAlbero& v : ElencaQuestionari(segnala, db, idRaccolta).voci)
+        ids.append(v.id);
     if (ids.isEmpty()) {
         Fallisce(QStringLiteral("la raccolta %1 non contiene valutazioni").arg(idRaccolta));
         return {};
@@ -94,6 +121,11 @@ int main(int argc, char** argv)
     // to be on screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder Qt warns on standard error and makes one under /tmp; a
+    // private one of this run keeps the tool's output to its own messages.
+    QTemporaryDir cartellaRuntime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && cartellaRuntime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cartellaRuntime.path()));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
 
@@ -118,12 +150,21 @@ int main(int argc, char** argv)
         return MostraUso();
     }
 
+    const Formato formato = FormatoDiUscita(uscita);
+    if (formato == Formato::Nessuno)
+        return Fallisce(QStringLiteral("il file di uscita deve terminare in .pdf, .rtf o .doc: %1")
+                            .arg(QDir::toNativeSeparators(uscita)));
+
     const QFileInfo infoDb(db);
     if (!infoDb.isFile())
         return Fallisce(QStringLiteral("database non trovato: %1").arg(QDir::toNativeSeparators(db)));
 
     bool segnalato = false;
     const Segnalatore segnala = SegnalatoreErrori(segnalato);
+    // As the program does on opening: the list of agents in force first, so that the report can
+    // tell the agents of the 2008 list from those in force.
+    if (AggiungiElencoVigente(segnala, infoDb.absoluteFilePath()) != 0)
+        return Errore;
     QList<int> ids{id};
     if (raccolta) {
         bool fallito = false;
@@ -146,7 +187,8 @@ int main(int argc, char** argv)
     editor.ImpostaEditor();
     editor.InizializzaDocumento();
     const int caricati =
-        CaricaReport(segnala, editor, ctx, PercorsoTemporaneo(ctx), ids, CaricaModelloReport());
+        raccolta ? CaricaReportRaccolta(segnala, editor, ctx, ids, CaricaModelloReport())
+                 : CaricaReport(segnala, editor, ctx, PercorsoTemporaneo(ctx), ids, CaricaModelloReport());
     if (caricati != int(ids.size())) {
         // A document with a report missing would pass for the whole collection.
         if (!raccolta && !segnalato)
@@ -158,9 +200,13 @@ int main(int argc, char** argv)
     }
 
     QString errore;
-    const bool pdf = uscita.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    const bool scritto = pdf ? editor.EsportaPdf(uscita, QStringLiteral("Orvane Prime Cure"), &errore)
-                             : editor.ScriviFileRtf(uscita, &errore);
+    // The PDF is titled as the document is ("Valutazione del rischio biologico – <mansione>").
+    const QString titolo = editor.document()->metaInformation(QTextDocument::DocumentTitle);
+    const bool scritto =
+        formato == Formato::Pdf
+            ? editor.EsportaPdf(uscita, titolo.isEmpty() ? QStringLiteral("Orvane Prime Cure") : titolo,
+                                &errore)
+            : editor.ScriviFileRtf(uscita, &errore);
     if (!scritto)
         return Fallisce(
             QStringLiteral("impossibile scrivere %1: %2").arg(QDir::toNativeSeparators(uscita), errore));

@@ -159,6 +159,105 @@ TEST(Writer, FootnotesGoOutInsideTheirMarks)
     EXPECT_TRUE(lines(again.get()).contains(u"1\u00a0Second note."_s));
 }
 
+TEST(Writer, NamesTheWriterAndTheOptionsTheFileNamedAndNoneElse)
+{
+    // LibreOffice lays out runs of spaces by the program a file names: a name
+    // of our own moved the words of a file that named none.
+    const auto named = load("{\\rtf1\\ansi{\\*\\generator Riched20 10.0.19041;}\\pard x\\par}");
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(ScriviRtf(named.get()).contains("{\\*\\generator Riched20 10.0.19041;}"));
+    const auto unnamed = load("{\\rtf1\\ansi\\pard x\\par}");
+    ASSERT_TRUE(unnamed);
+    EXPECT_FALSE(ScriviRtf(unnamed.get()).contains("generator"));
+    // So do the document's compatibility options (\\dntblnsbdb: no wide
+    // spaces), and only the document's own.
+    const auto options = load("{\\rtf1\\ansi\\dntblnsbdb\\htmautsp\\pard x{\\wpjst}\\par}");
+    ASSERT_TRUE(options);
+    const QByteArray out = ScriviRtf(options.get());
+    EXPECT_TRUE(out.contains("\\dntblnsbdb\\htmautsp")) << out.constData();
+    EXPECT_FALSE(out.contains("wpjst")) << out.constData();
+}
+
+TEST(Writer, CellsMergedAcrossColumnsKeepTheColumnsOfTheGrid)
+{
+    // A heading over the first two of three columns: written as one wide cell,
+    // LibreOffice made a grid of its own and the widths moved.
+    const auto doc =
+        load("{\\rtf1\\trowd\\clmgf\\cellx2000\\clmrg\\cellx4000\\cellx6000\\pard\\intbl Heading\\cell"
+             "\\cell c\\cell\\row\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl a\\cell b\\cell "
+             "c\\cell\\row}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\clmgf\\cellx2000\\clmrg\\cellx4000\\cellx6000")) << out.constData();
+    const auto again = load(out);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(textLines(again.get()), textLines(doc.get()));
+}
+
+TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
+{
+    // A numbered level "1)" and a Symbol bullet level, with their
+    // indents; the list goes on after a paragraph that is none of it.
+    const auto doc = load(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}{\\f3\\fcharset2 "
+        "Symbol;}}{\\*\\listtable{\\list\\listtemplateid7"
+        "{\\listlevel\\levelnfc0\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'02\\'00);}{"
+        "\\levelnumbers\\'01;}"
+        "\\fi-283\\li567}{\\listlevel\\levelnfc23\\levelfollow1\\levelstartat1{\\leveltext\\'01\\u-3913 ?;}"
+        "{\\levelnumbers;}\\f3\\fi-283\\li1134}\\listid5}}{\\*\\listoverridetable{\\listoverride\\listid5"
+        "\\listoverridecount0\\ls1}}\\pard\\ls1\\ilvl0\\fi-283\\li567 "
+        "one\\par\\pard\\ls1\\ilvl1\\fi-283\\li1134 sub\\par"
+        "\\pard between\\par\\pard\\ls1\\ilvl0\\fi-283\\li567 two\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get()).replace('\n', ""); // lines break anywhere between words
+    EXPECT_TRUE(out.contains("\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}\\fi-283\\li567"))
+        << out.constData();
+    EXPECT_TRUE(out.contains(
+        "\\levelfollow1\\levelstartat1{\\leveltext\\'01\\u-3913?;}{\\levelnumbers;}\\f1\\fi-283\\li1134"))
+        << out.constData();
+    EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\fi-283\\li567 two")) << out.constData();
+    EXPECT_FALSE(out.contains("\\ls2")) << out.constData();
+}
+
+TEST(Writer, AParagraphStyleWithAPageBreakGivesItsParagraphsOne)
+{
+    // The paragraph says only \\s1; its style starts a page.
+    const auto doc =
+        load("{\\rtf1{\\stylesheet{\\ql Normal;}{\\s1\\pagebb\\b Titolo;}{\\*\\cs10\\pagebb Car;}}"
+             "\\pard uno\\par\\pard\\s1 due\\par\\pard\\s10 tre\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\pagebb due")) << out.constData();
+    EXPECT_EQ(out.count("\\pagebb"), 1) << out.constData();
+}
+
+TEST(Writer, RowsOfAFileSayWhatTheFileSaid)
+{
+    // No gap or padding of ours where the file gave none; its cell spacing and
+    // row height go out as they came.
+    const auto doc = load("{\\rtf1\\trowd\\trspdl108\\trspdfl3\\trrh400\\cellx2000\\pard\\intbl a\\cell\\row"
+                          "\\trowd\\trgaph70\\trpaddl30\\trpaddfl3\\cellx2000\\pard\\intbl b\\cell\\row}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\trowd\\trleft0\\trspdl108\\trspdfl3\\trrh400\\cellx2000")) << out.constData();
+    EXPECT_TRUE(out.contains("\\trowd\\trgaph70\\trleft0\\trpaddl30\\trpaddfl3\\cellx2000"))
+        << out.constData();
+    EXPECT_FALSE(out.contains("trpaddr")) << out.constData();
+}
+
+TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
+{
+    // Within a paragraph, at its end, and the whole of one: nothing of it is
+    // shown, and all of it, with its format, is in the file written.
+    const auto doc =
+        load("{\\rtf1\\ansi\\pard a{\\v\\b hid den}b c{\\v end}\\par\\pard\\v whole\\v0\\par x\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->toPlainText(), u"ab c\n\nx"_s);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("a{\\v\\b hid den}b c{\\v end}\\par")) << out.constData();
+    EXPECT_TRUE(out.contains("{\\v whole}\\par")) << out.constData();
+}
+
 TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
 {
     // Bytes of a Cyrillic font are Cyrillic for every reader: ours must not
@@ -172,6 +271,14 @@ TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
     EXPECT_TRUE(out.contains("\\fswiss\\fcharset204 Arial;")) << out.constData();
     EXPECT_TRUE(out.contains("\\u1055?\\u1088?\\u1080?")) << out.constData();
     EXPECT_TRUE(out.contains("caf\\'e9"));
+
+    // DEFAULT_CHARSET leaves the code page to each reader: not Windows-1252
+    // bytes either (one reader made U+FFFD of them).
+    const auto other =
+        load("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset1 Sylfaen;}}\\pard Strau\\'df\\par}");
+    ASSERT_TRUE(other);
+    const QByteArray outOther = ScriviRtf(other.get());
+    EXPECT_TRUE(outOther.contains("Strau\\u223?")) << outOther.constData();
 }
 
 } // namespace
