@@ -191,6 +191,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setAnchor(true);
         f.setAnchorHref(m_model.links[size_t(p.link)]);
     }
+    if (p.glyphCode)
+        f.setProperty(prop::GlyphCode, true);
     if (p.pageField && m_pageFields)
         f.setProperty(prop::PageField, int(p.pageField));
     slot = f;

@@ -47,6 +47,7 @@ struct CharProps
         doubleStrike = 0;
         language = 0;
         pageField = 0;
+        glyphCode = 0;
     }
     bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
 
@@ -65,6 +66,10 @@ struct CharProps
     uint8_t doubleStrike; // \striked1
     int16_t language;     // \lang, 0 for none
     uint8_t pageField;    // CampoPagina: the characters show a page number or the page count
+    // 1: the characters are the codes of a symbol font's glyphs given as numbers
+    // (a SYMBOL field, \uN), which readers take as these letters, not as the
+    // font's bytes (which they take as its private characters).
+    uint8_t glyphCode;
 };
 
 enum UnderlineKind : uint8_t

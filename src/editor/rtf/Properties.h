@@ -62,6 +62,9 @@ constexpr int DoubleStrike = QTextFormat::UserProperty + 0x5251; // bool, with s
 // int on a character format: the number of the footnote this mark stands for.
 constexpr int FootnoteMark = QTextFormat::UserProperty + 0x5252;
 constexpr int Language = QTextFormat::UserProperty + 0x5253; // int, \lang
+// bool on a character format in a symbol font: the characters are glyph codes
+// given as numbers, to be written as \uN (CharProps::glyphCode).
+constexpr int GlyphCode = QTextFormat::UserProperty + 0x5254;
 // On a list format: the marker text of a bullet list and the family of its font.
 constexpr int BulletText = QTextFormat::UserProperty + 0x5260;
 constexpr int BulletFont = QTextFormat::UserProperty + 0x5261;

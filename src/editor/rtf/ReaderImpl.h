@@ -142,6 +142,7 @@ private:
     void hexByte(unsigned char byte);
     void symbol(unsigned char c);
     void bodyChar(char16_t c);
+    bool inGlyphFont() const; // the current font is a symbol font other than Symbol
     void bodyBytes(std::string_view bytes);
     void flushBytes();
     void appendChar(char16_t c);

@@ -419,6 +419,15 @@ void ReaderImpl::fieldResult()
     s.charFormat = -1;
 }
 
+bool ReaderImpl::inGlyphFont() const
+{
+    const auto it = m_fontByNumber.find(m_stack.back().chars.font);
+    if (it == m_fontByNumber.end())
+        return false;
+    const FontDef& font = m_model.fonts[size_t(it->second)];
+    return font.charset == 2 && !isSymbolFamily(font.name);
+}
+
 void ReaderImpl::unicodeChar(int value)
 {
     if (value < 0)
@@ -433,6 +442,15 @@ void ReaderImpl::unicodeChar(int value)
     } else if (c < 0x20 && c != '\t') {
         // A control character as \uN is no text, in the body or in the list
         // text, font name or field instruction it would reach.
+    } else if (c < 0x100 && inGlyphFont()) {
+        // A code of a symbol font other than Symbol: the letter it is, kept
+        // apart from the font's bytes (glyphCode).
+        GroupState& s = state();
+        s.chars.glyphCode = 1;
+        s.charFormat = -1;
+        bodyChar(c);
+        s.chars.glyphCode = 0;
+        s.charFormat = -1;
     } else {
         bodyChar(c);
     }

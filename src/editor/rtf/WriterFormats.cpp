@@ -206,6 +206,7 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         const int charset = charsetOf(familyOf(f));
         info.unicodeText = charset != 0 && charset != 2;
         info.symbol = isSymbolFamily(familyOf(f));
+        info.glyphCodes = !info.symbol && f.boolProperty(prop::GlyphCode);
         info.hidden = f.property(prop::HiddenText).toList();
         RtfOutput out;
         const RunProps p = runProps(f);

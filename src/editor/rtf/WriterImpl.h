@@ -68,6 +68,7 @@ struct RunInfo
     bool image = false;
     bool unicodeText = false; // the font's character set is not Western
     bool symbol = false;      // the Symbol font: its bytes are glyph numbers
+    bool glyphCodes = false;  // glyph codes of a symbol font, written as \uN (prop::GlyphCode)
     int footnote = 0;         // the footnote this text marks
     QVariantList hidden;      // the hidden text before the characters (prop::HiddenText)
 };

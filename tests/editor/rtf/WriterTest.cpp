@@ -295,6 +295,25 @@ TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
     EXPECT_TRUE(outOther.contains("Strau\\u223?")) << outOther.constData();
 }
 
+TEST(Writer, GlyphCodesOfASymbolFontGoOutAsNumbersAndItsBytesAsBytes)
+{
+    // A SYMBOL field (or \uN) gives a Wingdings glyph by its code, which
+    // readers take as that letter; the font's bytes they take as its private
+    // characters. Written as a byte, the smiley "J" of a field became U+F04A.
+    const auto doc =
+        load("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times;}{\\f1\\fnil\\fcharset2 Wingdings;}}"
+             "\\pard a({\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12}{\\fldrslt\\f1}})"
+             " b{\\f1 K} c{\\f1\\u76?}\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(lines(doc.get()), QStringList({u"a(J) bK cL"_s}));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\u74?}")) << out.constData();
+    EXPECT_TRUE(out.contains("\\u76?}")) << out.constData();
+    EXPECT_TRUE(out.contains(" K}")) << out.constData();
+    // And so again when our own file is read.
+    EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
+}
+
 TEST(Writer, AFileThatNamesNoFontStaysInARomanFace)
 {
     // Word processors read text of no font in a Roman face; the copy named the
