@@ -312,6 +312,9 @@ struct ListOverride
     int listId = 0;
     std::array<int, 9> startAt = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int levels = 0; // \lfolevel groups seen
+    // Levels the override formats anew (a \listlevel in its \lfolevel): the
+    // level's index and its definition, in place of the list's.
+    std::vector<std::pair<int, ListLevelDef>> ownLevels;
 };
 
 // A running header or footer (\header, \footer and their l/r/f variants).
