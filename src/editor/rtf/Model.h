@@ -220,12 +220,13 @@ struct CellDef
 {
     int right = 0; // \cellx, twips from the left margin
     std::array<BorderProps, 4> borders;
-    int background = -1;                           // \clcbpat
-    int patternColor = -1;                         // \clcfpat
-    int shading = 0;                               // \clshdng, hundredths of a percent
-    bool mergeFirst = false, merged = false;       // \clmgf / \clmrg
-    bool vMergeFirst = false, vMerged = false;     // \clvmgf / \clvmrg
-    uint8_t vertical = 0;                          // 0 top, 1 centre, 2 bottom
+    int background = -1;                       // \clcbpat
+    int patternColor = -1;                     // \clcfpat
+    int shading = 0;                           // \clshdng, hundredths of a percent
+    bool mergeFirst = false, merged = false;   // \clmgf / \clmrg
+    bool vMergeFirst = false, vMerged = false; // \clvmgf / \clvmrg
+    uint8_t vertical = 0;                      // 0 top, 1 centre, 2 bottom
+    uint8_t textFlow = 0; // 0 left to right, 1 top to bottom (\cltxtbrl), 2 bottom to top (\cltxbtlr)
     std::array<int, 4> padding = {-1, -1, -1, -1}; // \clpad*, by Side; -1 for the row's
 };
 

@@ -71,6 +71,9 @@ constexpr int BulletFont = QTextFormat::UserProperty + 0x5261;
 // int on a table cell format: the sides (bit 1 << Side) whose padding the cell
 // gave itself (\clpad*) rather than taking its row's.
 constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
+// int on a table cell format: the cell's text runs top to bottom (1, \cltxtbrl)
+// or bottom to top (2, \cltxbtlr). The editor shows it across; it goes out again.
+constexpr int CellTextFlow = QTextFormat::UserProperty + 0x5223;
 // QVariantList on a character format, or on a block format for the end of its
 // paragraph: the hidden text (\v) that stands before the characters, each run
 // a QVariantList{QString text, QTextFormat its character format}.

@@ -259,6 +259,25 @@ TEST(Writer, RowsOfAFileSayWhatTheFileSaid)
     EXPECT_FALSE(out.contains("trpaddr")) << out.constData();
 }
 
+TEST(Writer, CellsKeepTheDirectionOfTheirText)
+{
+    // Text that runs up or down a cell is shown across here, but the cell
+    // goes out with its direction: without it, word processors laid text
+    // that ran up a cell across it.
+    const auto doc = load("{\\rtf1\\trowd\\trrh1500\\cltxbtlr\\cellx3000\\cellx6000\\cltxtbrl\\cellx9000"
+                          "\\intbl up\\cell across\\cell down\\cell\\row\\pard\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    // Each word stands among its own cell's words, before that cell's \cellx.
+    const qsizetype up = out.indexOf("\\cltxbtlr"), down = out.indexOf("\\cltxtbrl");
+    ASSERT_GE(up, 0) << out.constData();
+    ASSERT_GE(down, 0) << out.constData();
+    EXPECT_LT(up, out.indexOf("\\cellx3000")) << out.constData();
+    EXPECT_LT(out.indexOf("\\cellx6000"), down) << out.constData();
+    EXPECT_LT(down, out.indexOf("\\cellx9000")) << out.constData();
+    EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
