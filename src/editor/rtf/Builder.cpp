@@ -165,6 +165,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         f.setFontLetterSpacing(px(p.spacing));
     }
+    if (p.scale != 100)
+        f.setFontStretch(p.scale);
     if (p.footnote > 0)
         f.setProperty(prop::FootnoteMark, int(p.footnote));
     if (p.language > 0)

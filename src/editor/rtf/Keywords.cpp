@@ -385,6 +385,7 @@ constexpr Entry kEntries[] = {
     {"cfpat", Kw::cfpat},
     {"shading", Kw::shading},
     {"expndtw", Kw::expndtw},
+    {"charscalex", Kw::charscalex},
     {"expnd", Kw::expnd},
     {"brsp", Kw::brsp},
     {"clpadl", Kw::clpadl},

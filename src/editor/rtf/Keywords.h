@@ -375,6 +375,7 @@ enum class Kw
     cfpat,
     shading,
     expndtw,
+    charscalex,
     expnd,
     brsp,
     clpadl,

@@ -48,6 +48,7 @@ struct CharProps
         language = 0;
         pageField = 0;
         glyphCode = 0;
+        scale = 100;
     }
     bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
 
@@ -70,6 +71,7 @@ struct CharProps
     // (a SYMBOL field, \uN), which readers take as these letters, not as the
     // font's bytes (which they take as its private characters).
     uint8_t glyphCode;
+    int16_t scale; // \charscalex: the width of the characters, per cent
 };
 
 enum UnderlineKind : uint8_t

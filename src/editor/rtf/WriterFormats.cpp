@@ -174,6 +174,8 @@ RunProps WriterImpl::runProps(const QTextCharFormat& f)
     if (f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.hasProperty(QTextFormat::FontLetterSpacing))
         p.spacing = std::clamp(twips(f.fontLetterSpacing()), -31680, 31680);
     p.language = std::clamp(f.intProperty(prop::Language), 0, 32767);
+    if (f.hasProperty(QTextFormat::FontStretch) && f.fontStretch() > 0)
+        p.scale = std::clamp(f.fontStretch(), 1, 600);
     const QFont::Capitalization caps = f.fontCapitalization();
     p.caps = caps == QFont::AllUppercase;
     p.smallCaps = caps == QFont::SmallCaps;
@@ -258,6 +260,8 @@ void WriterImpl::writeRunProps(const RunProps& p, RtfOutput& out)
     }
     if (p.language > 0)
         out.word("lang", p.language);
+    if (p.scale != 100)
+        out.word("charscalex", p.scale);
 }
 
 void WriterImpl::paragraphProps(const QTextBlock& b, double above)

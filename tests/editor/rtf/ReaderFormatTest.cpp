@@ -71,6 +71,12 @@ const CharCase kCharCases[] = {
      [](const QTextCharFormat& f) { return f.fontStrikeOut() && f.boolProperty(prop::DoubleStrike); }},
     {"double strike off", "\\striked1 a\\striked0 X",
      [](const QTextCharFormat& f) { return !f.fontStrikeOut() && !f.boolProperty(prop::DoubleStrike); }},
+    // Characters drawn narrower or wider than the face: Qt stretches the font.
+    {"character scale", "\\charscalex80 X", [](const QTextCharFormat& f) { return f.fontStretch() == 80; }},
+    {"character scale back to normal", "\\charscalex80 a\\charscalex100 X",
+     [](const QTextCharFormat& f) { return !f.hasProperty(QTextFormat::FontStretch); }},
+    {"plain resets the character scale", "\\charscalex80 a\\plain X",
+     [](const QTextCharFormat& f) { return !f.hasProperty(QTextFormat::FontStretch); }},
     {"letter spacing in twips", "\\expndtw30 X",
      [](const QTextCharFormat& f) {
          return f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.fontLetterSpacing() == 2;

@@ -278,6 +278,14 @@ TEST(Writer, CellsKeepTheDirectionOfTheirText)
     EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
 }
 
+TEST(Writer, CharactersKeepTheirScale)
+{
+    const auto doc = load("{\\rtf1\\pard a{\\charscalex66 narrow}b\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("{\\charscalex66 narrow}b")) << out.constData();
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
