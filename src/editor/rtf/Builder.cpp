@@ -254,6 +254,8 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         b.setProperty(prop::KeepWithNext, true);
     if (p.keep)
         b.setProperty(prop::KeepTogether, true);
+    if (!p.frameWords.isEmpty())
+        b.setProperty(prop::FrameWords, p.frameWords);
     if (p.section > 0)
         b.setProperty(prop::Sezione, p.section);
     if (p.widowControl >= 0)

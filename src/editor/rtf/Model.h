@@ -182,6 +182,8 @@ struct ParaProps
     int32_t pnFont = -1;       // \pnf
     int32_t pnStart = 1;       // \pnstart
     QString pnBefore, pnAfter; // \pntxtb, \pntxta
+    // The words of a positioned frame (\posx, \absw, \phmrg...) as they came.
+    QByteArray frameWords;
 };
 
 struct Span

@@ -31,6 +31,9 @@ constexpr int FillerCell = QTextFormat::UserProperty + 0x5220;
 // bool on a block format: \keepn and \keep.
 constexpr int KeepWithNext = QTextFormat::UserProperty + 0x5230;
 constexpr int KeepTogether = QTextFormat::UserProperty + 0x5231;
+// QByteArray on a block format: the words of the positioned frame the
+// paragraph stands in (\posx, \absw...), written back as they came.
+constexpr int FrameWords = QTextFormat::UserProperty + 0x5234;
 // bool on a block format: widow and orphan control, \widctlpar (true) or
 // \nowidctlpar (false); without it the control is on, as word processors have it.
 constexpr int WidowControl = QTextFormat::UserProperty + 0x5232;

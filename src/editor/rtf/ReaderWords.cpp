@@ -7,6 +7,25 @@ namespace orvane::rtf {
 
 namespace {
 
+// Words that place a paragraph in a frame of its own on the page. The editor
+// keeps the paragraph in the text; the words go out again as they came. Sorted.
+constexpr std::string_view kFrameWords[] = {
+    "absh",      "abslock",   "absnoovrlp", "absw",      "dfrmtxtx",   "dfrmtxty", "dxfrtext",
+    "frmtxbtlr", "frmtxlrtb", "frmtxlrtbv", "frmtxtbrl", "frmtxtbrlv", "nowrap",   "phcol",
+    "phmrg",     "phpg",      "posnegx",    "posnegy",   "posx",       "posxc",    "posxi",
+    "posxl",     "posxo",     "posxr",      "posy",      "posyb",      "posyc",    "posyil",
+    "posyin",    "posyout",   "posyt",      "pvmrg",     "pvpara",     "pvpg",
+};
+
+bool isFrameWord(std::string_view word)
+{
+    return std::binary_search(std::begin(kFrameWords), std::end(kFrameWords), word);
+}
+
+} // namespace
+
+namespace {
+
 // The target of a HYPERLINK field instruction: its first argument, with a
 // "\l" bookmark as the fragment.
 QString hyperlinkTarget(const QString& instruction)
@@ -155,6 +174,16 @@ void ReaderImpl::word(const Token& t)
     }
     if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t) || pageWord(kw, t))
         return;
+    if (kw == Kw::Unknown && isFrameWord(t.text)) {
+        QByteArray& words = s.para.frameWords;
+        if (words.size() < 256) {
+            words.append('\\');
+            words.append(t.text.data(), qsizetype(t.text.size()));
+            if (t.hasParam)
+                words.append(QByteArray::number(t.param));
+        }
+        return;
+    }
     rowWord(kw, t);
 }
 

@@ -345,6 +345,8 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f)
         out.word("keepn");
     if (f.boolProperty(prop::KeepTogether))
         out.word("keep");
+    if (const QByteArray frame = f.property(prop::FrameWords).toByteArray(); frame.startsWith('\\'))
+        out.words(frame);
     if (f.hasProperty(prop::WidowControl))
         out.word(f.boolProperty(prop::WidowControl) ? "widctlpar" : "nowidctlpar");
     if (f.headingLevel() > 0)

@@ -286,6 +286,23 @@ TEST(Writer, CharactersKeepTheirScale)
     EXPECT_TRUE(out.contains("{\\charscalex66 narrow}b")) << out.constData();
 }
 
+TEST(Writer, AParagraphInAPositionedFrameKeepsItsFrame)
+{
+    // The editor keeps the paragraph in the text; the frame goes out again,
+    // and word processors place it where the file did (it had moved into the
+    // text, pushing the lines after it down).
+    const auto doc =
+        load("{\\rtf1\\pard before\\par\\pard\\phmrg\\posx5000\\pvpara\\posy0\\absw2000\\dxfrtext180 "
+             "framed\\par\\pard after\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(lines(doc.get()), QStringList({u"before"_s, u"framed"_s, u"after"_s}));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\phmrg\\posx5000\\pvpara\\posy0\\absw2000\\dxfrtext180 framed"))
+        << out.constData();
+    EXPECT_EQ(out.count("\\posx"), 1) << out.constData();
+    EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
