@@ -230,9 +230,6 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
             setDestination(Dest::PnText);
             m_pnTextAfter = kw == Kw::pntxta;
             m_destText.clear();
-            // The text is in the number's font (a bullet in Symbol), not the paragraph's.
-            if (s.para.pnFont >= 0)
-                state().codePage = codePageForFont(s.para.pnFont);
         } else if (isDestination(kw)) {
             setDestination(Dest::Skip);
         } else {

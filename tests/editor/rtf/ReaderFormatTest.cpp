@@ -365,21 +365,6 @@ TEST(ReaderLists, AnOverrideThatFormatsALevelAnewGivesItsOwnMarker)
     EXPECT_EQ(listMarker(again.get(), QStringLiteral("numbered")), QStringLiteral("1./1"));
 }
 
-TEST(ReaderLists, AnOldBulletIsReadInTheFontOfItsNumber)
-{
-    // \pnf names the bullet's font: its byte is Symbol's bullet, whatever the
-    // character set of the paragraph (here Chinese, in which the byte read
-    // alone was a middle dot, or U+FFFD after a lead byte).
-    const auto doc =
-        load("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset134 SimSun;}"
-             "{\\f3\\fnil\\fcharset2 Symbol;}}\\pard{\\pntext\\f3\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf3"
-             "\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360\\f1 item\\par}");
-    ASSERT_TRUE(doc);
-    QTextList* list = blockOf(doc.get(), QStringLiteral("item")).textList();
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->format().stringProperty(prop::BulletText), u"\u2022"_s);
-}
-
 QTextTable* firstTable(const QTextDocument* doc)
 {
     for (QTextFrame* f : doc->rootFrame()->childFrames()) {
