@@ -165,6 +165,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         f.setFontLetterSpacing(px(p.spacing));
     }
+    if (p.scale != 100)
+        f.setFontStretch(p.scale);
     if (p.footnote > 0)
         f.setProperty(prop::FootnoteMark, int(p.footnote));
     if (p.language > 0)
@@ -191,6 +193,8 @@ const QTextCharFormat& DocumentBuilder::charFormat(int index)
         f.setAnchor(true);
         f.setAnchorHref(m_model.links[size_t(p.link)]);
     }
+    if (p.glyphCode)
+        f.setProperty(prop::GlyphCode, true);
     if (p.pageField && m_pageFields)
         f.setProperty(prop::PageField, int(p.pageField));
     slot = f;
@@ -250,6 +254,8 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         b.setProperty(prop::KeepWithNext, true);
     if (p.keep)
         b.setProperty(prop::KeepTogether, true);
+    if (!p.frameWords.isEmpty())
+        b.setProperty(prop::FrameWords, p.frameWords);
     if (p.section > 0)
         b.setProperty(prop::Sezione, p.section);
     if (p.widowControl >= 0)

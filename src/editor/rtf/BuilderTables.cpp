@@ -115,6 +115,8 @@ QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
             cf.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (g.def->vertical == 2)
             cf.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        if (g.def->textFlow != 0)
+            cf.setProperty(prop::CellTextFlow, int(g.def->textFlow));
     }
     return cf;
 }

@@ -62,6 +62,17 @@ ListNumbering::ListNumbering(const Model& model)
         if (!l.levels.empty())
             m_lists.emplace(l.id, &l);
     }
+    for (const auto& [number, o] : m_overrides) {
+        const auto l = m_lists.find(o->listId);
+        if (o->ownLevels.empty() || l == m_lists.end())
+            continue;
+        ListDef& list = m_formatted.emplace_back(*l->second);
+        for (const auto& [index, level] : o->ownLevels) {
+            if (index >= 0 && size_t(index) < list.levels.size())
+                list.levels[size_t(index)] = level;
+        }
+        m_formattedByLs.emplace(number, &list);
+    }
 }
 
 const ListDef* ListNumbering::listOf(int ls, const ListOverride** override) const
@@ -70,6 +81,9 @@ const ListDef* ListNumbering::listOf(int ls, const ListOverride** override) cons
     *override = o == m_overrides.end() ? nullptr : o->second;
     if (!*override)
         return nullptr;
+    const auto formatted = m_formattedByLs.find(ls);
+    if (formatted != m_formattedByLs.end())
+        return formatted->second;
     const auto l = m_lists.find((*override)->listId);
     return l == m_lists.end() ? nullptr : l->second;
 }

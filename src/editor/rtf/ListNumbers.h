@@ -2,6 +2,7 @@
 
 #include "Model.h"
 
+#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -40,6 +41,9 @@ private:
     };
     std::unordered_map<int, const ListOverride*> m_overrides; // by \ls number
     std::unordered_map<int, const ListDef*> m_lists;          // by \listid
+    // The lists of overrides that format levels of their own, by \ls number.
+    std::deque<ListDef> m_formatted;
+    std::unordered_map<int, const ListDef*> m_formattedByLs;
     std::map<int, Counters> m_counters;
 };
 

@@ -47,6 +47,8 @@ struct CharProps
         doubleStrike = 0;
         language = 0;
         pageField = 0;
+        glyphCode = 0;
+        scale = 100;
     }
     bool operator==(const CharProps& o) const { return std::memcmp(this, &o, sizeof(*this)) == 0; }
 
@@ -65,6 +67,11 @@ struct CharProps
     uint8_t doubleStrike; // \striked1
     int16_t language;     // \lang, 0 for none
     uint8_t pageField;    // CampoPagina: the characters show a page number or the page count
+    // 1: the characters are the codes of a symbol font's glyphs given as numbers
+    // (a SYMBOL field, \uN), which readers take as these letters, not as the
+    // font's bytes (which they take as its private characters).
+    uint8_t glyphCode;
+    int16_t scale; // \charscalex: the width of the characters, per cent
 };
 
 enum UnderlineKind : uint8_t
@@ -175,6 +182,8 @@ struct ParaProps
     int32_t pnFont = -1;       // \pnf
     int32_t pnStart = 1;       // \pnstart
     QString pnBefore, pnAfter; // \pntxtb, \pntxta
+    // The words of a positioned frame (\posx, \absw, \phmrg...) as they came.
+    QByteArray frameWords;
 };
 
 struct Span
@@ -215,12 +224,13 @@ struct CellDef
 {
     int right = 0; // \cellx, twips from the left margin
     std::array<BorderProps, 4> borders;
-    int background = -1;                           // \clcbpat
-    int patternColor = -1;                         // \clcfpat
-    int shading = 0;                               // \clshdng, hundredths of a percent
-    bool mergeFirst = false, merged = false;       // \clmgf / \clmrg
-    bool vMergeFirst = false, vMerged = false;     // \clvmgf / \clvmrg
-    uint8_t vertical = 0;                          // 0 top, 1 centre, 2 bottom
+    int background = -1;                       // \clcbpat
+    int patternColor = -1;                     // \clcfpat
+    int shading = 0;                           // \clshdng, hundredths of a percent
+    bool mergeFirst = false, merged = false;   // \clmgf / \clmrg
+    bool vMergeFirst = false, vMerged = false; // \clvmgf / \clvmrg
+    uint8_t vertical = 0;                      // 0 top, 1 centre, 2 bottom
+    uint8_t textFlow = 0; // 0 left to right, 1 top to bottom (\cltxtbrl), 2 bottom to top (\cltxbtlr)
     std::array<int, 4> padding = {-1, -1, -1, -1}; // \clpad*, by Side; -1 for the row's
 };
 
@@ -307,6 +317,9 @@ struct ListOverride
     int listId = 0;
     std::array<int, 9> startAt = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int levels = 0; // \lfolevel groups seen
+    // Levels the override formats anew (a \listlevel in its \lfolevel): the
+    // level's index and its definition, in place of the list's.
+    std::vector<std::pair<int, ListLevelDef>> ownLevels;
 };
 
 // A running header or footer (\header, \footer and their l/r/f variants).

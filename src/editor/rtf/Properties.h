@@ -31,6 +31,9 @@ constexpr int FillerCell = QTextFormat::UserProperty + 0x5220;
 // bool on a block format: \keepn and \keep.
 constexpr int KeepWithNext = QTextFormat::UserProperty + 0x5230;
 constexpr int KeepTogether = QTextFormat::UserProperty + 0x5231;
+// QByteArray on a block format: the words of the positioned frame the
+// paragraph stands in (\posx, \absw...), written back as they came.
+constexpr int FrameWords = QTextFormat::UserProperty + 0x5234;
 // bool on a block format: widow and orphan control, \widctlpar (true) or
 // \nowidctlpar (false); without it the control is on, as word processors have it.
 constexpr int WidowControl = QTextFormat::UserProperty + 0x5232;
@@ -62,12 +65,18 @@ constexpr int DoubleStrike = QTextFormat::UserProperty + 0x5251; // bool, with s
 // int on a character format: the number of the footnote this mark stands for.
 constexpr int FootnoteMark = QTextFormat::UserProperty + 0x5252;
 constexpr int Language = QTextFormat::UserProperty + 0x5253; // int, \lang
+// bool on a character format in a symbol font: the characters are glyph codes
+// given as numbers, to be written as \uN (CharProps::glyphCode).
+constexpr int GlyphCode = QTextFormat::UserProperty + 0x5254;
 // On a list format: the marker text of a bullet list and the family of its font.
 constexpr int BulletText = QTextFormat::UserProperty + 0x5260;
 constexpr int BulletFont = QTextFormat::UserProperty + 0x5261;
 // int on a table cell format: the sides (bit 1 << Side) whose padding the cell
 // gave itself (\clpad*) rather than taking its row's.
 constexpr int OwnPadding = QTextFormat::UserProperty + 0x5221;
+// int on a table cell format: the cell's text runs top to bottom (1, \cltxtbrl)
+// or bottom to top (2, \cltxbtlr). The editor shows it across; it goes out again.
+constexpr int CellTextFlow = QTextFormat::UserProperty + 0x5223;
 // QVariantList on a character format, or on a block format for the end of its
 // paragraph: the hidden text (\v) that stands before the characters, each run
 // a QVariantList{QString text, QTextFormat its character format}.

@@ -29,6 +29,9 @@ bool ReaderImpl::charWord(Kw kw, const Token& t)
     case Kw::expndtw:
         c.spacing = t.hasParam ? clampInt(t.param, -31680, 31680) : 0;
         break;
+    case Kw::charscalex:
+        c.scale = int16_t(t.hasParam && t.param > 0 ? clampInt(t.param, 1, 600) : 100);
+        break;
     case Kw::expnd: // quarter points
         c.spacing = t.hasParam ? clampInt(t.param, -6336, 6336) * 5 : 0;
         break;

@@ -175,15 +175,15 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
 {
     auto& lists = m_model.lists;
     const int v = t.hasParam ? t.param : 0;
-    ListLevelDef* level = nullptr;
-    if (!lists.empty() && !lists.back().levels.empty())
-        level = &lists.back().levels.back();
+    ListLevelDef* level = levelBeingRead();
     switch (kw) {
     case Kw::list:
         if (lists.size() < 10000)
             lists.emplace_back();
+        m_levelOfOverride = false;
         break;
     case Kw::listlevel:
+        m_levelOfOverride = false;
         if (!lists.empty() && lists.back().levels.size() < 9)
             lists.back().levels.emplace_back();
         else
@@ -245,12 +245,24 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
 }
 
 // "\'02\'00." : a length, then the text with the level numbers as bytes 0 to 8.
+ListLevelDef* ReaderImpl::levelBeingRead()
+{
+    if (m_levelOfOverride) {
+        auto& overrides = m_model.listOverrides;
+        return overrides.empty() || overrides.back().ownLevels.empty()
+                   ? nullptr
+                   : &overrides.back().ownLevels.back().second;
+    }
+    auto& lists = m_model.lists;
+    return lists.empty() || lists.back().levels.empty() ? nullptr : &lists.back().levels.back();
+}
+
 void ReaderImpl::levelTextDone()
 {
-    auto& lists = m_model.lists;
-    if (lists.empty() || lists.back().levels.empty() || m_destText.isEmpty())
+    ListLevelDef* read = levelBeingRead();
+    if (!read || m_destText.isEmpty())
         return;
-    ListLevelDef& level = lists.back().levels.back();
+    ListLevelDef& level = *read;
     const int length = m_destText.at(0).unicode();
     QString body = m_destText.mid(1, length);
     if (body.endsWith(u';'))
@@ -298,6 +310,17 @@ void ReaderImpl::listOverrideWord(Kw kw, const Token& t)
     case Kw::lfolevel:
         if (!overrides.empty())
             ++overrides.back().levels;
+        break;
+    case Kw::listlevel:
+        // The level's format anew (\listoverrideformat), read as the list's levels are.
+        if (!overrides.empty() && overrides.back().levels > 0 && overrides.back().ownLevels.size() < 9) {
+            ListOverride& o = overrides.back();
+            o.ownLevels.emplace_back(std::min(o.levels - 1, 8), ListLevelDef());
+            m_levelOfOverride = true;
+            setDestination(Dest::ListTable);
+        } else {
+            setDestination(Dest::Skip);
+        }
         break;
     case Kw::levelstartat:
         // In an \lfolevel group, or (as some writers do) straight in the override.

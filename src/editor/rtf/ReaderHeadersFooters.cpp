@@ -236,10 +236,13 @@ void ReaderImpl::insertSymbolField(const QString& instruction)
         s.chars.font = it->number;
         if (isSymbolFamily(family) && !unicode)
             c = symbolCharacter(char16_t(value));
+        else
+            s.chars.glyphCode = 1;
     }
     s.charFormat = -1;
     bodyChar(c);
     s.chars.font = font;
+    s.chars.glyphCode = 0;
     s.charFormat = -1;
 }
 

@@ -142,6 +142,7 @@ private:
     void hexByte(unsigned char byte);
     void symbol(unsigned char c);
     void bodyChar(char16_t c);
+    bool inGlyphFont() const; // the current font is a symbol font other than Symbol
     void bodyBytes(std::string_view bytes);
     void flushBytes();
     void appendChar(char16_t c);
@@ -206,6 +207,7 @@ private:
     void styleSheetText(std::string_view bytes);
     void listTableWord(Kw kw, const Token& t);
     void levelTextDone();
+    ListLevelDef* levelBeingRead(); // the \listlevel being read, null for none
     void listOverrideWord(Kw kw, const Token& t);
     void pnWord(Kw kw, const Token& t, ParaProps& para);
     bool rowWord(Kw kw, const Token& t);
@@ -222,6 +224,7 @@ private:
     std::deque<std::vector<Block>> m_textBoxes; // the paragraphs of text boxes being read
     std::unordered_map<CharProps, int, CharPropsHash> m_formats;
     std::unordered_map<int, int> m_fontByNumber; // RTF font number -> index in m_model.fonts
+    bool m_levelOfOverride = false;              // the \listlevel read is an override's
 
     int m_docCodePage = 1252;
     int m_defaultFont = 0;

@@ -200,6 +200,15 @@ bool ReaderImpl::cellWord(Kw kw, const Token& t)
     case Kw::clvertalb:
         m_cellDef.vertical = 2;
         break;
+    case Kw::cltxlrtb:
+        m_cellDef.textFlow = 0;
+        break;
+    case Kw::cltxtbrl:
+        m_cellDef.textFlow = 1;
+        break;
+    case Kw::cltxbtlr:
+        m_cellDef.textFlow = 2;
+        break;
     case Kw::clmgf:
         m_cellDef.mergeFirst = true;
         break;

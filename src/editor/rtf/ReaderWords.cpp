@@ -7,6 +7,25 @@ namespace orvane::rtf {
 
 namespace {
 
+// Words that place a paragraph in a frame of its own on the page. The editor
+// keeps the paragraph in the text; the words go out again as they came. Sorted.
+constexpr std::string_view kFrameWords[] = {
+    "absh",      "abslock",   "absnoovrlp", "absw",      "dfrmtxtx",   "dfrmtxty", "dxfrtext",
+    "frmtxbtlr", "frmtxlrtb", "frmtxlrtbv", "frmtxtbrl", "frmtxtbrlv", "nowrap",   "phcol",
+    "phmrg",     "phpg",      "posnegx",    "posnegy",   "posx",       "posxc",    "posxi",
+    "posxl",     "posxo",     "posxr",      "posy",      "posyb",      "posyc",    "posyil",
+    "posyin",    "posyout",   "posyt",      "pvmrg",     "pvpara",     "pvpg",
+};
+
+bool isFrameWord(std::string_view word)
+{
+    return std::binary_search(std::begin(kFrameWords), std::end(kFrameWords), word);
+}
+
+} // namespace
+
+namespace {
+
 // The target of a HYPERLINK field instruction: its first argument, with a
 // "\l" bookmark as the fragment.
 QString hyperlinkTarget(const QString& instruction)
@@ -155,6 +174,16 @@ void ReaderImpl::word(const Token& t)
     }
     if (charWord(kw, t) || paraWord(kw, t) || specialWord(kw, t) || pageWord(kw, t))
         return;
+    if (kw == Kw::Unknown && isFrameWord(t.text)) {
+        QByteArray& words = s.para.frameWords;
+        if (words.size() < 256) {
+            words.append('\\');
+            words.append(t.text.data(), qsizetype(t.text.size()));
+            if (t.hasParam)
+                words.append(QByteArray::number(t.param));
+        }
+        return;
+    }
     rowWord(kw, t);
 }
 
@@ -419,6 +448,15 @@ void ReaderImpl::fieldResult()
     s.charFormat = -1;
 }
 
+bool ReaderImpl::inGlyphFont() const
+{
+    const auto it = m_fontByNumber.find(m_stack.back().chars.font);
+    if (it == m_fontByNumber.end())
+        return false;
+    const FontDef& font = m_model.fonts[size_t(it->second)];
+    return font.charset == 2 && !isSymbolFamily(font.name);
+}
+
 void ReaderImpl::unicodeChar(int value)
 {
     if (value < 0)
@@ -433,6 +471,15 @@ void ReaderImpl::unicodeChar(int value)
     } else if (c < 0x20 && c != '\t') {
         // A control character as \uN is no text, in the body or in the list
         // text, font name or field instruction it would reach.
+    } else if (c < 0x100 && inGlyphFont()) {
+        // A code of a symbol font other than Symbol: the letter it is, kept
+        // apart from the font's bytes (glyphCode).
+        GroupState& s = state();
+        s.chars.glyphCode = 1;
+        s.charFormat = -1;
+        bodyChar(c);
+        s.chars.glyphCode = 0;
+        s.charFormat = -1;
     } else {
         bodyChar(c);
     }

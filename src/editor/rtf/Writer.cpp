@@ -262,6 +262,17 @@ void WriterImpl::runs(const QTextBlock& b)
         }
         if (info.footnote > 0 && footnote(frag, info))
             continue;
+        if (info.glyphCodes) {
+            // As bytes, readers would take the codes for the font's private characters.
+            m_out.open();
+            m_out.words(info.words);
+            for (QChar c : frag.text()) {
+                m_out.word("u", int(int16_t(c.unicode())));
+                m_out.raw("?");
+            }
+            m_out.close();
+            continue;
+        }
         m_out.setUnicodeOnly(info.unicodeText);
         if (info.symbol) {
             m_out.open();

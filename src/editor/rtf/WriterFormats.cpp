@@ -174,6 +174,8 @@ RunProps WriterImpl::runProps(const QTextCharFormat& f)
     if (f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.hasProperty(QTextFormat::FontLetterSpacing))
         p.spacing = std::clamp(twips(f.fontLetterSpacing()), -31680, 31680);
     p.language = std::clamp(f.intProperty(prop::Language), 0, 32767);
+    if (f.hasProperty(QTextFormat::FontStretch) && f.fontStretch() > 0)
+        p.scale = std::clamp(f.fontStretch(), 1, 600);
     const QFont::Capitalization caps = f.fontCapitalization();
     p.caps = caps == QFont::AllUppercase;
     p.smallCaps = caps == QFont::SmallCaps;
@@ -206,6 +208,7 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         const int charset = charsetOf(familyOf(f));
         info.unicodeText = charset != 0 && charset != 2;
         info.symbol = isSymbolFamily(familyOf(f));
+        info.glyphCodes = !info.symbol && f.boolProperty(prop::GlyphCode);
         info.hidden = f.property(prop::HiddenText).toList();
         RtfOutput out;
         const RunProps p = runProps(f);
@@ -257,6 +260,8 @@ void WriterImpl::writeRunProps(const RunProps& p, RtfOutput& out)
     }
     if (p.language > 0)
         out.word("lang", p.language);
+    if (p.scale != 100)
+        out.word("charscalex", p.scale);
 }
 
 void WriterImpl::paragraphProps(const QTextBlock& b, double above)
@@ -340,6 +345,8 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f)
         out.word("keepn");
     if (f.boolProperty(prop::KeepTogether))
         out.word("keep");
+    if (const QByteArray frame = f.property(prop::FrameWords).toByteArray(); frame.startsWith('\\'))
+        out.words(frame);
     if (f.hasProperty(prop::WidowControl))
         out.word(f.boolProperty(prop::WidowControl) ? "widctlpar" : "nowidctlpar");
     if (f.headingLevel() > 0)

@@ -50,13 +50,14 @@ struct RunProps
     int foreground = 0, background = 0;
     int spacing = 0;  // \expndtw, twips
     int language = 0; // \lang, 0 for the document's
+    int scale = 100;  // \charscalex, per cent
     bool operator==(const RunProps& o) const
     {
         return font == o.font && halfPoints == o.halfPoints && bold == o.bold && italic == o.italic &&
                strike == o.strike && doubleStrike == o.doubleStrike && caps == o.caps &&
                smallCaps == o.smallCaps && underline == o.underline && vertical == o.vertical &&
                offset == o.offset && foreground == o.foreground && background == o.background &&
-               spacing == o.spacing && language == o.language;
+               spacing == o.spacing && language == o.language && scale == o.scale;
     }
 };
 
@@ -68,6 +69,7 @@ struct RunInfo
     bool image = false;
     bool unicodeText = false; // the font's character set is not Western
     bool symbol = false;      // the Symbol font: its bytes are glyph numbers
+    bool glyphCodes = false;  // glyph codes of a symbol font, written as \uN (prop::GlyphCode)
     int footnote = 0;         // the footnote this text marks
     QVariantList hidden;      // the hidden text before the characters (prop::HiddenText)
 };

@@ -124,6 +124,8 @@ const QByteArray& WriterImpl::cellWords(const CellInfo& cell, const QTextTable* 
         out.word("clvertalc");
     else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom)
         out.word("clvertalb");
+    if (const int flow = cf.intProperty(prop::CellTextFlow); flow == 1 || flow == 2)
+        out.word(flow == 1 ? "cltxtbrl" : "cltxbtlr");
     static const struct
     {
         const char* word;

@@ -71,6 +71,12 @@ const CharCase kCharCases[] = {
      [](const QTextCharFormat& f) { return f.fontStrikeOut() && f.boolProperty(prop::DoubleStrike); }},
     {"double strike off", "\\striked1 a\\striked0 X",
      [](const QTextCharFormat& f) { return !f.fontStrikeOut() && !f.boolProperty(prop::DoubleStrike); }},
+    // Characters drawn narrower or wider than the face: Qt stretches the font.
+    {"character scale", "\\charscalex80 X", [](const QTextCharFormat& f) { return f.fontStretch() == 80; }},
+    {"character scale back to normal", "\\charscalex80 a\\charscalex100 X",
+     [](const QTextCharFormat& f) { return !f.hasProperty(QTextFormat::FontStretch); }},
+    {"plain resets the character scale", "\\charscalex80 a\\plain X",
+     [](const QTextCharFormat& f) { return !f.hasProperty(QTextFormat::FontStretch); }},
     {"letter spacing in twips", "\\expndtw30 X",
      [](const QTextCharFormat& f) {
          return f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.fontLetterSpacing() == 2;
@@ -329,6 +335,34 @@ TEST(ReaderLists, NumberAndBulletAsWordProcessorsDo)
     EXPECT_EQ(listMarker(doc.get(), QStringLiteral("old")), QStringLiteral("a./1"));
     EXPECT_EQ(listMarker(doc.get(), QStringLiteral("bullet")), QStringLiteral("disc/1"));
     EXPECT_EQ(blockOf(doc.get(), QStringLiteral("unknown")).text(), QStringLiteral("z)\tunknown"));
+}
+
+TEST(ReaderLists, AnOverrideThatFormatsALevelAnewGivesItsOwnMarker)
+{
+    // Word writes a list's levels once and, in \lfolevel, the levels one of
+    // its \ls numbers formats otherwise: here a Symbol bullet for level 1 of a
+    // numbered list, whose level 2 stays the list's.
+    const auto doc = load(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f2\\froman\\fcharset2 Symbol;}}"
+        "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00."
+        ";}"
+        "{\\levelnumbers\\'01;}\\fi-360\\li720}{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'01);"
+        "}"
+        "{\\levelnumbers\\'01;}\\fi-360\\li1440}\\listid10}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid10\\listoverridecount0\\ls1}"
+        "{\\listoverride\\listid10\\listoverridecount1{\\lfolevel\\listoverrideformat{\\listlevel\\levelnfc23"
+        "\\levelstartat1{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}\\f2\\fi-360\\li720}}\\ls2}}"
+        "\\pard\\ls1 numbered\\par\\pard\\ls2 dot\\par\\pard\\ls2\\ilvl1 letter\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(listMarker(doc.get(), QStringLiteral("numbered")), QStringLiteral("1./1"));
+    EXPECT_EQ(listMarker(doc.get(), QStringLiteral("dot")), QStringLiteral("disc/1"));
+    EXPECT_EQ(listMarker(doc.get(), QStringLiteral("letter")), QStringLiteral("a)/2"));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\levelnfc23")) << out.constData();
+    const auto again = load(out);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(listMarker(again.get(), QStringLiteral("dot")), QStringLiteral("disc/1"));
+    EXPECT_EQ(listMarker(again.get(), QStringLiteral("numbered")), QStringLiteral("1./1"));
 }
 
 QTextTable* firstTable(const QTextDocument* doc)

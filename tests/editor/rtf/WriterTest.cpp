@@ -259,6 +259,50 @@ TEST(Writer, RowsOfAFileSayWhatTheFileSaid)
     EXPECT_FALSE(out.contains("trpaddr")) << out.constData();
 }
 
+TEST(Writer, CellsKeepTheDirectionOfTheirText)
+{
+    // Text that runs up or down a cell is shown across here, but the cell
+    // goes out with its direction: without it, word processors laid text
+    // that ran up a cell across it.
+    const auto doc = load("{\\rtf1\\trowd\\trrh1500\\cltxbtlr\\cellx3000\\cellx6000\\cltxtbrl\\cellx9000"
+                          "\\intbl up\\cell across\\cell down\\cell\\row\\pard\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    // Each word stands among its own cell's words, before that cell's \cellx.
+    const qsizetype up = out.indexOf("\\cltxbtlr"), down = out.indexOf("\\cltxtbrl");
+    ASSERT_GE(up, 0) << out.constData();
+    ASSERT_GE(down, 0) << out.constData();
+    EXPECT_LT(up, out.indexOf("\\cellx3000")) << out.constData();
+    EXPECT_LT(out.indexOf("\\cellx6000"), down) << out.constData();
+    EXPECT_LT(down, out.indexOf("\\cellx9000")) << out.constData();
+    EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
+}
+
+TEST(Writer, CharactersKeepTheirScale)
+{
+    const auto doc = load("{\\rtf1\\pard a{\\charscalex66 narrow}b\\par}");
+    ASSERT_TRUE(doc);
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("{\\charscalex66 narrow}b")) << out.constData();
+}
+
+TEST(Writer, AParagraphInAPositionedFrameKeepsItsFrame)
+{
+    // The editor keeps the paragraph in the text; the frame goes out again,
+    // and word processors place it where the file did (it had moved into the
+    // text, pushing the lines after it down).
+    const auto doc =
+        load("{\\rtf1\\pard before\\par\\pard\\phmrg\\posx5000\\pvpara\\posy0\\absw2000\\dxfrtext180 "
+             "framed\\par\\pard after\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(lines(doc.get()), QStringList({u"before"_s, u"framed"_s, u"after"_s}));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\phmrg\\posx5000\\pvpara\\posy0\\absw2000\\dxfrtext180 framed"))
+        << out.constData();
+    EXPECT_EQ(out.count("\\posx"), 1) << out.constData();
+    EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
+}
+
 TEST(Writer, HiddenTextIsKeptUnshownAndGoesOutWhereItStood)
 {
     // Within a paragraph, at its end, and the whole of one: nothing of it is
@@ -293,6 +337,25 @@ TEST(Writer, TextInAFontOfAnotherCharacterSetGoesOutAsUnicode)
     ASSERT_TRUE(other);
     const QByteArray outOther = ScriviRtf(other.get());
     EXPECT_TRUE(outOther.contains("Strau\\u223?")) << outOther.constData();
+}
+
+TEST(Writer, GlyphCodesOfASymbolFontGoOutAsNumbersAndItsBytesAsBytes)
+{
+    // A SYMBOL field (or \uN) gives a Wingdings glyph by its code, which
+    // readers take as that letter; the font's bytes they take as its private
+    // characters. Written as a byte, the smiley "J" of a field became U+F04A.
+    const auto doc =
+        load("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times;}{\\f1\\fnil\\fcharset2 Wingdings;}}"
+             "\\pard a({\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12}{\\fldrslt\\f1}})"
+             " b{\\f1 K} c{\\f1\\u76?}\\par}");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(lines(doc.get()), QStringList({u"a(J) bK cL"_s}));
+    const QByteArray out = ScriviRtf(doc.get());
+    EXPECT_TRUE(out.contains("\\u74?}")) << out.constData();
+    EXPECT_TRUE(out.contains("\\u76?}")) << out.constData();
+    EXPECT_TRUE(out.contains(" K}")) << out.constData();
+    // And so again when our own file is read.
+    EXPECT_EQ(ScriviRtf(load(out).get()).toStdString(), out.toStdString());
 }
 
 TEST(Writer, AFileThatNamesNoFontStaysInARomanFace)
