@@ -319,7 +319,7 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
         QString elenco = altri.mid(0, Nominati).join(QStringLiteral(", "));
         if (altri.size() > Nominati)
             elenco += QStringLiteral(" e altri %1").arg(altri.size() - Nominati);
-        testo += QStringLiteral(" Nella cartella restano anche questi altri file: %1.").arg(elenco);
+        testo += QStringLiteral(" Nella cartella restano anche: %1.").arg(elenco);
     }
     ui.completata(testo, titolo);
     return 0;

@@ -113,9 +113,8 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
                 .arg(file(QStringLiteral("orvanedb.db")), cartella)}));
     EXPECT_TRUE(ui.finita);
     // No to the second question: the data stay, and the last word says so.
-    EXPECT_TRUE(
-        ui.ultima.endsWith(QStringLiteral("resta sul disco con i file dei dati: orvanedb.db. Nella "
-                                          "cartella restano anche questi altri file: relazione.rtf.")))
+    EXPECT_TRUE(ui.ultima.endsWith(QStringLiteral("resta sul disco con i file dei dati: orvanedb.db. Nella "
+                                                  "cartella restano anche: relazione.rtf.")))
         << ui.ultima.toStdString();
     EXPECT_EQ(contenuto(), (QStringList{QStringLiteral("orvanedb.db"), QStringLiteral("relazione.rtf")}));
     EXPECT_TRUE(voci().isEmpty()) << voci().join(QLatin1Char(' ')).toStdString();
@@ -284,11 +283,10 @@ TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
         EXPECT_EQ(ui.ultima.contains(QStringLiteral("senza file con i dati")),
                   c.senzaDati || (c.prima && c.seconda));
         // The user's report is named among what stays, whatever happened to the data.
-        EXPECT_EQ(ui.ultima.endsWith(QStringLiteral(" Nella cartella restano anche questi altri file: "
-                                                    "relazione.rtf.")),
+        EXPECT_EQ(ui.ultima.endsWith(QStringLiteral(" Nella cartella restano anche: relazione.rtf.")),
                   c.relazione)
             << ui.ultima.toStdString();
-        EXPECT_EQ(ui.ultima.contains(QStringLiteral("altri file")), c.relazione);
+        EXPECT_EQ(ui.ultima.contains(QStringLiteral("restano anche")), c.relazione);
     }
 }
 
