@@ -300,17 +300,28 @@ int DisinstallaProgramma(const QStringList& argomenti, InterfacciaRimozione& ui,
 
     Rimozione rimozione(ui, risolta);
     rimozione.esegui();
-    // Said as it is: which data files are still there.
+    // Said as it is: which data files are still there, and what else (the user's own reports
+    // are saved there by default), so that nobody takes the folder for empty.
     const QStringList rimasti = rimozione.datiRimasti();
-    ui.completata(
-        rimasti.isEmpty()
-            ? QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco, "
-                             "senza file con i dati.")
-                  .arg(prodotto, cartella)
-            : QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul disco "
-                             "con i file dei dati: %3.")
-                  .arg(prodotto, cartella, rimasti.join(QStringLiteral(", "))),
-        titolo);
+    QString testo = rimasti.isEmpty()
+                        ? QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul "
+                                         "disco, senza file con i dati.")
+                              .arg(prodotto, cartella)
+                        : QStringLiteral("La disinstallazione di %1 è completata. La cartella %2 resta sul "
+                                         "disco con i file dei dati: %3.")
+                              .arg(prodotto, cartella, rimasti.join(QStringLiteral(", ")));
+    QStringList altri = QDir(risolta).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& nome : rimasti)
+        altri.removeAll(nome);
+    if (!altri.isEmpty()) {
+        constexpr qsizetype Nominati = 10;
+        QString elenco = altri.mid(0, Nominati).join(QStringLiteral(", "));
+        if (altri.size() > Nominati)
+            elenco += QStringLiteral(" e altri %1").arg(altri.size() - Nominati);
+        testo += QStringLiteral(" Nella cartella restano anche: %1.").arg(elenco);
+    }
+    ui.completata(testo, titolo);
     return 0;
 }
 

@@ -2,7 +2,15 @@
 
 #include "MessageBox.h"
 
+#include <QApplication>
+#include <QIcon>
+
 namespace orvane {
+
+RimozioneConFinestre::RimozioneConFinestre()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/remove/orvane.svg")));
+}
 
 bool RimozioneConFinestre::confermaRimozione(const QString& testo, const QString& titolo)
 {

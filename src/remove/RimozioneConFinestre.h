@@ -5,10 +5,11 @@
 namespace orvane {
 
 // The uninstaller's questions and messages as message boxes; it has no window of
-// its own.
+// its own. Made after the QApplication: its boxes carry the program's picture.
 class RimozioneConFinestre : public InterfacciaRimozione
 {
 public:
+    RimozioneConFinestre();
     bool confermaRimozione(const QString& testo, const QString& titolo) override;
     bool cancellaDati(const QString& testo, const QString& titolo) override;
     bool confermaCancellazioneDati(const QString& testo, const QString& titolo) override;

@@ -1,6 +1,8 @@
 #include "ScegliCartella.h"
 
+#include "MessageBox.h"
 #include "RegistroSeam.h"
+#include "RigaPulsanti.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +36,36 @@ QString cartellaEsistente(const QString& percorso)
     return c.isEmpty() ? QDir::homePath() : c;
 }
 
+// Owned by the chooser: a box owned by the window below would open behind the modal chooser.
+void guida(QWidget* chooser)
+{
+    MostraMessaggio(
+        chooser,
+        QStringLiteral(
+            "Scegliere la cartella in cui installare Orvane. Nell'elenco ci si sposta con i tasti freccia, "
+            "Invio apre la cartella evidenziata e Backspace torna a quella che la contiene; in alternativa "
+            "si può digitare il percorso nel campo \"Cartella\".\n\n"
+            "Scegli conferma la cartella, che compare poi nella finestra dell'installazione; Annulla (Esc) "
+            "torna a quella finestra senza cambiare la cartella."),
+        QStringLiteral("Guida all'installazione"), Pulsanti::Ok, Icona::Informazione);
+}
+
+// Qt's own chooser, not the desktop's: only on Qt's own does F1 reach the help.
+QString mostraScelta(QWidget* finestra, const QString& cartella)
+{
+    QFileDialog dialogo(finestra, QStringLiteral("Scegli la directory dove installare il software"),
+                        cartella);
+    dialogo.setObjectName(QStringLiteral("ScegliCartella"));
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks |
+                       QFileDialog::DontUseNativeDialog);
+    CollegaTastoGuida(&dialogo, [&dialogo] { guida(&dialogo); });
+    if (dialogo.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList scelte = dialogo.selectedFiles();
+    return scelte.isEmpty() ? QString() : scelte.first();
+}
+
 } // namespace
 
 bool ScegliCartella(QWidget* finestra, QString& risultato)
@@ -42,9 +74,7 @@ bool ScegliCartella(QWidget* finestra, QString& risultato)
     if (seam().attivo)
         scelta = seam().prossime.isEmpty() ? QString() : seam().prossime.takeFirst();
     else
-        scelta = QFileDialog::getExistingDirectory(
-            finestra, QStringLiteral("Scegli la directory dove installare il software"),
-            cartellaEsistente(risultato), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        scelta = mostraScelta(finestra, cartellaEsistente(risultato));
     if (scelta.isEmpty())
         return false;
     risultato = scelta.left(259);

@@ -113,7 +113,9 @@ TEST_F(Disinstalla, CompleteUninstallationLeavesTheFolderWithTheDatabase)
                 .arg(file(QStringLiteral("orvanedb.db")), cartella)}));
     EXPECT_TRUE(ui.finita);
     // No to the second question: the data stay, and the last word says so.
-    EXPECT_TRUE(ui.ultima.endsWith(QStringLiteral("resta sul disco con i file dei dati: orvanedb.db.")));
+    EXPECT_TRUE(ui.ultima.endsWith(QStringLiteral("resta sul disco con i file dei dati: orvanedb.db. Nella "
+                                                  "cartella restano anche: relazione.rtf.")))
+        << ui.ultima.toStdString();
     EXPECT_EQ(contenuto(), (QStringList{QStringLiteral("orvanedb.db"), QStringLiteral("relazione.rtf")}));
     EXPECT_TRUE(voci().isEmpty()) << voci().join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(sandbox.registro()));
@@ -245,6 +247,7 @@ TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
         bool senzaDati; // no data file in the folder at all
         int domande;    // after the first confirmation
         QStringList restano;
+        bool relazione = true; // the user's report is in the folder
     };
     const QStringList tutti{QStringLiteral("orvanedb.db"), QStringLiteral("orvanedb.db.prima-del-ripristino"),
                             QStringLiteral("orvanedb.ini"), QStringLiteral("relazione.rtf")};
@@ -253,6 +256,7 @@ TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
         {"yes then no", true, false, false, 2, tutti},
         {"yes twice", true, true, false, 2, {QStringLiteral("relazione.rtf")}},
         {"nothing to ask about", true, true, true, 0, {QStringLiteral("relazione.rtf")}},
+        {"no file of the user's", true, false, false, 2, tutti.mid(0, 3), false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -260,6 +264,9 @@ TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
         ASSERT_EQ(InstallaProgramma(installa), 1);
         ASSERT_TRUE(test::writeFile(file(QStringLiteral("orvanedb.db.prima-del-ripristino")), "copia"));
         ASSERT_TRUE(test::writeFile(file(QStringLiteral("orvanedb.ini")), "[OPZIONI]\r\n"));
+        if (!c.relazione) {
+            ASSERT_TRUE(QFile::remove(file(QStringLiteral("relazione.rtf"))));
+        }
         if (c.senzaDati) {
             for (const QString& nome : tutti.mid(0, 3))
                 ASSERT_TRUE(QFile::remove(file(nome)));
@@ -273,7 +280,13 @@ TEST_F(Disinstalla, TheDataGoOnlyAfterTwoYesesAndTheLastWordSaysWhatIsLeft)
         }
         EXPECT_TRUE(ui.errori.isEmpty());
         EXPECT_EQ(contenuto(), c.restano);
-        EXPECT_EQ(ui.ultima.contains(QStringLiteral("senza file con i dati")), c.restano.size() == 1);
+        EXPECT_EQ(ui.ultima.contains(QStringLiteral("senza file con i dati")),
+                  c.senzaDati || (c.prima && c.seconda));
+        // The user's report is named among what stays, whatever happened to the data.
+        EXPECT_EQ(ui.ultima.endsWith(QStringLiteral(" Nella cartella restano anche: relazione.rtf.")),
+                  c.relazione)
+            << ui.ultima.toStdString();
+        EXPECT_EQ(ui.ultima.contains(QStringLiteral("restano anche")), c.relazione);
     }
 }
 

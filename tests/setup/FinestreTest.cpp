@@ -18,6 +18,7 @@
 #include "UiRegistrata.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,4 +372,26 @@ TEST_F(Finestre, TheWindowsCarryTheProgramsPicture)
     FinestraSetup finestra;
     EXPECT_FALSE(finestra.windowIcon().isNull());
     EXPECT_FALSE(finestra.windowIcon().pixmap(32, 32).isNull());
+}
+
+TEST_F(Finestre, F1InTheFolderChooserExplainsItAndLeavesItOpen)
+{
+    // The chooser itself, not its seam: F1 must reach its help while it is in front.
+    ScegliCartellaSeam::disattiva();
+    DialogoCartellaInstallazione dialogo(nullptr);
+    bool apertoSopra = false;
+    test::AlProssimoModale<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Scegli la directory dove installare il software"));
+        test::PremiInFinestra(d, Qt::Key_F1);
+        apertoSopra = d->isVisible();
+        d->reject();
+    });
+    QString scelta = QDir::homePath() + QStringLiteral("/Orvane");
+    EXPECT_FALSE(ScegliCartella(&dialogo, scelta));
+    EXPECT_EQ(scelta, QDir::homePath() + QStringLiteral("/Orvane"));
+    EXPECT_TRUE(apertoSopra);
+    ASSERT_EQ(MessageBoxSeam::mostrati().size(), 1);
+    EXPECT_EQ(MessageBoxSeam::mostrati()[0].titolo, QStringLiteral("Guida all'installazione"));
+    EXPECT_TRUE(MessageBoxSeam::mostrati()[0].testo.startsWith(
+        QStringLiteral("Scegliere la cartella in cui installare Orvane.")));
 }
