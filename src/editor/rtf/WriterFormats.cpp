@@ -283,8 +283,18 @@ void WriterImpl::paragraphProps(const QTextBlock& b, double above)
             // read; those it left to its level stay unsaid (a \li0 of its own
             // is no level's \li).
             const int given = file.at(3).toInt();
-            if (given & IndentFirst)
+            if (given & IndentFirst) {
                 m_out.word("fi", std::clamp(file.at(1).toInt(), -31680, 31680));
+            } else if (given & IndentLeft) {
+                // A left indent of its own makes word processors drop the
+                // level's hanging indent as well, and the number then sits on
+                // the text: the level's first line is said again.
+                const QVariantList levels = list->format().property(prop::ListLevels).toList();
+                const qsizetype at = std::min(indent - 1, 8);
+                const QVariantList level = at < levels.size() ? levels.at(at).toList() : QVariantList{};
+                if (level.size() == 8 && !level.at(4).isNull() && level.at(5).toInt() != 0)
+                    m_out.word("fi", std::clamp(level.at(5).toInt(), -31680, 31680));
+            }
             if (given & IndentLeft)
                 m_out.word("li", std::clamp(file.at(0).toInt(), -31680, 31680));
         } else {

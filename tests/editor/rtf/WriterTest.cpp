@@ -226,8 +226,9 @@ TEST(Writer, ListsGoOutWithTheLevelsAndIndentsTheFileGaveThem)
     EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\fi-283\\li567 two")) << out.constData();
     EXPECT_FALSE(out.contains("\\ls2")) << out.constData();
     // An indent of 0 the paragraph gave goes out (readers took the level's
-    // 567 for it); one it left to its level stays unsaid.
-    EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\li0 own")) << out.constData();
+    // 567 for it), with the level's hanging first line, which a \\li of its
+    // own would otherwise cancel; one it left to its level stays unsaid.
+    EXPECT_TRUE(out.contains("\\ls1\\ilvl0\\fi-283\\li0 own")) << out.constData();
     EXPECT_TRUE(out.contains("\\ls1\\ilvl0 level")) << out.constData();
     // The number takes its size from the item's paragraph mark.
     EXPECT_TRUE(out.contains("{\\b bold} item\\fs20\\par")) << out.constData();
