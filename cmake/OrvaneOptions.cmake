@@ -1,15 +1,14 @@
-# Compiler settings shared by every target of the project.
-add_compile_options(-Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor)
-# GCC can limit the shadowing warning to locals; clang knows only the whole one.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options(-Wshadow)
-else()
-  add_compile_options(-Wshadow=local)
-endif()
-if(ORVANE_WERROR)
-  add_compile_options(-Werror)
-endif()
-add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_FOREACH QT_NO_KEYWORDS)
+# Compiler settings shared by every target of the project: the warnings and Qt's strict
+# definitions live in one INTERFACE target, orvane_avvisi, which every library, program and
+# test of the tree links (link_libraries below applies to the targets made after it), so
+# that a target of code not ours can be left without them.
+add_library(orvane_avvisi INTERFACE)
+target_compile_options(orvane_avvisi INTERFACE -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor
+  # GCC can limit the shadowing warning to locals; clang knows only the whole one.
+  $<IF:$<CXX_COMPILER_ID:Clang>,-Wshadow,-Wshadow=local>
+  $<$<BOOL:${ORVANE_WERROR}>:-Werror>)
+target_compile_definitions(orvane_avvisi INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_FOREACH QT_NO_KEYWORDS)
+link_libraries(orvane_avvisi)
 
 # The fuzz build: every library instrumented for libFuzzer's coverage and built
 # with the sanitizers, so that a fault anywhere under a target is reported.
@@ -26,6 +25,20 @@ if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The sanitizers' defaults of this project (OpzioniSanitizer.cpp), linked into every program the
+# sanitizer builds make; -u pulls them out of the archive, which nothing else refers to.
+if(ORVANE_SANITIZE OR ORVANE_FUZZ)
+  add_library(orvane_opzioni_sanitizer STATIC ${CMAKE_CURRENT_LIST_DIR}/OpzioniSanitizer.cpp)
+  link_libraries(orvane_opzioni_sanitizer)
+  add_link_options(LINKER:-u,__asan_default_options LINKER:-u,__lsan_default_suppressions)
+endif()
+
+# orvane_senza_automoc(TARGET ...) turns Qt's code generators off for targets with no Q_OBJECT,
+# resources or forms of their own: no moc, rcc or uic step to run and wait for.
+function(orvane_senza_automoc)
+  set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+endfunction()
 
 # orvane_add_gtest(NAME SOURCES ... LIBS ... [TIMEOUT s] [SENZA_GUI]) builds one GoogleTest binary
 # and registers it with CTest, on Qt's offscreen platform; SENZA_GUI gives it the main without a

@@ -1,144 +1,167 @@
-// "Visualizza" from the menu command to the document in the editor pane: a collection of 50
-// stored assessments with three agents of every type at every source, one such assessment
-// alone, and one with a name as long as a restored file may give it.
+// "Visualizza" from the menu command to the document in the editor pane: collections of 50 to
+// 1,000 stored assessments with three agents of every type at every source, and one such
+// assessment alone, also with a name as long as a restored file may give it. Each collection run gives the
+// peak of the process's resident memory while it ran, and what the process held before it (the archive, the
+// empty pane).
 
-#include "AppContext.h"
-#include "BenchSupport.h"
+#include "ArchivioVisualizza.h"
 #include "EditorPane.h"
-#include "GeneraReport.h"
 #include "GuiBench.h"
 #include "OpenAndExec.h"
-#include "SalvaValutazione.h"
-#include "VisualizzaReport.h"
 
 #include <QFile>
-#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace orvane;
 
-constexpr int Valutazioni = 50;
-
-// A collection of 50 assessments, each with 108 agent links, in a private copy of the shipped
-// database, and an editor pane in a main window to show them in.
-class Archivio
+std::unique_ptr<bench::ArchivioVisualizza>& archivioCondiviso()
 {
-public:
-    Archivio()
-    {
-        if (!m_copia.valida())
-            return;
-        const Segnalatore segnala = [this](const Segnalazione&) { ++m_errori; };
-        m_raccolta = bench::NuovaRaccoltaDiProva(segnala, db());
-        if (m_raccolta == 0)
-            return;
-        QByteArray link;
-        const int primi[] = {96, 247, 27, 1}; // first id of bacteria, viruses, parasites, fungi
-        for (int n = 0; n < Valutazioni; ++n) {
-            int id = 0;
-            SalvaValutazione(segnala, db(), bench::ValutazioneDiProva(n), 0, m_raccolta, &id);
-            m_ids.append(id);
-            for (int fdr = 101; fdr <= 109; ++fdr) {
-                for (int tipo = 1; tipo <= 4; ++tipo) {
-                    for (int k = 0; k < 3; ++k) {
-                        link += "INSERT INTO LINK_AB_CHECHED (idQuestionario,idAgente,fdr,Tipo) VALUES (" +
-                                QByteArray::number(id) + "," +
-                                QByteArray::number(primi[tipo - 1] + (k + fdr + n) % 20) + "," +
-                                QByteArray::number(fdr) + "," + QByteArray::number(tipo) + ");";
-                    }
-                }
-            }
-        }
-        OpenAndExec(segnala, db(), link);
-
-        m_ctx.programFolder = m_copia.cartella();
-        m_ctx.databasePath = db();
-        m_ctx.reportStem = m_copia.cartella() + QStringLiteral("/_emplate");
-        m_finestra = std::make_unique<QMainWindow>();
-        m_editor = new EditorPane(m_ctx, m_finestra.get());
-        m_finestra->setCentralWidget(m_editor);
-        m_editor->ImpostaEditor();
-        m_editor->InizializzaDocumento();
-        m_finestra->resize(1000, 700);
-        m_finestra->show();
-    }
-
-    bool valido() const { return m_errori == 0 && m_ids.size() == Valutazioni && m_ids.last() > 0; }
-    QString db() const { return m_copia.percorso(); }
-
-    // The tree's children of the collection: "Nuova Valutazione" (id 0), then the assessments.
-    void visualizza(int tipo, int id)
-    {
-        QList<int> figli{0};
-        figli += m_ids;
-        VisualizzaReport(m_finestra.get(), *m_editor, m_ctx, tipo, id, figli);
-        // Shown, and so modified: the next run would ask about saving it.
-        m_editor->impostaModificato(false);
-    }
-
-    int primo() const { return m_ids.first(); }
-    int raccolta() const { return m_raccolta; }
-    EditorPane& editor() { return *m_editor; }
-
-private:
-    bench::CopiaDatabase m_copia;
-    AppContext m_ctx;
-    std::unique_ptr<QMainWindow> m_finestra;
-    EditorPane* m_editor = nullptr;
-    QList<int> m_ids;
-    int m_raccolta = 0;
-    int m_errori = 0;
-};
-
-std::unique_ptr<Archivio>& archivioCondiviso()
-{
-    static std::unique_ptr<Archivio> a;
+    static std::unique_ptr<bench::ArchivioVisualizza> a;
     return a;
 }
 
-Archivio& archivio()
+// A collection of at least `valutazioni` assessments; a run shows the first of them. It is
+// made anew only when a run needs more than it holds, so that a process that runs one size
+// alone (bench/run, for the peak of memory) makes only what that size needs.
+bench::ArchivioVisualizza& archivio(int valutazioni)
 {
-    std::unique_ptr<Archivio>& a = archivioCondiviso();
-    if (!a)
-        a = std::make_unique<Archivio>();
+    std::unique_ptr<bench::ArchivioVisualizza>& a = archivioCondiviso();
+    if (!a || a->valutazioni() < valutazioni) {
+        a.reset();
+        a = std::make_unique<bench::ArchivioVisualizza>(valutazioni);
+    }
     return *a;
 }
 
 void VisualizzaRaccolta(benchmark::State& state)
 {
-    Archivio& a = archivio();
+    const int quante = int(state.range(0));
+    bench::ArchivioVisualizza& a = archivio(quante);
     if (!a.valido()) {
         state.SkipWithError("could not prepare the collection");
         return;
     }
-    for (auto _ : state)
-        a.visualizza(TipoVoceReport::Raccolta, a.raccolta());
+    // What the pane held before is not this run's memory.
+    a.editor().AzzeraDocumento();
+    double prima = 0;
+    double picco = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::AzzeraPiccoMemoria();
+        prima = bench::PiccoMemoriaMB();
+        state.ResumeTiming();
+        a.visualizzaRaccolta(quante);
+        picco = std::max(picco, bench::PiccoMemoriaMB());
+    }
     state.counters["caratteri"] = double(a.editor().document()->characterCount());
+    state.counters["MB_prima"] = prima;
+    state.counters["MB_picco"] = picco;
 }
-BENCHMARK(VisualizzaRaccolta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VisualizzaRaccolta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000);
+
+// orvane-report on a collection of `quante` assessments, to RTF or
+// PDF, as a process of its own: its time per assessment, to set beside "Visualizza"'s above and
+// to stay the same for every size, and the peak of its resident memory, which should grow with
+// the document alone.
+
+void OrvaneReportRaccolta(benchmark::State& state)
+{
+    const int quante = int(state.range(0));
+    const bool pdf = state.range(1) != 0;
+    // The tool takes a whole collection: one of this size alone.
+    bench::ArchivioVisualizza a(quante);
+    QTemporaryDir cartella;
+    if (!a.valido() || !cartella.isValid()) {
+        state.SkipWithError("could not prepare the collection");
+        return;
+    }
+    const QByteArray uscita =
+        QFile::encodeName(cartella.filePath(pdf ? QStringLiteral("r.pdf") : QStringLiteral("r.rtf")));
+    const QByteArray db = QFile::encodeName(a.db());
+    const QByteArray id = QByteArray::number(a.raccolta());
+    QByteArray programma = ORVANE_REPORT_EXE;
+    QByteArray opzione = "--collection";
+    char* argomenti[] = {programma.data(),
+                         const_cast<char*>(db.constData()),
+                         opzione.data(),
+                         const_cast<char*>(id.constData()),
+                         const_cast<char*>(uscita.constData()),
+                         nullptr};
+    double picco = 0;
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, programma.constData(), nullptr, nullptr, argomenti, environ) != 0) {
+            state.SkipWithError("orvane-report did not start");
+            return;
+        }
+        // The peak of its own memory, read while it runs: what wait4 gives for a child
+        // started from this process counts this process's too.
+        const QString stato = QStringLiteral("/proc/%1/status").arg(pid);
+        int esito = 0;
+        pid_t finito = 0;
+        while ((finito = waitpid(pid, &esito, WNOHANG)) == 0) {
+            QFile f(stato);
+            if (f.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& riga : f.readAll().split('\n')) {
+                    if (riga.startsWith("VmHWM:"))
+                        picco =
+                            std::max(picco, riga.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0);
+                }
+            }
+            usleep(10000);
+        }
+        if (finito != pid || !WIFEXITED(esito) || WEXITSTATUS(esito) != 0) {
+            state.SkipWithError("orvane-report failed");
+            return;
+        }
+    }
+    state.counters["valutazioni_al_secondo"] =
+        benchmark::Counter(double(quante), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MB_picco"] = picco;
+    state.counters["MB_per_valutazione"] = picco / quante;
+    state.counters["byte"] = double(QFile(QFile::decodeName(uscita)).size());
+}
+BENCHMARK(OrvaneReportRaccolta)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->ArgsProduct({{8, 64, 256}, {0, 1}});
 
 void VisualizzaValutazione(benchmark::State& state)
 {
-    Archivio& a = archivio();
+    bench::ArchivioVisualizza& a = archivio(1);
     if (!a.valido()) {
         state.SkipWithError("could not prepare the collection");
         return;
     }
     for (auto _ : state)
-        a.visualizza(TipoVoceReport::Valutazione, a.primo());
+        a.visualizzaValutazione();
 }
 BENCHMARK(VisualizzaValutazione)->Unit(benchmark::kMillisecond);
 
 // One assessment whose name is one word of state.range(0) characters, as a restored file may
-// hold: the time must grow in proportion to the length (it grew with its square).
+// hold: the time must grow in proportion to the length (it grew with its square). Last, as it
+// leaves that name in the shared collection.
 void VisualizzaNomeLungo(benchmark::State& state)
 {
-    Archivio& a = archivio();
+    bench::ArchivioVisualizza& a = archivio(1);
     if (!a.valido()) {
         state.SkipWithError("could not prepare the collection");
         return;
@@ -151,7 +174,7 @@ void VisualizzaNomeLungo(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        a.visualizza(TipoVoceReport::Valutazione, a.primo());
+        a.visualizzaValutazione();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(VisualizzaNomeLungo)

@@ -157,6 +157,8 @@ void DialogoAgenti::salvaSchedaCorrente()
 void DialogoAgenti::riempiLista()
 {
     m_tipoInLista = tipoCorrente();
+    // The tab just left may list other rows now that its ticks are written (a 2008 agent untied).
+    m_nomiAltreSchede.clear();
     if (m_tipoInLista == 0) {
         m_lista->clear();
         return;
@@ -164,7 +166,7 @@ void DialogoAgenti::riempiLista()
     const ElencoAgenti elenco =
         ElencaAgentiBiologici(segnalatoreFinestra(m_lista), m_db, m_tipoInLista, m_fdr);
     m_lista->mostra(elenco.righe);
-    m_lista->filtra(m_ricerca->text());
+    filtra();
 }
 
 void DialogoAgenti::schedaCambiata(int)
@@ -180,6 +182,7 @@ void DialogoAgenti::aggiungi()
         return;
     salvaSchedaCorrente();
     const int tipo = DialogoNuovoAgente(this, m_db);
+    m_nomiAltreSchede.clear();
     registraTooltip();
     if (tipo == 0)
         return;
@@ -238,6 +241,7 @@ void DialogoAgenti::elimina(QTreeWidgetItem* voce)
     for (int i = 0; i < m_lista->topLevelItemCount(); ++i) {
         if (ListaAgenti::tagDi(m_lista->topLevelItem(i)).id == id) {
             delete m_lista->takeTopLevelItem(i);
+            contaTrovati();
             return;
         }
     }
@@ -246,6 +250,52 @@ void DialogoAgenti::elimina(QTreeWidgetItem* voce)
 void DialogoAgenti::filtra()
 {
     m_lista->filtra(m_ricerca->text());
+    contaTrovati();
+}
+
+void DialogoAgenti::contaTrovati()
+{
+    // The search filters one tab at a time: each tab says how many of its agents match, so that a
+    // virus looked for on the bacteria tab is not taken for missing.
+    const QString testo = m_ricerca->text();
+    const bool cerca = !testo.trimmed().isEmpty();
+    for (int indice = 0; indice < m_schede->count(); ++indice) {
+        const int tipo = m_schede->tabData(indice).toInt();
+        const std::string_view nome = NomeTipoAgente(tipo);
+        QString etichetta = QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+        if (cerca) {
+            int trovati = 0;
+            bool noto = true;
+            if (tipo == m_tipoInLista) {
+                for (int i = 0; i < m_lista->topLevelItemCount(); ++i)
+                    trovati += !m_lista->topLevelItem(i)->isHidden();
+            } else {
+                // Read once per tab shown, not per key typed: a failing file reports itself once,
+                // and a tab it could not be read for shows no count rather than a false 0.
+                auto nomi = m_nomiAltreSchede.find(tipo);
+                if (nomi == m_nomiAltreSchede.end()) {
+                    const ElencoAgenti elenco =
+                        ElencaAgentiBiologici(segnalatoreFinestra(this), m_db, tipo, m_fdr);
+                    std::optional<QStringList> letti;
+                    if (elenco.esito == 0) {
+                        letti.emplace();
+                        for (const AgentRow& riga : elenco.righe)
+                            letti->append(riga.etichetta);
+                    }
+                    nomi = m_nomiAltreSchede.insert(tipo, letti);
+                }
+                noto = nomi->has_value();
+                if (noto) {
+                    for (const QString& riga : **nomi)
+                        trovati += ListaAgenti::corrisponde(riga, testo);
+                }
+            }
+            if (noto)
+                etichetta += QStringLiteral(" (%1)").arg(trovati);
+        }
+        if (m_schede->tabText(indice) != etichetta)
+            m_schede->setTabText(indice, etichetta);
+    }
 }
 
 void DialogoAgenti::keyPressEvent(QKeyEvent* evento)

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -44,12 +48,16 @@ private:
     void menuLista(const QPoint& punto);
     void elimina(QTreeWidgetItem* voce);
     void filtra();
+    void contaTrovati();
 
     QString m_db;
     int m_fdr;
     // The type whose rows the list holds, so that its ticks are saved before another tab's
     // rows replace them.
     int m_tipoInLista = 0;
+    // The row names of the other tabs, for the counts shown while searching; none for a tab
+    // whose rows could not be read.
+    QHash<int, std::optional<QStringList>> m_nomiAltreSchede;
 
     QTabBar* m_schede = nullptr;
     ListaAgenti* m_lista = nullptr;

@@ -87,14 +87,25 @@ AgentTag ListaAgenti::tagDi(const QTreeWidgetItem* voce)
 
 void ListaAgenti::filtra(const QString& testo)
 {
-    const QStringList parole = FormaDiRicerca(testo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QTreeWidgetItem* primoMostrato = nullptr;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* voce = topLevelItem(i);
-        const QString nome = FormaDiRicerca(voce->text(0));
-        const bool trovato = std::all_of(parole.begin(), parole.end(),
-                                         [&nome](const QString& parola) { return nome.contains(parola); });
-        voce->setHidden(!trovato);
+        voce->setHidden(!corrisponde(voce->text(0), testo));
+        if (!primoMostrato && !voce->isHidden())
+            primoMostrato = voce;
     }
+    // Space ticks the current row: a row the search hides must not stay current, or its tick
+    // would change out of sight.
+    if (currentItem() && currentItem()->isHidden())
+        setCurrentItem(primoMostrato);
+}
+
+bool ListaAgenti::corrisponde(const QString& etichetta, const QString& testo)
+{
+    const QStringList parole = FormaDiRicerca(testo).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString nome = FormaDiRicerca(etichetta);
+    return std::all_of(parole.begin(), parole.end(),
+                       [&nome](const QString& parola) { return nome.contains(parola); });
 }
 
 bool ListaAgenti::suNome(const QTreeWidgetItem* voce, const QPoint& punto) const

@@ -29,8 +29,12 @@ public:
 
     // Shows only the rows whose name (scientific and common, as the label holds both) contains
     // every word of `testo`, in any order, letter case, accents and apostrophe kinds aside; an
-    // empty text shows them all. Hiding changes no tick.
+    // empty text shows them all. Hiding changes no tick; a hidden current row gives way to the
+    // first row shown.
     void filtra(const QString& testo);
+
+    // Whether a row labelled `etichetta` is shown by filtra(testo).
+    static bool corrisponde(const QString& etichetta, const QString& testo);
 
     // Whether `punto` (viewport coordinates) lies on the row's name or icon, the place that a
     // right click on a row means: not its check box, not the note column, not empty space.

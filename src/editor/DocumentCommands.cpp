@@ -122,7 +122,7 @@ void EditorPane::ApriDocumento()
 {
     if (!ChiediSalvataggio())
         return;
-    const QString path = ScegliRtfDaAprire(this, d->context.programFolder);
+    const QString path = ScegliRtfDaAprire(this, d->context.documentsFolder);
     if (path.isEmpty())
         return;
     QString errore;
@@ -135,11 +135,16 @@ void EditorPane::ApriDocumento()
     }
     impostaModificato(false);
     impostaNomeFile(path);
+    // Opened, but not whole: the user must know before saving over the file.
+    const QString avviso = rtf::AvvisoDiLettura(document());
+    if (!avviso.isEmpty())
+        MostraMessaggio(this, QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), avviso),
+                        QStringLiteral("Apri"), Pulsanti::Ok, Icona::Avviso);
 }
 
 void EditorPane::SalvaDocumentoConNome()
 {
-    const QString path = ScegliRtfDaSalvare(this, d->context.programFolder);
+    const QString path = ScegliRtfDaSalvare(this, d->context.documentsFolder);
     if (!path.isEmpty() && salvaIn(path))
         impostaNomeFile(path);
 }
@@ -216,14 +221,38 @@ bool EditorPane::SostituisciConRtf(const QByteArray& rtf)
 
 int EditorPane::SostituisciConRtf(const QList<QByteArray>& rtf, const std::function<void(int)>& dopoOgni)
 {
+    qsizetype prossimo = 0;
+    return SostituisciConRtf(
+        [&]() -> std::optional<QByteArray> {
+            if (prossimo == rtf.size())
+                return std::nullopt;
+            return rtf[prossimo++];
+        },
+        [&](int letti) {
+            if (dopoOgni)
+                dopoOgni(letti);
+            return true;
+        });
+}
+
+int EditorPane::SostituisciConRtf(const std::function<std::optional<QByteArray>()>& prossimo,
+                                  const std::function<bool(int)>& continua)
+{
     // Read into a document of its own, which the pane then shows: laid out as a file just
     // opened, a page at a time as it is looked at, instead of all at once as the pane's
-    // own document would be while it changes.
+    // own document would be while it changes. Until then the pane keeps its own, so that
+    // a reading stopped half way has nothing to undo.
     auto nuovo = std::make_unique<QTextDocument>();
     nuovo->setDefaultFont(document()->defaultFont());
     nuovo->setDefaultTextOption(document()->defaultTextOption());
-    const int letti = rtf::LeggiRtfInSequenza(rtf, nuovo.get(), dopoOgni);
-    if (letti == 0)
+    bool fermato = false;
+    const int letti = rtf::LeggiRtfInSequenza(prossimo, nuovo.get(), [&](int n) {
+        fermato = !continua(n);
+        return !fermato;
+    });
+    // Asked once more before the document is shown: a stop asked for after the last one
+    // still leaves the pane as it was.
+    if (letti == 0 || fermato || !continua(letti))
         return 0;
     const bool eraModificato = modificato();
     QPointer<QTextDocument> vecchio = document();

@@ -1,7 +1,8 @@
 #include "EditorPane.h"
 
-#include "EditorIds.h"
+#include "BordiParagrafo.h"
 #include "EditorPanePrivate.h"
+#include "IdEditor.h"
 #include "PastedPictures.h"
 #include "TextUnits.h"
 
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -115,6 +118,28 @@ QAction* EditorPane::azioneMenu(int id) const
 {
     QAction* propria = d->azioniMenu.value(id, nullptr);
     return propria ? propria : azione(id);
+}
+
+void EditorPane::paintEvent(QPaintEvent* e)
+{
+    QTextEdit::paintEvent(e);
+    // Qt draws no paragraph borders but the rule under a paragraph: the boxes of the
+    // paragraphs in view are drawn over the text, their lines outside it. Their shading
+    // stays the block's own, which Qt shows.
+    const QTextBlock primo = cursorForPosition(QPoint(0, 0)).block();
+    const QTextBlock ultimo = cursorForPosition(viewport()->rect().bottomRight()).block();
+    std::vector<editor::Riquadro> riquadri = editor::RiquadriParagrafo(*document(), primo, ultimo);
+    if (riquadri.empty())
+        return;
+    for (editor::Riquadro& r : riquadri) {
+        r.sfondo = QColor();
+        if (r.righello)
+            r.lati[2] = editor::LatoBordo();
+    }
+    QPainter painter(viewport());
+    const QPointF scorrimento(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scorrimento);
+    editor::DisegnaRiquadri(riquadri, painter, QRectF(scorrimento, QSizeF(viewport()->size())));
 }
 
 bool EditorPane::event(QEvent* e)

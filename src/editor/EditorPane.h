@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -84,6 +85,11 @@ public:
     // each. The cursor ends at the start. Returns how many went in; with none the document
     // is as it was.
     int SostituisciConRtf(const QList<QByteArray>& rtf, const std::function<void(int)>& dopoOgni = {});
+    // The same with the documents asked for one at a time (rtf::LeggiRtfInSequenza);
+    // `continua` is asked after each one and once more before the new document is shown.
+    // When it answers false the reading stops, the document is as it was and the result is 0.
+    int SostituisciConRtf(const std::function<std::optional<QByteArray>()>& prossimo,
+                          const std::function<bool(int)>& continua);
 
     // Formatting (32777, 32782 ... 32806, 32808 ... 32810) and printing (103, 157).
     void EseguiComandoFormato(int id);
@@ -113,8 +119,9 @@ public:
     bool EsportaPdf(const QString& titolo);
     bool EsportaPdf(const QString& path, const QString& titolo, QString* errore);
     // The selection, or the whole text without one, laid out page by page into the
-    // one-inch render rectangle of `dispositivo`. False when the page has no room.
-    bool StampaSu(QPagedPaintDevice& dispositivo) const;
+    // one-inch render rectangle of `dispositivo`. False, with the reason in `errore`, when
+    // it cannot be printed (StampaTesto).
+    bool StampaSu(QPagedPaintDevice& dispositivo, QString* errore = nullptr) const;
 
 Q_SIGNALS:
     // The text of the status bar's first part: the current file or "Nessun file selezionato".
@@ -124,6 +131,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;

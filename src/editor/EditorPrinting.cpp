@@ -22,12 +22,13 @@ const QString testoNessunaStampante = QStringLiteral(
 
 } // namespace
 
-bool EditorPane::StampaSu(QPagedPaintDevice& dispositivo) const
+bool EditorPane::StampaSu(QPagedPaintDevice& dispositivo, QString* errore) const
 {
     const QTextCursor cursore = textCursor();
     if (cursore.hasSelection())
-        return StampaTesto(*document(), cursore.selectionStart(), cursore.selectionEnd(), dispositivo);
-    return StampaTesto(*document(), 0, document()->characterCount() - 1, dispositivo);
+        return StampaTesto(*document(), cursore.selectionStart(), cursore.selectionEnd(), dispositivo,
+                           errore);
+    return StampaTesto(*document(), 0, document()->characterCount() - 1, dispositivo, errore);
 }
 
 int EditorPane::StampaDocumento(const QString& titolo)
@@ -38,12 +39,11 @@ int EditorPane::StampaDocumento(const QString& titolo)
         return 0;
     }
     stampante->setDocName(NomeLavoro(titolo));
-    if (!StampaSu(*stampante)) {
+    QString errore;
+    if (!StampaSu(*stampante, &errore)) {
         MostraMessaggio(
             this,
-            QStringLiteral("Impossibile stampare su \"%1\": la stampa non è stata avviata o la pagina "
-                           "non lascia spazio dentro i margini di un pollice.")
-                .arg(ChiaveStampante(*stampante)),
+            QStringLiteral("Impossibile stampare su \"%1\": %2.").arg(ChiaveStampante(*stampante), errore),
             QStringLiteral("Stampa"), Pulsanti::Ok, Icona::Errore);
         return 0;
     }
@@ -79,7 +79,7 @@ int EditorPane::AnteprimaDiStampa(const QString& titolo)
 
 bool EditorPane::EsportaPdf(const QString& titolo)
 {
-    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.programFolder,
+    const QString path = ScegliFileDaSalvare(this, QStringLiteral("Esporta PDF"), d->context.documentsFolder,
                                              QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return false;

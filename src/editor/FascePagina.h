@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -12,8 +15,9 @@ namespace orvane::editor {
 
 // The running headers and footers of a document as they print on one device. The
 // header's top stands half an inch below the page's, the footer's bottom half an
-// inch above the page's bottom, both as wide as the text; the body keeps its
-// rectangle unless one of them is too tall for the half inch it has.
+// inch above the page's bottom, or as far as their section says (\headery,
+// \footery), both as wide as the text; the body keeps its rectangle unless one of
+// them is too tall for the room it has.
 class FascePagina
 {
 public:
@@ -28,18 +32,36 @@ public:
     // take beyond their half inch.
     QRectF corpo() const { return m_corpo; }
 
-    // Draws the header and footer of page `pagina` (from 1) of `pagine`, with the
-    // page fields filled in.
-    void disegna(QPainter& painter, int pagina, int pagine) const;
+    // Where a page stands: its section, its place in the section (from 1) and in the
+    // document (from 1), and what its page fields show: its number and the count.
+    struct Pagina
+    {
+        int sezione = 0;
+        int nellaSezione = 1;
+        int nelDocumento = 1;
+        QString numero;
+        QString totale;        // the pages of its numbering run
+        QString totaleSezione; // the pages of its section
+    };
+
+    // Draws the header and footer of the page, those of its section, with the page
+    // fields filled in.
+    void disegna(QPainter& painter, const Pagina& pagina) const;
 
 private:
-    std::unique_ptr<QTextDocument> impagina(const QTextDocument& testo, int pagina, int pagine) const;
+    std::unique_ptr<QTextDocument> impagina(const QTextDocument& testo, const QString& numero,
+                                            const QString& totale, const QString& totaleSezione) const;
 
     const QTextDocument& m_documento;
     QPaintDevice& m_dispositivo;
     QRectF m_resa;
-    qreal m_altoIntestazione = 0; // top of the header
-    qreal m_bassoPiede = 0;       // bottom of the footer
+    size_t sezione(const Pagina& p) const
+    {
+        return size_t(std::clamp(p.sezione, 0, int(m_altoIntestazione.size()) - 1));
+    }
+
+    std::vector<qreal> m_altoIntestazione; // top of the header, by section
+    std::vector<qreal> m_bassoPiede;       // bottom of the footer, by section
     QRectF m_corpo;
 };
 

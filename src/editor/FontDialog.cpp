@@ -1,7 +1,7 @@
 #include "FontDialog.h"
 
-#include "EditorIds.h"
 #include "Icons.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
 #include <QCheckBox>

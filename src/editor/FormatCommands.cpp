@@ -1,8 +1,8 @@
 // The formatting commands and the toolbar's check marks.
 #include "CharFormat.h"
-#include "EditorIds.h"
 #include "EditorPanePrivate.h"
 #include "FontDialog.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
 #include <QAction>

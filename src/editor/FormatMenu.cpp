@@ -1,8 +1,8 @@
 // The Formato menus: the menu bar's, the popup over the editor and the colour popup.
 #include "CharFormat.h"
-#include "EditorIds.h"
 #include "EditorPanePrivate.h"
 #include "Icons.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
 #include <QAction>

@@ -1,8 +1,9 @@
 #include "Icons.h"
 
-#include "EditorIds.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 // Resources of a static library must be registered by name from the global namespace.
 static void registraIconeEditor()
@@ -131,6 +133,56 @@ private:
     bool m_automatico;
 };
 
+// The icon of a picture file, read only when it is first drawn or measured: the program
+// makes some forty of these before its window is shown, and reading them at once (with the
+// loading of the SVG icon plugin for the first) kept the window from the screen meanwhile.
+class IconaDifferita : public QIconEngine
+{
+public:
+    explicit IconaDifferita(QString percorso) : m_percorso(std::move(percorso)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icona().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icona().pixmap(size, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icona().pixmap(size, scale, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icona().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icona().availableSizes(mode, state);
+    }
+
+    // Asked for by the widgets as they are made: the file's presence answers it, unread.
+    bool isNull() override { return m_icona ? m_icona->isNull() : !QFile::exists(m_percorso); }
+    QIconEngine* clone() const override { return new IconaDifferita(m_percorso); }
+    QString key() const override { return QStringLiteral("orvane-differita"); }
+
+private:
+    const QIcon& icona()
+    {
+        if (!m_icona)
+            m_icona = QIcon(m_percorso);
+        return *m_icona;
+    }
+
+    QString m_percorso;
+    std::optional<QIcon> m_icona;
+};
+
 } // namespace
 
 QIcon IconaComando(int id)
@@ -139,7 +191,7 @@ QIcon IconaComando(int id)
     if (!nome)
         return QIcon();
     assicuraRisorse();
-    return QIcon(QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(nome)));
+    return QIcon(new IconaDifferita(QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(nome))));
 }
 
 QIcon IconaColore(int id)

@@ -1,13 +1,20 @@
 #include "Printing.h"
 
+#include "RegistroSeam.h"
+
 #include "AdattaLarghezza.h"
+#include "BordiParagrafo.h"
+#include "Fasce.h"
 #include "FascePagina.h"
+#include "Impaginazione.h"
+#include "Properties.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -17,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <langinfo.h>
 
@@ -25,6 +33,19 @@ namespace orvane::editor {
 namespace {
 
 constexpr int TwipsPerPollice = 1440;
+
+// The resolution a stretch too long for the device's is measured at first, halved
+// down to the lowest one worth printing.
+constexpr int kDpiRidotti = 600;
+constexpr int kDpiMinimi = 72;
+
+// How far inside a page's top and bottom edges a line must reach to be drawn on it.
+constexpr qreal kBordoRighe = 0.5;
+
+QString testoSenzaSpazio()
+{
+    return QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
+}
 
 std::function<std::unique_ptr<QPrinter>()>& fabbricaSeam()
 {
@@ -60,71 +81,303 @@ GeometriaPagina CalcolaGeometriaPagina(int larghezzaPixel, int altezzaPixel, int
     return g;
 }
 
-bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo)
+namespace {
+
+// The page of a print job as the device has it: its rectangles, the body's, and the
+// running texts drawn on it.
+struct Impianto
+{
+    QPageLayout carta;
+    GeometriaPagina g;
+    QRectF area; // what the device prints on, in its pixels
+    QRectF corpo;
+    std::unique_ptr<FascePagina> fasce;
+};
+
+std::unique_ptr<Impianto> impianto(const QTextDocument& documento, QPagedPaintDevice& dispositivo)
 {
     const int dpiX = dispositivo.logicalDpiX();
     const int dpiY = dispositivo.logicalDpiY();
-    const GeometriaPagina g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
-    if (g.resa.right <= g.resa.left || g.resa.bottom <= g.resa.top)
-        return false;
+    auto i = std::make_unique<Impianto>();
+    i->carta = dispositivo.pageLayout();
+    i->area = QRectF(0, 0, dispositivo.width(), dispositivo.height());
+    i->g = CalcolaGeometriaPagina(dispositivo.width(), dispositivo.height(), dpiX, dpiY);
+    if (i->g.resa.right <= i->g.resa.left || i->g.resa.bottom <= i->g.resa.top)
+        return nullptr;
     auto inPixel = [dpiX, dpiY](const RettangoloTwips& r) {
         return QRectF(r.left * double(dpiX) / TwipsPerPollice, r.top * double(dpiY) / TwipsPerPollice,
                       (r.right - r.left) * double(dpiX) / TwipsPerPollice,
                       (r.bottom - r.top) * double(dpiY) / TwipsPerPollice);
     };
-    const QRectF resa = inPixel(g.resa);
-    const FascePagina fasce(documento, dispositivo, inPixel(g.pagina), resa);
-    const QRectF corpo = fasce.corpo();
-    if (corpo.height() <= 0)
-        return false;
+    i->fasce =
+        std::make_unique<FascePagina>(documento, dispositivo, inPixel(i->g.pagina), inPixel(i->g.resa));
+    i->corpo = i->fasce->corpo();
+    if (i->corpo.height() <= 0)
+        return nullptr;
+    return i;
+}
 
-    // A copy of the document cut down to the range, laid out on the device itself so
-    // that text is measured as it will print. The copy keeps the pictures.
-    std::unique_ptr<QTextDocument> copia(documento.clone());
-    const int ultimo = copia->characterCount() - 1;
+// The paper a section asks for (\pgwsxn, \pghsxn, \lndscpsxn), on a device that can
+// change its paper from page to page: a PDF file. Its margins stay the device's.
+std::optional<QPageLayout> cartaDellaSezione(const rtf::OpzioniSezione& o, QPagedPaintDevice& dispositivo)
+{
+    if (o.larghezzaCarta <= 0 || o.altezzaCarta <= 0 || !dynamic_cast<QPdfWriter*>(&dispositivo))
+        return std::nullopt;
+    const QSizeF punti(std::min(o.larghezzaCarta, o.altezzaCarta) / 20.0,
+                       std::max(o.larghezzaCarta, o.altezzaCarta) / 20.0);
+    const bool orizzontale = o.orizzontale || o.larghezzaCarta > o.altezzaCarta;
+    QPageLayout carta = dispositivo.pageLayout();
+    carta.setPageSize(QPageSize(punti, QPageSize::Point), carta.margins());
+    carta.setOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return carta;
+}
+
+// How a stretch prints across the body: in the columns of its section (\colsN,
+// \colsx, \linebetcol) when it holds that section alone and they are each at least
+// half an inch wide, else in one. Widths in the device's pixels but for `larghezzaTwips`.
+struct Colonne
+{
+    int numero = 1;
+    qreal larghezza = 0;
+    qreal spazio = 0;
+    bool linea = false;
+    int larghezzaTwips = 0;
+    int pagineTesto = 0; // the pages of the layout, one a column
+};
+
+Colonne colonneDelPezzo(const rtf::OpzioniSezione& o, const QTextDocument& testo, int larghezzaTwips,
+                        qreal larghezza)
+{
+    Colonne c;
+    c.larghezza = larghezza;
+    c.larghezzaTwips = larghezzaTwips;
+    if (o.colonne < 2 || larghezzaTwips <= 0)
+        return c;
+    // A section that starts inside the stretch (after \sbknone) has columns of its own.
+    bool primo = true;
+    for (QTextFrame::iterator it = testo.rootFrame()->begin(); !it.atEnd(); ++it, primo = false) {
+        const QTextFormat f = it.currentFrame() ? QTextFormat(it.currentFrame()->frameFormat())
+                                                : it.currentBlock().blockFormat();
+        if (!primo && f.intProperty(rtf::prop::Sezione) > 0)
+            return c;
+    }
+    const int spazio = std::min(o.spazioColonne, larghezzaTwips / 2);
+    const int colonna = (larghezzaTwips - (o.colonne - 1) * spazio) / o.colonne;
+    if (colonna < TwipsPerPollice / 2)
+        return c;
+    c.numero = o.colonne;
+    c.larghezzaTwips = colonna;
+    c.larghezza = larghezza * colonna / larghezzaTwips;
+    c.spazio = larghezza * spazio / larghezzaTwips;
+    c.linea = o.lineaTraColonne;
+    return c;
+}
+
+} // namespace
+
+bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo,
+                 QString* errore)
+{
+    auto fallisce = [errore](const QString& motivo) {
+        if (errore)
+            *errore = motivo;
+        return false;
+    };
+    const int dpiY = dispositivo.logicalDpiY();
+    // The device's own page, and the paper of each section that has its own.
+    std::vector<std::unique_ptr<Impianto>> impianti;
+    impianti.push_back(impianto(documento, dispositivo));
+    if (!impianti.front())
+        return fallisce(testoSenzaSpazio());
+    const QPageLayout cartaDelDispositivo = dispositivo.pageLayout();
+    QHash<int, int> impiantoDellaSezione;
+    auto impiantoPer = [&](int sezione) -> int {
+        const auto noto = impiantoDellaSezione.constFind(sezione);
+        if (noto != impiantoDellaSezione.constEnd())
+            return *noto;
+        int indice = 0;
+        if (const std::optional<QPageLayout> carta =
+                cartaDellaSezione(rtf::OpzioniDellaSezione(&documento, sezione), dispositivo)) {
+            dispositivo.setPageLayout(*carta);
+            if (std::unique_ptr<Impianto> proprio = impianto(documento, dispositivo)) {
+                impianti.push_back(std::move(proprio));
+                indice = int(impianti.size()) - 1;
+            }
+            dispositivo.setPageLayout(cartaDelDispositivo);
+        }
+        impiantoDellaSezione.insert(sezione, indice);
+        return indice;
+    };
+
+    // The range in stretches that each start a page, laid out on the device itself
+    // so that text is measured as it will print; a stretch too long for the layout's
+    // numbers at the device's resolution is measured at a lower one.
+    const int ultimo = documento.characterCount() - 1;
     inizio = std::clamp(inizio, 0, ultimo);
     fine = std::clamp(fine, inizio, ultimo);
-    QTextCursor taglio(copia.get());
-    if (fine < ultimo) {
-        taglio.setPosition(fine);
-        taglio.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        taglio.removeSelectedText();
+    std::vector<Pezzo> pezzi = PezziDaStampare(documento, inizio, fine);
+    std::vector<int> impiantoDelPezzo;
+    std::vector<Colonne> colonne(pezzi.size());
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        Pezzo& pezzo = pezzi[i];
+        impiantoDelPezzo.push_back(impiantoPer(pezzo.sezione));
+        const GeometriaPagina& g = impianti[size_t(impiantoDelPezzo.back())]->g;
+        const QRectF corpo = impianti[size_t(impiantoDelPezzo.back())]->corpo;
+        Colonne& c = colonne[i];
+        c = colonneDelPezzo(rtf::OpzioniDellaSezione(&documento, pezzo.sezione), *pezzo.testo,
+                            g.resa.right - g.resa.left, corpo.width());
+        const QSizeF area(c.larghezza, corpo.height());
+        // Nothing is clipped at the right edge: what is too wide is made to fit. The
+        // document's lengths are pixels at 96 dpi.
+        AdattaAllaLarghezza(*pezzo.testo, c.larghezzaTwips / 15.0);
+        pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area);
+        for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
+             dpi /= 2) {
+            // A PDF writer that is never painted on only measures.
+            auto misura = std::make_unique<QPdfWriter>(QString());
+            misura->setResolution(dpi);
+            pezzo.scala = double(dpiY) / dpi;
+            pezzo.pagine = ImpaginaPezzo(*pezzo.testo, *misura, area / pezzo.scala);
+            pezzo.misura = std::move(misura);
+        }
+        if (pezzo.pagine == 0)
+            return fallisce(
+                QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
+                               "di pagina: stamparlo una parte alla volta, selezionandola"));
+        pezzo.riquadri = RiquadriParagrafo(*pezzo.testo);
+        // Each page of the layout is a column; the pages printed hold them side by side.
+        c.pagineTesto = pezzo.pagine;
+        pezzo.pagine = (pezzo.pagine + c.numero - 1) / c.numero;
     }
-    if (inizio > 0) {
-        taglio.setPosition(0);
-        taglio.setPosition(inizio, QTextCursor::KeepAnchor);
-        taglio.removeSelectedText();
-    }
-    copia->setDocumentMargin(0);
-    // Nothing is clipped at the right edge: what is too wide is made to fit. The
-    // document's lengths are pixels at 96 dpi.
-    AdattaAllaLarghezza(*copia, (g.resa.right - g.resa.left) / 15.0);
-    copia->documentLayout()->setPaintDevice(&dispositivo);
-    copia->setPageSize(corpo.size());
 
+    // The numbering runs from the first page, and anew from each section that restarts
+    // it (\pgnrestart); a page count shows the pages of its run, so that each report of
+    // a collection printed as its own section counts its own.
+    struct Corsa
+    {
+        int inizio = 1;
+        int pagine = 0;
+    };
+    std::vector<Corsa> corse;
+    std::vector<int> corsaDelPezzo(pezzi.size()), primaNellaCorsa(pezzi.size()),
+        primaNellaSezione(pezzi.size());
+    // A section that starts on an odd or even page (\sbkodd, \sbkeven) has a blank page
+    // before it when the page after the last is not of that kind; the blank page is the
+    // last of the section before, as word processors count it.
+    std::vector<int> bianche(pezzi.size(), 0);
+    int fisiche = 0;
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        if (i > 0 && pezzi[i].iniziaSezione) {
+            const uint8_t interruzione = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione).interruzione;
+            const bool dispari = (fisiche + 1) % 2 == 1;
+            bianche[i] = (interruzione == rtf::InterruzioneDispari && !dispari) ||
+                         (interruzione == rtf::InterruzionePari && dispari);
+        }
+        fisiche += bianche[i] + pezzi[i].pagine;
+    }
+    int nellaSezione = 0;
+    QHash<int, int> pagineDellaSezione;
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        if (bianche[i]) {
+            pagineDellaSezione[pezzi[i - 1].sezione] += 1;
+            corse.back().pagine += 1;
+            nellaSezione += 1;
+        }
+        pagineDellaSezione[pezzi[i].sezione] += pezzi[i].pagine;
+        const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzi[i].sezione);
+        if (corse.empty())
+            corse.push_back({pezzi[i].sezione == 0 || opzioni.ricomincia ? opzioni.inizio : 1, 0});
+        else if (pezzi[i].iniziaSezione && opzioni.ricomincia)
+            corse.push_back({opzioni.inizio, 0});
+        if (pezzi[i].iniziaSezione)
+            nellaSezione = 0;
+        corsaDelPezzo[i] = int(corse.size()) - 1;
+        primaNellaCorsa[i] = corse.back().pagine;
+        primaNellaSezione[i] = nellaSezione;
+        corse.back().pagine += pezzi[i].pagine;
+        nellaSezione += pezzi[i].pagine;
+    }
+
+    // A PDF writer takes a new paper for the page after the change.
+    if (!pezzi.empty() && !(dispositivo.pageLayout() == impianti[size_t(impiantoDelPezzo.front())]->carta))
+        dispositivo.setPageLayout(impianti[size_t(impiantoDelPezzo.front())]->carta);
     QPainter painter;
     if (!painter.begin(&dispositivo))
-        return false;
-    const int pagine = std::max(1, copia->pageCount());
-    for (int pagina = 0; pagina < pagine; ++pagina) {
-        if (pagina > 0 && !dispositivo.newPage())
-            return false;
-        painter.save();
-        const QRectF vista(0, pagina * corpo.height(), corpo.width(), corpo.height());
-        painter.translate(corpo.left(), corpo.top() - vista.top());
-        // The clip parts the pages; across it leaves the margins free, so that a
-        // border on the edge of the text (half of it outside) prints whole.
-        const QRectF taglioPagina = vista.adjusted(-corpo.left(), 0, corpo.left(), 0);
-        painter.setClipRect(taglioPagina);
-        QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.clip = taglioPagina;
-        // The automatic colour prints black, whatever the screen's palette.
-        contesto.palette.setColor(QPalette::Text, Qt::black);
-        copia->documentLayout()->draw(&painter, contesto);
-        painter.restore();
-        fasce.disegna(painter, pagina + 1, pagine);
+        return fallisce(QStringLiteral("la stampa non è stata avviata"));
+    int numero = 0;
+    for (size_t i = 0; i < pezzi.size(); ++i) {
+        const Pezzo& pezzo = pezzi[i];
+        const Impianto& impiantoPezzo = *impianti[size_t(impiantoDelPezzo[i])];
+        const QRectF corpo = impiantoPezzo.corpo;
+        const Corsa& corsa = corse[size_t(corsaDelPezzo[i])];
+        const rtf::OpzioniSezione opzioni = rtf::OpzioniDellaSezione(&documento, pezzo.sezione);
+        const uint8_t formato = opzioni.formato;
+        // The section's page borders, around the printable area or the body (\pgbrdropt 32).
+        std::vector<Riquadro> bordiPagina;
+        if (!opzioni.bordiPagina.isEmpty())
+            bordiPagina.push_back(RiquadroDellaPagina(opzioni.bordiPagina, opzioni.opzioniBordi & 32,
+                                                      impiantoPezzo.area, corpo, dpiY / 1440.0));
+        const qreal scala = pezzo.scala;
+        const Colonne& c = colonne[i];
+        const QSizeF pagina = QSizeF(c.larghezza, corpo.height()) / scala;
+        // Beside a column the clip leaves half the space to the next; beside the body, the margin.
+        const qreal margine = corpo.left() / scala;
+        const qreal traColonne = c.spazio / 2 / scala;
+        if (bianche[i]) {
+            if (!dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            ++numero;
+        }
+        for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
+            if (numero > 0 && !(dispositivo.pageLayout() == impiantoPezzo.carta))
+                dispositivo.setPageLayout(impiantoPezzo.carta);
+            if (numero > 0 && !dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            for (int k = 0; k < c.numero && p * c.numero + k < c.pagineTesto; ++k) {
+                painter.save();
+                painter.translate(corpo.topLeft() + QPointF(k * (c.larghezza + c.spazio), 0));
+                painter.scale(scala, scala);
+                const QRectF vista(QPointF(0, (p * c.numero + k) * pagina.height()), pagina);
+                painter.translate(0, -vista.top());
+                // The clip parts the pages; across it leaves the margins free, so that a
+                // border on the edge of the text (half of it outside) prints whole. The
+                // lines drawn are those inside the page: a line that starts the next page
+                // touches this one's bottom edge and is left to it, so each is drawn once.
+                const QRectF taglioPagina = vista.adjusted(k == 0 ? -margine : -traColonne, 0,
+                                                           k + 1 == c.numero ? margine : traColonne, 0);
+                painter.setClipRect(taglioPagina);
+                QAbstractTextDocumentLayout::PaintContext contesto;
+                contesto.clip = taglioPagina.adjusted(0, kBordoRighe, 0, -kBordoRighe);
+                // The automatic colour prints black, whatever the screen's palette.
+                contesto.palette.setColor(QPalette::Text, Qt::black);
+                DisegnaRiquadri(pezzo.riquadri, painter, vista);
+                pezzo.testo->documentLayout()->draw(&painter, contesto);
+                painter.restore();
+                // The line between columns (\linebetcol) stands beside a column with text.
+                if (c.linea && k > 0) {
+                    painter.save();
+                    painter.setPen(QPen(Qt::black, std::max(1.0, dpiY / 144.0)));
+                    const qreal x = corpo.left() + k * (c.larghezza + c.spazio) - c.spazio / 2;
+                    painter.drawLine(QPointF(x, corpo.top()), QPointF(x, corpo.bottom()));
+                    painter.restore();
+                }
+            }
+            FascePagina::Pagina qui;
+            qui.sezione = pezzo.sezione;
+            qui.nellaSezione = primaNellaSezione[i] + p + 1;
+            qui.nelDocumento = numero + 1;
+            qui.numero = rtf::NumeroNelFormato(corsa.inizio + primaNellaCorsa[i] + p, formato);
+            qui.totale = rtf::NumeroNelFormato(corsa.inizio + corsa.pagine - 1, formato);
+            qui.totaleSezione = rtf::NumeroNelFormato(pagineDellaSezione.value(pezzo.sezione), formato);
+            impiantoPezzo.fasce->disegna(painter, qui);
+            DisegnaRiquadri(bordiPagina, painter, impiantoPezzo.area);
+        }
     }
-    return painter.end();
+    if (!painter.end())
+        return fallisce(QStringLiteral("la stampa non è stata completata"));
+    return true;
 }
 
 QPageSize CartaDelSistema()
@@ -164,12 +417,10 @@ bool EsportaTestoPdf(const QTextDocument& documento, int inizio, int fine, const
         pdf.setCreator(QStringLiteral("Orvane"));
         pdf.setResolution(1200);
         pdf.setPageLayout(pagina);
-        scritto = StampaTesto(documento, inizio, fine, pdf);
+        scritto = StampaTesto(documento, inizio, fine, pdf, errore);
     }
     if (!scritto) {
         file.cancelWriting();
-        if (errore)
-            *errore = QStringLiteral("la pagina non lascia spazio dentro i margini di un pollice");
         return false;
     }
     if (!file.commit()) {
@@ -228,6 +479,9 @@ namespace StampanteSeam {
 
 void attiva(std::function<std::unique_ptr<QPrinter>()> fabbrica)
 {
+    RegistroSeam::Registra({QStringLiteral("StampanteSeam"),
+                            [] { return seamAttivo ? QStringLiteral("left switched on") : QString(); },
+                            [] { disattiva(); }});
     fabbricaSeam() = std::move(fabbrica);
     seamAttivo = true;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -39,9 +40,13 @@ GeometriaPagina CalcolaGeometriaPagina(int larghezzaPixel, int altezzaPixel, int
 // Lays the characters [inizio, fine) of `documento` out into the render rectangle of
 // `dispositivo`, page after page, and draws them with the document's running
 // headers and footers; at least one page, empty for no text. Tables and pictures
-// too wide for the render rectangle are narrowed to fit it. False when the device
-// cannot be painted on or its page leaves no room inside the one-inch margins.
-bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo);
+// too wide for the render rectangle are narrowed to fit it; the pages break as word
+// processors break them (Impaginazione.h) and every line is drawn once, on its own
+// page. False, with the reason in `errore`, when the device cannot be painted on or
+// refuses a page, when its page leaves no room inside the one-inch margins, or when
+// a stretch without page breaks is too long to be laid out in one piece.
+bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPaintDevice& dispositivo,
+                 QString* errore = nullptr);
 
 // The paper of the system's locale (LC_PAPER), A4 when it names none: what
 // printing lays out on when there is no printer to ask.
@@ -79,6 +84,16 @@ QString ChiaveStampante(const QPrinter& stampante);
 namespace StampanteSeam {
 void attiva(std::function<std::unique_ptr<QPrinter>()> fabbrica);
 void disattiva();
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    explicit Attivo(std::function<std::unique_ptr<QPrinter>()> fabbrica) { attiva(std::move(fabbrica)); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 } // namespace StampanteSeam
 
 } // namespace orvane::editor

@@ -1,6 +1,6 @@
 #include "TextColours.h"
 
-#include "EditorIds.h"
+#include "IdEditor.h"
 
 namespace orvane::editor {
 

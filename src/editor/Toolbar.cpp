@@ -1,7 +1,7 @@
 // The pane's actions and its toolbar.
-#include "EditorIds.h"
 #include "EditorPanePrivate.h"
 #include "Icons.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
 #include <QAction>

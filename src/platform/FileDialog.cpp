@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "RegistroSeam.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ struct StatoSeam
     QStringList prossimi;
     QStringList titoli;
     QStringList cartelle;
+    qsizetype nonUsati = 0; // paths dropped unused since the registry last looked
 };
 
 StatoSeam& seam()
@@ -76,7 +79,20 @@ namespace FileDialogSeam {
 
 void attiva()
 {
+    RegistroSeam::Registra({QStringLiteral("FileDialogSeam"),
+                            [] {
+                                const StatoSeam& s = seam();
+                                QStringList resto;
+                                if (s.attivo)
+                                    resto.append(QStringLiteral("left switched on"));
+                                if (const qsizetype n = s.nonUsati + s.prossimi.size())
+                                    resto.append(QStringLiteral("%1 scripted file names never used").arg(n));
+                                return resto.join(QStringLiteral(", "));
+                            },
+                            [] { seam() = StatoSeam{}; }});
     StatoSeam& s = seam();
+    s.nonUsati += s.prossimi.size();
+    s.prossimi.clear();
     s.attivo = true;
     s.titoli.clear();
     s.cartelle.clear();
@@ -86,6 +102,7 @@ void disattiva()
 {
     StatoSeam& s = seam();
     s.attivo = false;
+    s.nonUsati += s.prossimi.size();
     s.prossimi.clear();
 }
 

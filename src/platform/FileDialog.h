@@ -23,6 +23,16 @@ void disattiva();
 void impostaProssimoFile(const QString& path);
 QStringList titoliMostrati();
 QStringList cartelleMostrate(); // the folder (or proposed file) each call was given
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    Attivo() { attiva(); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 } // namespace FileDialogSeam
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "RegistroSeam.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +15,7 @@ struct StatoSeam
     bool attivo = false;
     QList<Risposta> risposte;
     QList<MessageBoxSeam::Mostrato> mostrati;
+    qsizetype nonUsate = 0; // answers dropped unused since the registry last looked
 };
 
 StatoSeam& seam()
@@ -141,7 +144,21 @@ namespace MessageBoxSeam {
 
 void attiva()
 {
+    RegistroSeam::Registra({QStringLiteral("MessageBoxSeam"),
+                            [] {
+                                const StatoSeam& s = seam();
+                                QStringList resto;
+                                if (s.attivo)
+                                    resto.append(QStringLiteral("left switched on"));
+                                if (const qsizetype n = s.nonUsate + s.risposte.size())
+                                    resto.append(QStringLiteral("%1 scripted answers never used").arg(n));
+                                return resto.join(QStringLiteral(", "));
+                            },
+                            [] { seam() = StatoSeam{}; }});
     StatoSeam& s = seam();
+    // Answers queued before this start belong to an earlier test: forgotten, and counted.
+    s.nonUsate += s.risposte.size();
+    s.risposte.clear();
     s.attivo = true;
     s.mostrati.clear();
 }
@@ -150,6 +167,7 @@ void disattiva()
 {
     StatoSeam& s = seam();
     s.attivo = false;
+    s.nonUsate += s.risposte.size();
     s.risposte.clear();
 }
 

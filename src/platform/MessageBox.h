@@ -67,10 +67,20 @@ struct Mostrato
     QString dettagli;
 };
 
-void attiva();                                         // start scripting, forget earlier records
+void attiva();                                         // start scripting, forget earlier records and answers
 void disattiva();                                      // show real boxes again
 void impostaRisposte(const QList<Risposta>& risposte); // appended to the queue
 QList<Mostrato> mostrati();                            // every box asked for since attiva()
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    Attivo() { attiva(); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 
 } // namespace MessageBoxSeam
 

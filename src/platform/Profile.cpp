@@ -1,6 +1,6 @@
 #include "Profile.h"
 
-#include "Codepage.h"
+#include "Windows1252.h"
 
 #include <QDir>
 #include <QFile>

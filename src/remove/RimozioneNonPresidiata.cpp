@@ -1,14 +1,14 @@
 #include "RimozioneNonPresidiata.h"
 
+#include "ErroreSuFlusso.h"
+
 #include <QString>
 
 namespace orvane {
 
 void RimozioneNonPresidiata::errore(const QString& testo, const QString& titolo)
 {
-    const QString riga = titolo.isEmpty() ? testo : titolo + QStringLiteral(": ") + testo;
-    std::fputs(qPrintable(riga + QLatin1Char('\n')), m_errori);
-    std::fflush(m_errori);
+    ScriviErrore(m_errori, testo, titolo);
 }
 
 QString AiutoRemove()

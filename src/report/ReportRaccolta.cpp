@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 
+#include <utility>
+
 namespace orvane {
 
 namespace {
@@ -200,58 +202,82 @@ RigaRiepilogo CalcolaRigaRiepilogo(const ValutazioneReport& v)
     return r;
 }
 
-ReportRaccolta GeneraReportRaccolta(const Segnalatore& segnala, const QString& databasePath,
-                                    const QList<int>& idValutazioni, const QByteArray& modello)
+SequenzaReportRaccolta::SequenzaReportRaccolta(Segnalatore segnala, QString databasePath,
+                                               const QList<int>& idValutazioni, const QByteArray& modello)
+    : m_segnala(std::move(segnala)), m_databasePath(std::move(databasePath))
 {
-    ReportRaccolta report;
     const PartiModello parti = Dividi(modello);
     if (modello.isNull() || !parti.valide) {
-        if (segnala)
-            segnala({QStringLiteral("TEMPLATE.RTF"), QStringLiteral("Impossibile caricare la risorsa "),
-                     Gravita::Avviso});
-        return report;
+        if (m_segnala)
+            m_segnala({QStringLiteral("TEMPLATE.RTF"), QStringLiteral("Impossibile caricare la risorsa "),
+                       Gravita::Avviso});
+        return;
     }
     // A job role's report: its title page and its own sections, without the method and the
     // signatures, which the document has once.
-    const QByteArray modelloMansione = parti.apertura + parti.frontespizio + parti.mansione + "}\n";
+    m_modelloMansione = parti.apertura + parti.frontespizio + parti.mansione + "}\n";
 
     QList<RigaRiepilogo> righe;
-    QList<QByteArray> mansioni;
     DatiRaccolta dati;
     QString nomeRaccolta;
     for (int id : idValutazioni) {
-        const ValutazioneReport v = LeggiValutazioneReport(segnala, databasePath, id);
+        const ValutazioneReport v = LeggiValutazioneReport(m_segnala, m_databasePath, id);
         if (v.esito != 0 || !v.trovata)
-            continue;
-        QByteArray rtf;
-        QBuffer buffer(&rtf);
-        buffer.open(QIODevice::WriteOnly);
-        if (ScriviReport(segnala, databasePath, id, buffer, modelloMansione) != EsitoReport::Scritto)
             continue;
         if (righe.isEmpty()) {
             dati = v.datiRaccolta;
             nomeRaccolta = v.nomeRaccolta;
         }
         righe.append(CalcolaRigaRiepilogo(v));
-        mansioni.append(rtf);
+        m_valutazioni.append(id);
     }
-    if (mansioni.isEmpty())
-        return report;
+    if (m_valutazioni.isEmpty())
+        return;
 
     const QString titolo =
         QStringLiteral("Valutazione del rischio biologico") + Trattino() +
         (dati.RagioneSociale.trimmed().isEmpty() ? nomeRaccolta : dati.RagioneSociale.trimmed());
     const QString intestazione = nomeRaccolta;
-    report.parti.append(Apertura(parti, titolo, intestazione) + Copertina(dati, nomeRaccolta, righe) +
-                        parti.metodo + "}\n");
-    report.parti.append(mansioni);
+    m_copertina =
+        Apertura(parti, titolo, intestazione) + Copertina(dati, nomeRaccolta, righe) + parti.metodo + "}\n";
 
     // The signature page, with the collection's people.
     IdentitaReport identita;
     identita.raccolta = dati;
-    report.parti.append(Compila(Apertura(parti, titolo, intestazione) + "\\plain\\f0\\fs20\n" + parti.firme,
-                                ValoriSegnaposto(AssessmentData{}, identita)));
-    report.valutazioni = int(mansioni.size());
+    m_firme = Compila(Apertura(parti, titolo, intestazione) + "\\plain\\f0\\fs20\n" + parti.firme,
+                      ValoriSegnaposto(AssessmentData{}, identita));
+}
+
+std::optional<QByteArray> SequenzaReportRaccolta::prossima()
+{
+    if (m_fallita || m_prossima >= parti())
+        return std::nullopt;
+    const qsizetype parte = m_prossima++;
+    if (parte == 0)
+        return std::exchange(m_copertina, {});
+    if (parte == parti() - 1)
+        return std::exchange(m_firme, {});
+    QByteArray rtf;
+    QBuffer buffer(&rtf);
+    buffer.open(QIODevice::WriteOnly);
+    if (ScriviReport(m_segnala, m_databasePath, m_valutazioni[parte - 1], buffer, m_modelloMansione) !=
+        EsitoReport::Scritto) {
+        m_fallita = true;
+        return std::nullopt;
+    }
+    return rtf;
+}
+
+ReportRaccolta GeneraReportRaccolta(const Segnalatore& segnala, const QString& databasePath,
+                                    const QList<int>& idValutazioni, const QByteArray& modello)
+{
+    SequenzaReportRaccolta sequenza(segnala, databasePath, idValutazioni, modello);
+    ReportRaccolta report;
+    while (std::optional<QByteArray> parte = sequenza.prossima())
+        report.parti.append(std::move(*parte));
+    if (sequenza.fallita())
+        return {};
+    report.valutazioni = sequenza.valutazioni();
     return report;
 }
 

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace orvane {
 
 // One row of the summary table, worked out from one assessment.
@@ -40,8 +42,37 @@ struct ReportRaccolta
 };
 
 // The document of the assessments `idValutazioni` of one collection, in that order, from
-// `modello`. An assessment whose report cannot be made is left out, the failure reported
-// through `segnala`; a missing template is reported once and gives no document.
+// `modello`, made one part at a time so that one job role's RTF at a time is held besides what
+// takes it in. The cover is made first, from what each assessment holds: an assessment that
+// cannot be read is left out of the document, the failure reported through `segnala`. Each job
+// role's report is made when it is asked for; one that cannot be made then ends the sequence
+// (its failure reported), since the cover already lists it. A missing template is reported
+// once and gives no part.
+class SequenzaReportRaccolta
+{
+public:
+    SequenzaReportRaccolta(Segnalatore segnala, QString databasePath, const QList<int>& idValutazioni,
+                           const QByteArray& modello);
+
+    int valutazioni() const { return int(m_valutazioni.size()); } // the job roles the cover lists
+    int parti() const { return m_valutazioni.isEmpty() ? 0 : valutazioni() + 2; }
+    // The next part: the cover, each job role, the signatures; none after the last or after a
+    // failure.
+    std::optional<QByteArray> prossima();
+    bool fallita() const { return m_fallita; }
+
+private:
+    Segnalatore m_segnala;
+    QString m_databasePath;
+    QByteArray m_modelloMansione;
+    QList<int> m_valutazioni;
+    QByteArray m_copertina, m_firme;
+    qsizetype m_prossima = 0;
+    bool m_fallita = false;
+};
+
+// The whole document at once (SequenzaReportRaccolta): no parts when a job role's report could
+// not be made.
 ReportRaccolta GeneraReportRaccolta(const Segnalatore& segnala, const QString& databasePath,
                                     const QList<int>& idValutazioni, const QByteArray& modello);
 

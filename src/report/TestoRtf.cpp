@@ -1,6 +1,6 @@
 #include "TestoRtf.h"
 
-#include "Codepage.h"
+#include "Windows1252.h"
 
 namespace orvane {
 

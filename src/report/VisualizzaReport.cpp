@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <functional>
+#include <optional>
+
 namespace orvane {
 
 namespace {
@@ -57,37 +60,17 @@ void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& c
     VisualizzaReport(finestra, editor, ctx, tipo, id, idValutazioni, CaricaModelloReport());
 }
 
-int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
-                 const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
-                 AvanzamentoReport* avanzamento)
-{
-    // Made first, then read into the document in one go: the document then changes once,
-    // and the pane lays it out as it does a file just opened instead of after every report.
-    QList<QByteArray> report;
-    for (int valutazione : idValutazioni) {
-        QByteArray rtf = Report(segnala, ctx, valutazione, percorso, modello);
-        if (!rtf.isEmpty())
-            report.append(std::move(rtf));
-    }
-    return CaricaRtf(editor, report, avanzamento);
-}
+namespace {
 
-int CaricaReportRaccolta(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
-                         const QList<int>& idValutazioni, const QByteArray& modello,
-                         AvanzamentoReport* avanzamento)
+// Documents asked for one at a time into `editor`, the bar moved by `fatti` after each; the
+// cursor and the view at the start once they are in. `ancora` is asked after each one: false
+// stops the reading and leaves the document as it was.
+int Carica(EditorPane& editor, const std::function<std::optional<QByteArray>()>& prossimo,
+           const std::function<void()>& fatti, const std::function<bool()>& ancora)
 {
-    const ReportRaccolta raccolta = GeneraReportRaccolta(segnala, ctx.databasePath, idValutazioni, modello);
-    return CaricaRtf(editor, raccolta.parti, avanzamento) > 0 ? raccolta.valutazioni : 0;
-}
-
-int CaricaRtf(EditorPane& editor, const QList<QByteArray>& report, AvanzamentoReport* avanzamento)
-{
-    if (report.isEmpty())
-        return 0;
-    // Reading them is most of the work: the bar counts the reports read.
-    const int caricati = editor.SostituisciConRtf(report, [avanzamento](int letti) {
-        if (avanzamento)
-            avanzamento->avanza(letti);
+    const int caricati = editor.SostituisciConRtf(prossimo, [&](int) {
+        fatti();
+        return ancora();
     });
     if (caricati > 0) {
         editor.moveCursor(QTextCursor::Start);
@@ -95,6 +78,59 @@ int CaricaRtf(EditorPane& editor, const QList<QByteArray>& report, AvanzamentoRe
         editor.horizontalScrollBar()->setValue(0);
     }
     return caricati;
+}
+
+} // namespace
+
+int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                 const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
+                 AvanzamentoReport* avanzamento)
+{
+    // Each report is made when the document asks for the next one and read into it at once,
+    // so that one report's RTF at a time is held besides the document. The document is one
+    // of its own until the last is in: the pane then shows it as it does a file just opened,
+    // and a stop half way leaves the pane as it was.
+    qsizetype prossimo = 0;
+    const auto fatti = [&] {
+        if (avanzamento)
+            avanzamento->avanza(int(prossimo));
+    };
+    return Carica(
+        editor,
+        [&]() -> std::optional<QByteArray> {
+            while (prossimo < idValutazioni.size()) {
+                QByteArray rtf = Report(segnala, ctx, idValutazioni[prossimo++], percorso, modello);
+                if (!rtf.isEmpty())
+                    return rtf;
+                // No report for this one: the bar counts it all the same.
+                fatti();
+            }
+            return std::nullopt;
+        },
+        fatti, [&] { return !avanzamento || !avanzamento->interrotto(); });
+}
+
+int CaricaReportRaccolta(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
+                         const QList<int>& idValutazioni, const QByteArray& modello,
+                         AvanzamentoReport* avanzamento)
+{
+    SequenzaReportRaccolta sequenza(segnala, ctx.databasePath, idValutazioni, modello);
+    int parti = 0;
+    const int caricati = Carica(
+        editor,
+        [&]() -> std::optional<QByteArray> {
+            std::optional<QByteArray> parte = sequenza.prossima();
+            if (parte)
+                ++parti;
+            return parte;
+        },
+        [&] {
+            if (avanzamento)
+                avanzamento->avanza(parti);
+        },
+        // A job role whose report failed would leave the cover listing what the document lacks.
+        [&] { return !sequenza.fallita() && (!avanzamento || !avanzamento->interrotto()); });
+    return caricati > 0 && !sequenza.fallita() ? sequenza.valutazioni() : 0;
 }
 
 void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& ctx, int tipo, int id,
@@ -118,6 +154,7 @@ void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& c
         return;
     }
 
+    bool interrotto = false;
     {
         // A collection is one document: a cover and a signature page around its job roles.
         const bool raccolta = tipo == TipoVoceReport::Raccolta;
@@ -126,7 +163,11 @@ void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& c
             CaricaReportRaccolta(segnalatoreFinestra(finestra), editor, ctx, ids, modello, &avanzamento);
         else
             CaricaReport(segnalatoreFinestra(finestra), editor, ctx, percorso, ids, modello, &avanzamento);
+        interrotto = avanzamento.interrotto();
     }
+    // Stopped: the editor stays as it was before, its flag and the status text included.
+    if (interrotto)
+        return;
 
     editor.impostaModificato(true);
     Q_EMIT editor.testoStatoCambiato(QStringLiteral("Nessun file selezionato"));

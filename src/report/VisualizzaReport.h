@@ -36,10 +36,12 @@ inline constexpr int VersionePrecedente = 87; // an earlier version of an assess
 // document, each later one goes at its end; every report starts on a page of its own) and
 // deleted at once; no temporary file stays behind, whatever fails. Meanwhile the cursor is
 // the busy one and, for a collection, a progress bar in the status bar of `finestra`'s window
-// counts the reports. Once the last one is in, the cursor and the view are at the start of
-// the first. Finally the document is marked modified and the status text reads "Nessun file
-// selezionato", also when no report could be made. Messages are owned by `finestra` (the main
-// window).
+// counts the reports beside an "Interrompi" button, and the window keeps handling its events
+// between two reports (AvanzamentoReport). Once the last one is in, the cursor and the view
+// are at the start of the first. Finally the document is marked modified and the status text
+// reads "Nessun file selezionato", also when no report could be made. Stopped with the button
+// (or Esc, or by closing the window), the action leaves the editor as it was before: its
+// document, modified flag and status text. Messages are owned by `finestra` (the main window).
 void VisualizzaReport(QWidget* finestra, EditorPane& editor, const AppContext& ctx, int tipo, int id,
                       const QList<int>& idValutazioni);
 
@@ -53,21 +55,21 @@ QString PercorsoTemporaneo(const AppContext& ctx);
 // The reports of the assessments `idValutazioni`, in order, through the temporary file
 // `percorso` into `editor`: the first one that is made replaces the document, each later one
 // goes at its end. An assessment without a report is left out (the failure went to
-// `segnala`). Afterwards the cursor and the view are at the start. Returns how many reports
-// went in; the modified flag is left to the caller.
+// `segnala`). Each report is made only when the one before is in, so that one at a time is
+// held. Afterwards the cursor and the view are at the start. Returns how many reports went
+// in; the modified flag is left to the caller. When `avanzamento` is stopped, the document is
+// left as it was and the result is 0.
 int CaricaReport(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
                  const QString& percorso, const QList<int>& idValutazioni, const QByteArray& modello,
                  AvanzamentoReport* avanzamento = nullptr);
 
-// The document of a collection (GeneraReportRaccolta) from its assessments `idValutazioni` into
-// `editor`, replacing the document: a cover, each job role, one signature page. Returns how
-// many job roles went in; the modified flag is left to the caller.
+// The document of a collection (SequenzaReportRaccolta) from its assessments `idValutazioni`
+// into `editor`, replacing the document: a cover, each job role, one signature page, each part
+// made when the one before is in. Returns how many job roles went in; the modified flag is left
+// to the caller. When `avanzamento` is stopped, or a job role's report cannot be made, the
+// document is left as it was and the result is 0.
 int CaricaReportRaccolta(const Segnalatore& segnala, EditorPane& editor, const AppContext& ctx,
                          const QList<int>& idValutazioni, const QByteArray& modello,
                          AvanzamentoReport* avanzamento = nullptr);
-
-// RTF documents read into `editor`, the first replacing the document and each later one going
-// at its end; afterwards the cursor and the view are at the start. Returns how many went in.
-int CaricaRtf(EditorPane& editor, const QList<QByteArray>& report, AvanzamentoReport* avanzamento);
 
 } // namespace orvane

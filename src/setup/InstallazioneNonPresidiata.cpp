@@ -1,6 +1,7 @@
 #include "InstallazioneNonPresidiata.h"
 
 #include "CartellaInstallazione.h"
+#include "ErroreSuFlusso.h"
 
 #include <QDir>
 
@@ -25,9 +26,7 @@ bool InstallazioneNonPresidiata::chiediCartella(QString& cartella)
 
 void InstallazioneNonPresidiata::errore(const QString& testo, const QString& titolo)
 {
-    const QString riga = titolo.isEmpty() ? testo : titolo + QStringLiteral(": ") + testo;
-    std::fputs(qPrintable(riga + QLatin1Char('\n')), m_errori);
-    std::fflush(m_errori);
+    ScriviErrore(m_errori, testo, titolo);
 }
 
 QString AiutoSetup()

@@ -1,5 +1,7 @@
 #include "ScegliCartella.h"
 
+#include "RegistroSeam.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +15,7 @@ struct Seam
 {
     bool attivo = false;
     QStringList prossime;
+    qsizetype nonUsate = 0;
 };
 
 Seam& seam()
@@ -51,11 +54,21 @@ bool ScegliCartella(QWidget* finestra, QString& risultato)
 namespace ScegliCartellaSeam {
 void attiva()
 {
-    seam() = Seam{true, {}};
+    RegistroSeam::Registra({QStringLiteral("ScegliCartellaSeam"),
+                            [] {
+                                QStringList resto;
+                                if (seam().attivo)
+                                    resto.append(QStringLiteral("left switched on"));
+                                if (const qsizetype n = seam().nonUsate + seam().prossime.size())
+                                    resto.append(QStringLiteral("%1 scripted folders never used").arg(n));
+                                return resto.join(QStringLiteral(", "));
+                            },
+                            [] { seam() = Seam{}; }});
+    seam() = Seam{true, {}, seam().nonUsate + seam().prossime.size()};
 }
 void disattiva()
 {
-    seam() = Seam{};
+    seam() = Seam{false, {}, seam().nonUsate + seam().prossime.size()};
 }
 void impostaProssima(const QString& percorso)
 {

@@ -17,6 +17,16 @@ namespace ScegliCartellaSeam {
 void attiva();
 void disattiva();
 void impostaProssima(const QString& percorso);
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    Attivo() { attiva(); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 } // namespace ScegliCartellaSeam
 
 } // namespace orvane

@@ -7,7 +7,7 @@
 #include "DialogoNome.h"
 #include "DialogoSceltaRaccolta.h"
 #include "DuplicaValutazione.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Orologio.h"
 #include "Raccolte.h"
@@ -68,8 +68,10 @@ QString TestoConfermaEliminazione(const QString& etichetta, int tipo, const DaEl
 {
     QString insieme;
     if (tipo == TipoVoce::Raccolta && con.valutazioni > 0) {
-        insieme = QStringLiteral("Insieme alla raccolta saranno eliminate anche ") +
-                  quante(con.valutazioni, "la sua valutazione", "le sue %1 valutazioni");
+        // The verb agrees with what goes first: "sarà eliminata ... la sua valutazione".
+        insieme = QStringLiteral("Insieme alla raccolta ") +
+                  quante(con.valutazioni, "sarà eliminata anche la sua valutazione",
+                         "saranno eliminate anche le sue %1 valutazioni");
         if (con.misure > 0)
             insieme += QStringLiteral(", con ") + (con.valutazioni == 1
                                                        ? quante(con.misure, "la sua misura di miglioramento",
@@ -77,8 +79,9 @@ QString TestoConfermaEliminazione(const QString& etichetta, int tipo, const DaEl
                                                        : quante(con.misure, "1 misura di miglioramento",
                                                                 "le loro %1 misure di miglioramento"));
     } else if (tipo == TipoVoce::Valutazione && con.misure > 0) {
-        insieme = QStringLiteral("Insieme alla valutazione saranno eliminate anche ") +
-                  quante(con.misure, "la sua misura di miglioramento", "le sue %1 misure di miglioramento");
+        insieme = QStringLiteral("Insieme alla valutazione ") +
+                  quante(con.misure, "sarà eliminata anche la sua misura di miglioramento",
+                         "saranno eliminate anche le sue %1 misure di miglioramento");
     }
     return insieme.isEmpty() ? etichetta : etichetta + QStringLiteral("\n\n") + insieme + QLatin1Char('.');
 }

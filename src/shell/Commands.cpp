@@ -4,7 +4,7 @@
 #include "DialogoImpostazioniProgramma.h"
 #include "EditorPane.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "Informazioni.h"
 #include "MainWindow.h"
 #include "MessageBox.h"

@@ -1,7 +1,7 @@
 #include "DialogoConfermaRipristino.h"
 
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "RigaPulsanti.h"
 #include "Tooltips.h"
 

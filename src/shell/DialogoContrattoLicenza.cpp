@@ -1,9 +1,9 @@
 #include "DialogoContrattoLicenza.h"
 
 #include "AppContext.h"
-#include "Codepage.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "DialogoDatiRaccolta.h"
 
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "RigaPulsanti.h"
 #include "Tooltips.h"

@@ -2,7 +2,7 @@
 
 #include "AppContext.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Profile.h"
 #include "RigaPulsanti.h"

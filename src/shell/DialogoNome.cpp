@@ -1,7 +1,7 @@
 #include "DialogoNome.h"
 
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "RigaPulsanti.h"
 #include "Tooltips.h"

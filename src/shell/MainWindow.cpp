@@ -5,7 +5,7 @@
 #include "Commands.h"
 #include "Disposizione.h"
 #include "EditorPane.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Resources.h"
 #include "Tooltips.h"
@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -38,6 +39,16 @@ QSize dimensioneIniziale()
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const QRect disponibile = schermo ? schermo->availableGeometry() : QRect(0, 0, 1280, 800);
     return QSize(qMin(1100, disponibile.width() * 9 / 10), qMin(720, disponibile.height() * 9 / 10));
+}
+
+// True when the file at `percorso` holds exactly `byte`.
+bool stessiByte(const QString& percorso, const QByteArray& byte)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != byte.size())
+        return false;
+    const QByteArray letti = file.read(byte.size() + 1);
+    return file.error() == QFileDevice::NoError && letti == byte;
 }
 
 } // namespace
@@ -107,7 +118,6 @@ MainWindow::MainWindow(AppContext& context, const AzioniAlbero& azioniAlbero)
 {
     setWindowTitle(context.windowTitle);
     setObjectName(context.windowClass);
-    setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
     resize(dimensioneIniziale());
     creaMenu();
 
@@ -249,13 +259,16 @@ void MainWindow::caricaPaginaIniziale()
                         QStringLiteral("WELCOME.RTF"), Pulsanti::Ok, Icona::Avviso);
         return;
     }
-    const QString percorso = m_context.programFolder + QStringLiteral("/welcome.rtf");
+    const QString percorso = m_context.userFolder + QStringLiteral("/welcome.rtf");
     // Replaced whole or not at all: a folder that cannot be written keeps the older
-    // page, which is then shown.
-    QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(pagina);
-        file.commit();
+    // page, which is then shown. A page that already holds the very bytes is left as it
+    // is: the replacement waits for the disk, at every start, for nothing.
+    if (!stessiByte(percorso, pagina)) {
+        QSaveFile file(percorso);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(pagina);
+            file.commit();
+        }
     }
     m_editor->CaricaFileRtf(percorso);
     // The start page is nothing the user changed.
@@ -295,6 +308,25 @@ bool MainWindow::ChiudiFinestra()
         m_editor->ChiudiDocumento();
     m_documentoChiuso = true;
     return true;
+}
+
+void MainWindow::setVisible(bool visibile)
+{
+    if (!visibile || m_giaMostrata || !m_editor) {
+        QMainWindow::setVisible(visibile);
+        return;
+    }
+    // The first time, the window goes to the screen before the editor lays its start page
+    // out, which (with the loading of the page's fonts) would keep it off the screen
+    // meanwhile; the editor follows at once, laid out and painted with the rest, as nothing
+    // is painted before the event loop runs.
+    m_giaMostrata = true;
+    const bool editorVisibile = !m_editor->isHidden();
+    m_editor->hide();
+    QMainWindow::setVisible(true);
+    // Its picture, drawn at four sizes for the window manager, follows in the same turn.
+    setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+    m_editor->setVisible(editorVisibile);
 }
 
 void MainWindow::closeEvent(QCloseEvent* evento)

@@ -54,6 +54,8 @@ public:
     // The toolbar's tooltip text of a command, or empty for a command not in its table.
     static QString TestoTooltipBarra(int id);
 
+    void setVisible(bool visibile) override;
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -78,6 +80,7 @@ private:
     QMenu* m_menuFormato = nullptr;
     QMenu* m_menuAiuto = nullptr;
     bool m_documentoChiuso = false;
+    bool m_giaMostrata = false;
 };
 
 // Centres a window on the primary screen, keeping its size.

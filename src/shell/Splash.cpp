@@ -1,9 +1,12 @@
 #include "Splash.h"
 
+#include "RegistroSeam.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -72,9 +75,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(127, 127, 0));
-        if (m_immagine)
-            m_immagine->render(&p, QRectF(rect()));
+        p.drawPixmap(0, 0, immagine());
     }
 
     void mousePressEvent(QMouseEvent* evento) override
@@ -84,6 +85,25 @@ protected:
     }
 
 private:
+    // The picture at the window's size, drawn once for each size: the animation repaints
+    // the window at every step, and drawing the picture's text anew each time would cost
+    // more than a step allows.
+    const QPixmap& immagine()
+    {
+        const qreal scala = devicePixelRatioF();
+        const QSize pixel = size() * scala;
+        if (m_disegno.size() == pixel)
+            return m_disegno;
+        m_disegno = QPixmap(pixel);
+        m_disegno.setDevicePixelRatio(scala);
+        m_disegno.fill(QColor(127, 127, 0));
+        if (m_immagine) {
+            QPainter p(&m_disegno);
+            m_immagine->render(&p, QRectF(rect()));
+        }
+        return m_disegno;
+    }
+
     void ridisegnaProprietario()
     {
         if (m_finestra)
@@ -119,6 +139,7 @@ private:
 
     QPointer<QWidget> m_finestra;
     std::unique_ptr<QSvgRenderer> m_immagine;
+    QPixmap m_disegno;
     QTimer m_timer;
     bool m_animata = false;
 };
@@ -154,6 +175,9 @@ void MostraSplash(QWidget* finestra, int ritardo)
 namespace SplashSeam {
 void impostaAttesa(std::function<void(int)> attesa)
 {
+    RegistroSeam::Registra({QStringLiteral("SplashSeam"),
+                            [] { return attesaDiProva() ? QStringLiteral("a wait left set") : QString(); },
+                            [] { attesaDiProva() = nullptr; }});
     attesaDiProva() = std::move(attesa);
 }
 } // namespace SplashSeam

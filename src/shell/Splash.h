@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -30,6 +31,16 @@ QList<QRect> PassiSplash(const QRect& inizio);
 // end) go through this function when one is set, instead of a real wait.
 namespace SplashSeam {
 void impostaAttesa(std::function<void(int millisecondi)> attesa);
+
+// The wait set for the life of the object, the real one again however the scope ends.
+class Attesa
+{
+public:
+    explicit Attesa(std::function<void(int millisecondi)> attesa) { impostaAttesa(std::move(attesa)); }
+    ~Attesa() { impostaAttesa(nullptr); }
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
+};
 } // namespace SplashSeam
 
 } // namespace orvane

@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "Profile.h"
 #include "Splash.h"
+#include "StileProgramma.h"
 #include "Subsystems.h"
 #include "Traduzione.h"
 #include "TreeImages.h"
@@ -18,11 +19,32 @@
 
 namespace orvane {
 
+namespace {
+
+// The picture of every window without one of its own; given once, before the first box
+// when one comes before the main window.
+void DaiIconaAlProgramma()
+{
+    static bool data = false;
+    if (data)
+        return;
+    data = true;
+    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+}
+
+} // namespace
+
 std::unique_ptr<MainWindow> CreaFinestraPrincipale(AppContext& context)
 {
     auto finestra = std::make_unique<MainWindow>(context, AzioniDelProgramma());
-    MostraSplash(finestra.get(), 400);
+    // The main window goes to the display first and the splash right after, in front of it,
+    // before either is painted: made first, the splash's own window kept the main one
+    // waiting for as long as it took to make.
     finestra->show();
+    // The other windows' picture, set once the main window is on the screen: it is drawn at
+    // four sizes, and the main window, which has its own, has no need of it before.
+    DaiIconaAlProgramma();
+    MostraSplash(finestra.get(), 400);
     finestra->repaint();
     AvvisaElementiEstranei(finestra.get(), context.databasePath);
     return finestra;
@@ -61,11 +83,21 @@ int EseguiProgramma(QApplication& app, const QString& fileProgramma)
         return 0;
 
     QApplication::setApplicationName(context.windowTitle);
-    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/pictures/orvane.svg")));
+    QApplication::setStyle(new StileProgramma);
     CaricaTraduzioneItaliana(app);
-    CaricaPercorsi(context, fileProgramma);
     // A settings file too large to be ours is said once, in a box of its own.
-    ImpostaAvvisoProfilo(segnalatoreFinestra(nullptr));
+    ImpostaAvvisoProfilo([segnala = segnalatoreFinestra(nullptr)](const Segnalazione& s) {
+        DaiIconaAlProgramma();
+        segnala(s);
+    });
+    QString pristino;
+    CaricaPercorsiDelProgramma(context, fileProgramma, &pristino);
+    // The program still starts: the store says what fails when the database is needed.
+    const QString errore = PreparaFileUtente(context, pristino);
+    if (!errore.isEmpty()) {
+        DaiIconaAlProgramma();
+        MostraMessaggio(nullptr, errore, context.windowTitle, Pulsanti::Ok, Icona::Errore);
+    }
 
     const std::unique_ptr<MainWindow> finestra = CreaFinestraPrincipale(context);
     // A database without the list of agents in force gets it now, once (a missing file is the

@@ -3,7 +3,7 @@
 #include "AppContext.h"
 #include "CompilaValutazione.h"
 #include "EditorPane.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "VisualizzaReport.h"
 
 #include <QTreeWidgetItem>

@@ -1,7 +1,7 @@
 #include "OperazioneStore.h"
 
-#include "Codepage.h"
 #include "ErroriDatabase.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>

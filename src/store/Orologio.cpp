@@ -1,5 +1,7 @@
 #include "Orologio.h"
 
+#include "RegistroSeam.h"
+
 #include <QRegularExpression>
 
 #include <ctime>
@@ -82,6 +84,9 @@ namespace OrologioSeam {
 
 void fissa(const QDateTime& utc, qint32 tick)
 {
+    RegistroSeam::Registra({QStringLiteral("OrologioSeam"),
+                            [] { return fisso() ? QStringLiteral("the clock left set") : QString(); },
+                            [] { libera(); }});
     fisso() = Fisso{utc, tick};
 }
 

@@ -32,6 +32,16 @@ void fissa(const QDateTime& utc, qint32 tick);
 // Back to the real clock.
 void libera();
 
+// The clock set for the life of the object, the real one again however the scope ends.
+class Fermo
+{
+public:
+    Fermo(const QDateTime& utc, qint32 tick) { fissa(utc, tick); }
+    ~Fermo() { libera(); }
+    Fermo(const Fermo&) = delete;
+    Fermo& operator=(const Fermo&) = delete;
+};
+
 } // namespace OrologioSeam
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "SqliteApi.h"
 
+#include "RegistroSeam.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -141,13 +143,29 @@ void RilasciaSqlite(std::unique_ptr<LibreriaSqlite> libreria)
 
 namespace SqliteSeam {
 
+namespace {
+void registra()
+{
+    RegistroSeam::Registra({QStringLiteral("SqliteSeam"),
+                            [] {
+                                const Ricerca& r = ricerca();
+                                return r.candidati || !r.cartellaProgramma.isEmpty()
+                                           ? QStringLiteral("the places of the library left set")
+                                           : QString();
+                            },
+                            [] { ripristina(); }});
+}
+} // namespace
+
 void impostaCandidati(const QStringList& percorsi)
 {
+    registra();
     ricerca().candidati = percorsi;
 }
 
 void impostaCartellaProgramma(const QString& cartella)
 {
+    registra();
     ricerca().candidati.reset();
     ricerca().cartellaProgramma = cartella;
 }

@@ -88,6 +88,17 @@ void ripristina();
 // Bindings alive right now (each store operation must leave none behind).
 int bindingAttivi();
 
+// The given places for the life of the object, the usual search again however the scope ends.
+class Luoghi
+{
+public:
+    explicit Luoghi(const QStringList& candidati) { impostaCandidati(candidati); }
+    explicit Luoghi(const QString& cartellaProgramma) { impostaCartellaProgramma(cartellaProgramma); }
+    ~Luoghi() { ripristina(); }
+    Luoghi(const Luoghi&) = delete;
+    Luoghi& operator=(const Luoghi&) = delete;
+};
+
 } // namespace SqliteSeam
 
 } // namespace orvane

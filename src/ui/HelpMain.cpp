@@ -1,5 +1,6 @@
 // orvane-guida: opens the program's help file at a topic number, for the shortcuts
 // that lead straight into the help ("-mapid 115860 orvane.qhc").
+#include "AppContext.h"
 #include "HelpViewer.h"
 #include "IdGuida.h"
 #include "Traduzione.h"
@@ -13,7 +14,10 @@ int main(int argc, char** argv)
     orvane::CaricaTraduzioneItaliana(app);
 
     int argomento = orvane::idguida::ArgomentoGuida;
-    QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/orvane.qhc");
+    // Beside the program, or where an installation under a prefix keeps the program's files.
+    const QString installati = orvane::CartellaDatiInstallati(QCoreApplication::applicationFilePath());
+    QString file = (installati.isEmpty() ? QCoreApplication::applicationDirPath() : installati) +
+                   QStringLiteral("/orvane.qhc");
     const QStringList argomenti = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < argomenti.size(); ++i) {
         if (argomenti.at(i) == QLatin1String("-mapid") && i + 1 < argomenti.size())

@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "RegistroSeam.h"
+
 #include "AppContext.h"
 #include "IdGuida.h"
 
@@ -260,6 +262,9 @@ void ApriGuida(QWidget* finestra, const QString& fileGuida, int argomento)
 namespace GuidaSeam {
 void attiva()
 {
+    RegistroSeam::Registra({QStringLiteral("GuidaSeam"),
+                            [] { return seam().attivo ? QStringLiteral("left switched on") : QString(); },
+                            [] { disattiva(); }});
     seam() = StatoSeam{true, {}, {}};
 }
 void disattiva()

@@ -68,6 +68,16 @@ void attiva();
 void disattiva();
 QList<int> argomentiRichiesti();
 QList<QUrl> linkAlDesktop();
+
+// Switched on for the life of the object, off again however the scope ends.
+class Attivo
+{
+public:
+    Attivo() { attiva(); }
+    ~Attivo() { disattiva(); }
+    Attivo(const Attivo&) = delete;
+    Attivo& operator=(const Attivo&) = delete;
+};
 } // namespace GuidaSeam
 
 } // namespace orvane

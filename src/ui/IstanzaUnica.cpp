@@ -3,12 +3,15 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +47,44 @@ bool attendi(QLocalSocket& socket, Fine fine)
         ciclo.exec(QEventLoop::ExcludeUserInputEvents);
     return fine();
 }
+
+// A lock on an open file, held until the object goes: the kernel drops it when the process
+// ends, however it ends, so none is ever left behind, and taking it writes nothing to the
+// disk (a lock file with contents is flushed to the disk each time, for milliseconds at
+// every start where the private folder is not in memory).
+class BloccoFile
+{
+public:
+    explicit BloccoFile(const QString& percorso)
+        : m_fd(::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                      0600))
+    {}
+    ~BloccoFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BloccoFile(const BloccoFile&) = delete;
+    BloccoFile& operator=(const BloccoFile&) = delete;
+
+    // True once held; false when the file cannot be opened or another holds it `attesa` ms.
+    bool prendi(int attesa)
+    {
+        if (m_fd < 0)
+            return false;
+        QElapsedTimer trascorso;
+        trascorso.start();
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || trascorso.elapsed() >= attesa)
+                return false;
+            ::usleep(5000);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
 
 // A folder (not a link to one) of this user's that nobody else can enter.
 bool soloNostra(const QByteArray& percorso)
@@ -138,16 +179,18 @@ bool IstanzaUnica::CercaCopiaInEsecuzione()
         return false;
     // Two starts at the same moment must not both take the name: the check and the
     // listen happen under one lock.
-    QLockFile blocco(m_nome + QStringLiteral(".lock"));
-    blocco.setStaleLockTime(10000);
-    const bool bloccato = blocco.tryLock(5000);
+    BloccoFile blocco(m_nome + QStringLiteral(".lock"));
+    blocco.prendi(5000);
 
     const Esito esito = contatta();
     if (esito == Esito::Risponde)
         return true;
 
+    // The socket lies in a folder only this user can enter (CartellaPrivata), which is what
+    // keeps others out. Qt's own user-only option would make it in a temporary folder of its
+    // own first, whose random name seeds Qt's generator: milliseconds at every start, and
+    // the most of this check's time on a busy machine.
     m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server.get(), &QLocalServer::newConnection, this, &IstanzaUnica::accogli);
     // Nobody answered: whatever lies at the path is left over from a copy that
     // ended without cleaning up. A foreign listener keeps its socket; this copy then
@@ -156,8 +199,6 @@ bool IstanzaUnica::CercaCopiaInEsecuzione()
         QLocalServer::removeServer(m_nome);
         m_server->listen(m_nome);
     }
-    if (bloccato)
-        blocco.unlock();
     return false;
 }
 

@@ -53,14 +53,15 @@ PaginaFonti::PaginaFonti(AssessmentData& record, DialogoAgentiFn dialogoAgenti, 
     for (int i = 0; i < NumeroFontiRischio; ++i) {
         auto* casella = new QCheckBox(Testo(EtichetteFontiRischio[std::size_t(i)]), this);
         casella->setObjectName(QString::number(idwizard::PrimaCasellaFonte + i));
+        // Made in the order the row is drawn, which is the order Tab follows.
         QComboBox* d = nuovaLista(idwizard::PrimaListaD + i);
-        QComboBox* c = nuovaLista(idwizard::PrimaListaC + i);
         auto* agenti = new QPushButton(QStringLiteral("<="), this);
         agenti->setObjectName(QString::number(idwizard::PulsantiAgenti[i]));
         agenti->setAutoDefault(false);
         agenti->setFixedWidth(
             std::max(agenti->sizeHint().height(),
                      fontMetrics().horizontalAdvance(agenti->text()) + fontMetrics().averageCharWidth() * 3));
+        QComboBox* c = nuovaLista(idwizard::PrimaListaC + i);
         griglia->addWidget(casella, i + 1, 0);
         griglia->addWidget(d, i + 1, 1);
         griglia->addWidget(agenti, i + 1, 2);

@@ -12,6 +12,7 @@
 #include "PaginaRischio.h"
 #include "PaginaSceltaSingola.h"
 #include "PaginaValutazione.h"
+#include "RigaPulsanti.h"
 
 #include <QAbstractButton>
 #include <QScreen>
@@ -67,6 +68,8 @@ WizardValutazione::WizardValutazione(QWidget* parent, AssessmentData& record,
 
     connect(this, &QWizard::currentIdChanged, this, &WizardValutazione::paginaCambiata);
     connect(this, &QWizard::helpRequested, this, &WizardValutazione::guida);
+    // QWizard gives its help button no key: F1 opens the page's help from any field, as "?" does.
+    CollegaTastoGuida(this, button(QWizard::HelpButton));
 
     // Large enough for every page at its preferred size (the result page lists nine sources
     // whole beside a readable matrix), but never larger than the screen.

@@ -492,6 +492,113 @@ TEST_F(DialogoAgentiTest, SearchFiltersByNameAndHiddenTicksAreStillSaved)
     EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 3);
 }
 
+TEST_F(DialogoAgentiTest, SpaceInASearchedListTicksARowOnShowNeverAHiddenOne)
+{
+    const int batterio = agente(1, 3);
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        ListaAgenti* lista = d->lista();
+        ASSERT_FALSE(voce(d, batterio)->text(0).contains(u"staph"_s, Qt::CaseInsensitive));
+        lista->setCurrentItem(voce(d, batterio));
+        QTest::keyClick(lista, Qt::Key_Space);
+        ASSERT_EQ(voce(d, batterio)->checkState(0), Qt::Checked);
+
+        auto* ricerca = d->findChild<QLineEdit*>(QStringLiteral("RicercaAgente"));
+        ASSERT_NE(ricerca, nullptr);
+        QTest::keyClicks(ricerca, u"staph"_s);
+        ASSERT_TRUE(voce(d, batterio)->isHidden());
+        QTreeWidgetItem* corrente = lista->currentItem();
+        ASSERT_NE(corrente, nullptr);
+        EXPECT_FALSE(corrente->isHidden());
+        QTest::keyClick(lista, Qt::Key_Space);
+        EXPECT_EQ(voce(d, batterio)->checkState(0), Qt::Checked) << "untouched out of sight";
+        EXPECT_EQ(corrente->checkState(0), Qt::Checked) << corrente->text(0).toStdString();
+
+        // With nothing on show there is no current row, and Space changes nothing.
+        ricerca->clear();
+        QTest::keyClicks(ricerca, u"nessun agente ha questo nome"_s);
+        EXPECT_EQ(lista->currentItem(), nullptr);
+        QTest::keyClick(lista, Qt::Key_Space);
+        ricerca->clear();
+        EXPECT_EQ(lista->idSpuntati().size(), 2);
+        premi(d, idagenti::Annulla);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+}
+
+TEST_F(DialogoAgentiTest, WhileSearchingEachTabSaysHowManyOfItsAgentsMatch)
+{
+    ASSERT_EQ(AggiungiElencoVigente({}, db()), 0);
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        auto* schede = ControlloId<QTabBar>(d, idagenti::Schede);
+        auto* ricerca = d->findChild<QLineEdit*>(QStringLiteral("RicercaAgente"));
+        ASSERT_NE(schede, nullptr);
+        ASSERT_NE(ricerca, nullptr);
+        const auto testi = [schede] {
+            QStringList t;
+            for (int i = 0; i < schede->count(); ++i)
+                t << schede->tabText(i);
+            return t;
+        };
+        const auto visibili = [d] {
+            int n = 0;
+            for (int i = 0; i < d->lista()->topLevelItemCount(); ++i)
+                n += !d->lista()->topLevelItem(i)->isHidden();
+            return n;
+        };
+        const QStringList senzaRicerca{u"Batteri"_s, u"Virus"_s, u"Parassiti"_s, u"Funghi"_s};
+        EXPECT_EQ(testi(), senzaRicerca);
+
+        // Typed on the bacteria tab, a virus's name finds nothing there, and the virus tab says so.
+        ricerca->setFocus();
+        QTest::keyClicks(ricerca, u"coronavirus"_s);
+        EXPECT_EQ(visibili(), 0);
+        EXPECT_EQ(schede->tabText(0), u"Batteri (0)"_s);
+        EXPECT_EQ(schede->tabText(2), u"Parassiti (0)"_s);
+        const QString virus = schede->tabText(1);
+        ASSERT_TRUE(virus.startsWith(u"Virus ("_s)) << virus.toStdString();
+        const int annunciati = virus.mid(7).chopped(1).toInt();
+        EXPECT_GE(annunciati, 3) << "SARS-CoV, SARS-CoV-2 and MERS-CoV at least";
+
+        scheda(d, 1);
+        EXPECT_EQ(visibili(), annunciati);
+        EXPECT_EQ(schede->tabText(1), virus);
+        EXPECT_FALSE(voce(d, int(conta("SELECT _id FROM AGENTIBIOLOGICI WHERE Nome='Sindrome respiratoria "
+                                       "acuta grave da coronavirus 2 (SARS-CoV-2)'")))
+                         ->isHidden());
+
+        // Emptying the field gives the tabs back their names; blanks alone are no search.
+        ricerca->setFocus();
+        QTest::keyClick(ricerca, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ricerca, Qt::Key_Backspace);
+        EXPECT_EQ(testi(), senzaRicerca);
+        QTest::keyClicks(ricerca, u"  "_s);
+        EXPECT_EQ(testi(), senzaRicerca);
+        premi(d, idagenti::Annulla);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+}
+
+TEST_F(DialogoAgentiTest, WhileSearchingATabWhoseAgentsCannotBeReadShowsNoCountAndReportsOnce)
+{
+    const QString altrove = db() + u".via"_s;
+    AlProssimoModale<DialogoAgenti>([&](DialogoAgenti* d) {
+        auto* schede = ControlloId<QTabBar>(d, idagenti::Schede);
+        auto* ricerca = d->findChild<QLineEdit*>(QStringLiteral("RicercaAgente"));
+        ASSERT_NE(schede, nullptr);
+        ASSERT_NE(ricerca, nullptr);
+        ASSERT_TRUE(QFile::rename(db(), altrove));
+        ricerca->setFocus();
+        QTest::keyClicks(ricerca, u"virus"_s);
+        EXPECT_TRUE(schede->tabText(0).startsWith(u"Batteri ("_s)) << "the rows on show are counted";
+        EXPECT_EQ(schede->tabText(1), u"Virus"_s) << "no false 0 for rows never read";
+        EXPECT_EQ(schede->tabText(3), u"Funghi"_s);
+        EXPECT_EQ(MessageBoxSeam::mostrati().size(), 3) << "one report per unread tab, not per key";
+        ASSERT_TRUE(QFile::rename(altrove, db()));
+        premi(d, idagenti::Annulla);
+    });
+    EXPECT_EQ(DialogoAgentiBiologici(nullptr, db(), Rifiuti), 0);
+}
+
 TEST_F(DialogoAgentiTest, ListInForceShowsTheOld2008AgentsOnlyWhereAttachedAndMarked)
 {
     ASSERT_EQ(AggiungiElencoVigente({}, db()), 0);

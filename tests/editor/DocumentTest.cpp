@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -200,6 +201,25 @@ TEST_F(DocumentTest, OpenLoadsTheFileNamesItAndClearsTheFlag)
     EXPECT_EQ(ultimoStato(), QDir::toNativeSeparators(path));
 }
 
+TEST_F(DocumentTest, OpenOfAFileWithTextNestedTooDeepSaysSo)
+{
+    const QString path = cartella.file(QStringLiteral("profondo.rtf"));
+    ASSERT_TRUE(writeFile(path, "{\\rtf1 prima " + QByteArray(1200, '{') + "profondo" +
+                                    QByteArray(1200, '}') + " dopo}"));
+    MessageBoxSeam::attiva();
+    FileDialogSeam::impostaProssimoFile(path);
+
+    pane->ApriDocumento();
+
+    const auto mostrati = MessageBoxSeam::mostrati();
+    ASSERT_EQ(mostrati.size(), 1);
+    EXPECT_EQ(mostrati.at(0).icona, Icona::Avviso);
+    EXPECT_TRUE(mostrati.at(0).testo.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(mostrati.at(0).testo.contains(QStringLiteral("non è stato caricato")));
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("prima  dopo"));
+    EXPECT_EQ(contesto.CurrentFileName, path);
+}
+
 TEST_F(DocumentTest, OpenThatFailsSaysWhyAndChangesNothing)
 {
     const QString nonRtf = cartella.file(QStringLiteral("testo.rtf"));
@@ -336,6 +356,38 @@ TEST_F(DocumentTest, LoadingKeepsFlagAndNameWhileAReportForgetsTheName)
 
     EXPECT_FALSE(pane->CaricaFileRtf(cartella.file(QStringLiteral("mancante.rtf"))));
     EXPECT_TRUE(pane->toPlainText().startsWith(QStringLiteral("rapporto")));
+}
+
+TEST_F(DocumentTest, TheViewDrawsABoxedParagraphsBorders)
+{
+    // The result line of a report: a boxed paragraph between two indents, in the view,
+    // after an empty one.
+    ASSERT_TRUE(rtf::LeggiRtf(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Sans;}}\\pard\\par\\pard\\sb300\\li1440\\ri1440"
+        "\\box\\brdrs\\brdrw30\\brsp80 Classificazione del rischio: Medio\\par}",
+        pane->document()));
+    finestra->show();
+    const QImage vista = pane->viewport()->grab().toImage();
+    QRect scuro;
+    for (int y = 0; y < vista.height(); ++y) {
+        for (int x = 0; x < vista.width(); ++x) {
+            if (qGray(vista.pixel(x, y)) < 128)
+                scuro |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(scuro.isNull());
+    // The sides are lines along the whole box; the text between them touches neither.
+    auto parteScura = [&vista](QPoint da, QPoint passo, int quanti) {
+        int scuri = 0;
+        for (int i = 0; i < quanti; ++i, da += passo)
+            scuri += qGray(vista.pixel(da)) < 128;
+        return double(scuri) / quanti;
+    };
+    EXPECT_GT(parteScura(scuro.topLeft(), {1, 0}, scuro.width()), 0.9);
+    EXPECT_GT(parteScura(scuro.topLeft(), {0, 1}, scuro.height()), 0.9);
+    EXPECT_GT(parteScura(scuro.topRight(), {0, 1}, scuro.height()), 0.9);
+    // Between the indents: an inch in from either side of the text.
+    EXPECT_GT(scuro.left(), 90);
 }
 
 } // namespace

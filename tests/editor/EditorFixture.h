@@ -37,6 +37,7 @@ protected:
     {
         ASSERT_TRUE(cartella.isValid());
         contesto.programFolder = cartella.path();
+        contesto.documentsFolder = cartella.path();
         MessageBoxSeam::attiva();
         FileDialogSeam::attiva();
         finestra = std::make_unique<QMainWindow>();

@@ -2,7 +2,7 @@
 #include "EditorFixture.h"
 
 #include "CharFormat.h"
-#include "EditorIds.h"
+#include "IdEditor.h"
 #include "TextColours.h"
 
 #include <QAction>

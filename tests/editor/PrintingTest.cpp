@@ -1,6 +1,7 @@
 // Printing: the page geometry, the pages of a job printed to PDF and read back with
 // poppler's tools, page setup, and the PDF export.
 #include "EditorFixture.h"
+#include "PdfLetto.h"
 
 #include "AdattaLarghezza.h"
 #include "Printing.h"
@@ -51,91 +52,14 @@ TEST(GeometriaPagina, WholeInchesOfThePrintableAreaAndOneInchInside)
     }
 }
 
-// Runs a poppler tool and returns its standard output.
-QString poppler(const QString& programma, const QStringList& argomenti)
-{
-    QProcess processo;
-    processo.start(programma, argomenti);
-    if (!processo.waitForFinished(30000) || processo.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
-
-QString campoPdf(const QString& info, const QString& campo)
-{
-    const QRegularExpression riga(QStringLiteral("^%1:\\s*(.*)$").arg(campo),
-                                  QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = riga.match(info);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
-
-// The first page's size in points, as pdfinfo reports it ("595 x 842 pts (A4)").
-QSizeF dimensioniPagina(const QString& info)
-{
-    const QRegularExpression misure(QStringLiteral("^Page size:\\s*([0-9.]+) x ([0-9.]+)"),
-                                    QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = misure.match(info);
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-struct Parola
-{
-    QString testo;
-    QRectF riquadro; // points, from the page's top left corner
-};
-
-struct PaginaPdf
-{
-    QSizeF dimensioni;
-    QList<Parola> parole;
-    QString testo() const
-    {
-        QStringList t;
-        for (const Parola& p : parole)
-            t << p.testo;
-        return t.join(u' ');
-    }
-    const Parola* cerca(const QString& testo) const
-    {
-        for (const Parola& p : parole) {
-            if (p.testo == testo)
-                return &p;
-        }
-        return nullptr;
-    }
-};
-
-// Every page's words with their boxes, as pdftotext -bbox finds them.
-QList<PaginaPdf> paginePdf(const QString& file)
-{
-    const QString xml =
-        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    static const QRegularExpression marca(
-        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
-                       "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<PaginaPdf> pagine;
-    for (auto it = marca.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            pagine.append(PaginaPdf{{m.captured(1).toDouble(), m.captured(2).toDouble()}, {}});
-        } else if (!pagine.isEmpty()) {
-            const QPointF alto(m.captured(3).toDouble(), m.captured(4).toDouble());
-            const QPointF basso(m.captured(5).toDouble(), m.captured(6).toDouble());
-            pagine.last().parole.append(Parola{m.captured(7), QRectF(alto, basso)});
-        }
-    }
-    return pagine;
-}
-
 class PrintingTest : public EditorFixture
 {
 protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are needed to read the printed pages";
+        // The pages are read back with poppler-utils, which tools/install-deps installs.
+        ASSERT_TRUE(StrumentiPdfPresenti()) << "poppler-utils (pdfinfo, pdftotext, pdftoppm) are missing";
         pdf = cartella.file(QStringLiteral("stampa.pdf"));
         // The default printer is a PDF file, A4, with no part of the page out of reach.
         StampanteSeam::attiva([this] {

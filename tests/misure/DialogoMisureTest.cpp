@@ -13,6 +13,7 @@
 #include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
+#include "ValutazioneDiProva.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -40,18 +41,19 @@ namespace {
 // Source 0: D4 C4, R 16 Inaccettabile. Source 2: D2 C2, R 4 Medio. Source 6: D3 C3, R 9 Alto.
 AssessmentData Record()
 {
-    AssessmentData d;
-    d.Mansione = "Infermiere";
-    d.Ambulatorio = "Ambulatorio San Rocco";
-    for (double& f : d.F_Value)
-        f = 1.0;
     const int fonti[3][3] = {{0, 4, 4}, {2, 2, 2}, {6, 3, 3}};
-    for (const auto& f : fonti) {
-        d.FDR_Check[f[0]] = 1;
-        d.FDR_D_Sel[f[0]] = f[1] - 1;
-        d.FDR_C_Sel[f[0]] = f[2] - 1;
-    }
-    return d;
+    return test::ValutazioneDiProva()
+        .identita("Ambulatorio San Rocco", "Infermiere", "")
+        .fonti([&fonti](int i, int& applicata, int& danno, int& contaminazione) {
+            applicata = danno = contaminazione = 0;
+            for (const auto& f : fonti)
+                if (f[0] == i) {
+                    applicata = 1;
+                    danno = f[1] - 1;
+                    contaminazione = f[2] - 1;
+                }
+        })
+        .calcolati({1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, 0.0, 0);
 }
 
 QStringList Voci(const QComboBox* lista)

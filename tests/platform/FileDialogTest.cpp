@@ -1,4 +1,5 @@
 #include "FileDialog.h"
+#include "RegistroSeam.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -78,9 +79,13 @@ TEST_F(FileDialogSeamTest, AttivaForgetsTitlesDisattivaForgetsPaths)
     ScegliFileDaAprire(nullptr, QStringLiteral("Apri"), {}, {});
     FileDialogSeam::impostaProssimoFile(QStringLiteral("/tmp/resto.rtf"));
     FileDialogSeam::disattiva();
+    FileDialogSeam::impostaProssimoFile(QStringLiteral("/tmp/prima.rtf"));
     FileDialogSeam::attiva();
     EXPECT_TRUE(FileDialogSeam::titoliMostrati().isEmpty());
     EXPECT_EQ(ScegliFileDaAprire(nullptr, QStringLiteral("Apri"), {}, {}), QString());
+    FileDialogSeam::disattiva();
+    EXPECT_EQ(RegistroSeam::RestiESpegni(),
+              QStringList{QStringLiteral("FileDialogSeam: 2 scripted file names never used")});
 }
 
 TEST(FileDialogReal, OpenReturnsTheChosenFile)

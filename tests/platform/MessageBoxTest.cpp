@@ -1,9 +1,11 @@
 #include "MessageBox.h"
+#include "RegistroSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -74,16 +76,31 @@ TEST_F(MessageBoxSeamTest, WithoutScriptTheEscapeAnswerIsGiven)
     EXPECT_EQ(MostraMessaggio(nullptr, {}, {}, Pulsanti::SiNoAnnulla, Icona::Nessuna), Risposta::Annulla);
 }
 
-TEST_F(MessageBoxSeamTest, AttivaForgetsEarlierRecordsAndDisattivaDropsLeftAnswers)
+TEST_F(MessageBoxSeamTest, AttivaForgetsEarlierRecordsAndAnswersAndTheRegistryCountsTheDropped)
 {
     MostraMessaggio(nullptr, QStringLiteral("vecchio"), {}, Pulsanti::Ok, Icona::Nessuna);
     MessageBoxSeam::attiva();
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
 
+    // Dropped by disattiva(), and queued while off then dropped by attiva(): neither reaches a box.
     MessageBoxSeam::impostaRisposte({Risposta::Si});
     MessageBoxSeam::disattiva();
+    MessageBoxSeam::impostaRisposte({Risposta::Si, Risposta::Annulla});
     MessageBoxSeam::attiva();
     EXPECT_EQ(MostraMessaggio(nullptr, {}, {}, Pulsanti::SiNo, Icona::Nessuna), Risposta::No);
+    EXPECT_EQ(RegistroSeam::RestiESpegni(),
+              QStringList{QStringLiteral("MessageBoxSeam: left switched on, 3 scripted answers never used")});
+    EXPECT_TRUE(RegistroSeam::RestiESpegni().isEmpty()); // switched off and forgotten
+}
+
+TEST(MessageBoxSeamGuard, SwitchesOffWhenTheScopeEndsAndLeavesNothingBehind)
+{
+    {
+        const MessageBoxSeam::Attivo seam;
+        MessageBoxSeam::impostaRisposte({Risposta::Si});
+        EXPECT_EQ(MostraMessaggio(nullptr, {}, {}, Pulsanti::SiNo, Icona::Nessuna), Risposta::Si);
+    }
+    EXPECT_TRUE(RegistroSeam::RestiESpegni().isEmpty());
 }
 
 TEST_F(MessageBoxSeamTest, ImpostaRisposteAppendsToTheQueue)
@@ -290,3 +307,21 @@ TEST(MessageBoxReal, SegnalatoreShowsARealBoxOwnedByTheWindow)
 }
 
 } // namespace
+
+TEST(ControlloSeam, FailsATestThatLeavesASeamOnOrAnswersUnusedAndSwitchesItOff)
+{
+    QProcess programma;
+    programma.setProcessChannelMode(QProcess::MergedChannels);
+    programma.start(QStringLiteral(ORVANE_SEAM_LASCIATI));
+    ASSERT_TRUE(programma.waitForFinished(30000));
+    const QString uscita = QString::fromUtf8(programma.readAll());
+    EXPECT_NE(programma.exitCode(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("MessageBoxSeam: left switched on"))) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("FileDialogSeam: 1 scripted file names never used")))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  FAILED  ] SeamLasciati.LeftOn"))) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  FAILED  ] SeamLasciati.AnswersUnused")))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[       OK ] SeamLasciati.TheNextTestStartsClean")))
+        << uscita.toStdString();
+}

@@ -20,8 +20,9 @@ QString senzaAcceleratore(QString testo)
 TEST(Traduzione, StandardButtonsReadInItalian)
 {
     const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
-    if (!QFileInfo::exists(qm))
-        GTEST_SKIP() << "no " << qm.toStdString() << " (Debian package qt6-translations-l10n)";
+    ASSERT_TRUE(QFileInfo::exists(qm))
+        << "no " << qm.toStdString()
+        << " (Debian package qt6-translations-l10n; tools/install-deps installs it)";
 
     CaricaTraduzioneItaliana(*qApp);
     const qsizetype installati = qApp->findChildren<QTranslator*>().size();

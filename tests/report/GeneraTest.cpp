@@ -192,8 +192,7 @@ TEST_F(Genera, TheTitlePageNamesTheAssessmentItsCollectionAndDate)
 {
     int id = 0;
     {
-        OrologioSeam::fissa(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
-        const test::AlTermine orologio(&OrologioSeam::libera);
+        const OrologioSeam::Fermo orologio(QDateTime(QDate(2024, 3, 5), QTime(9, 7), Qt::UTC), 1);
         id = archivio.valutazione(AssessmentData{}, raccolta);
     }
     // A collection without a typed name is known by its generated one.

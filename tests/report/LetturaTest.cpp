@@ -9,12 +9,14 @@
 #include "AgentiTesti.h"
 #include "Misure.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,30 @@ TEST_F(Lettura, OurReaderShowsTheReport)
     EXPECT_EQ(gettoni.metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Q100"));
 }
 
+TEST_F(Lettura, TheSignatureRowsLeaveRoomToSignByHand)
+{
+    QTextDocument documento;
+    ASSERT_TRUE(rtf::LeggiRtf(readFile(file), &documento));
+    const auto cima = [&documento](const QString& etichetta) {
+        for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+            if (b.text().startsWith(etichetta))
+                return documento.documentLayout()->blockBoundingRect(b).top();
+        }
+        ADD_FAILURE() << etichetta.toStdString() << " not in the report";
+        return 0.0;
+    };
+    // Each signature line is the bottom of its row: between two rows there must be room for a
+    // hand's signature, a centimetre (567 twips, 37.8 px at 96 dpi) at least.
+    const QStringList firmatari{
+        QStringLiteral("Il datore di lavoro"),
+        QStringLiteral("Il responsabile del servizio di prevenzione e protezione"),
+        QStringLiteral("Il medico competente"),
+        QStringLiteral("Il rappresentante dei lavoratori per la sicurezza"),
+    };
+    for (qsizetype i = 1; i < firmatari.size(); ++i)
+        EXPECT_GE(cima(firmatari[i]) - cima(firmatari[i - 1]), 37.8) << firmatari[i - 1].toStdString();
+}
+
 // LibreOffice's text export of an RTF file; empty when it could not run.
 QString TestoLibreOffice(const QString& soffice, const QString& rtf, const QTemporaryDir& dir)
 {
@@ -152,9 +178,8 @@ QString TestoLibreOffice(const QString& soffice, const QString& rtf, const QTemp
 
 TEST_F(Lettura, LibreOfficeShowsTheReport)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString soffice = test::programmaRichiesto(QStringLiteral("soffice"));
+    ASSERT_FALSE(soffice.isEmpty());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 

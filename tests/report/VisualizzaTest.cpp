@@ -17,10 +17,13 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -253,11 +256,8 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
     const QString pdf = archivio.percorso(QStringLiteral("raccolta.pdf"));
     QString errore;
     ASSERT_TRUE(editor->EsportaPdf(pdf, QStringLiteral("Prova"), &errore)) << errore.toStdString();
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        QFile::remove(pdf);
-        GTEST_SKIP() << "pdftotext is not installed";
-    }
+    const QString pdftotext = test::programmaRichiesto(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty());
     // Only what lies in the printed area of A4 (whole inches, one-inch margins: 6 x 9 inches
     // from (1, 1), in points): printing draws each page's band with a clip, and the text
     // outside the clip is in the file too.
@@ -287,8 +287,100 @@ TEST_F(Visualizza, EachReportStartsAPageAndTheViewStartsAtTheFirst)
     EXPECT_EQ(conTitolo, 4); // the cover and the three job roles
 }
 
+// How the user stops a collection's reports half way.
+enum class Arresto
+{
+    Pulsante,
+    Esc,
+    Chiusura
+};
+
+// Stopped after the first report, by each of the user's ways: the editor is as it was before
+// "Visualizza" (text, modified flag, status text), keys typed meanwhile did not reach it, the
+// bar and the button are gone, and closing the window closes it once the work is over.
+TEST_F(Visualizza, StoppingHalfWayLeavesTheEditorAsItWas)
+{
+    const QList<int> figli{0, Valutazione("Medico"), Valutazione("Infermiere"), Valutazione("Ausiliario"),
+                           Valutazione("Fisioterapista")};
+    finestra->setStatusBar(new QStatusBar(finestra.get()));
+    finestra->resize(900, 700);
+    for (const bool modificato : {false, true}) {
+        for (const Arresto arresto : {Arresto::Pulsante, Arresto::Esc, Arresto::Chiusura}) {
+            SCOPED_TRACE(testing::Message() << "modificato " << modificato << ", arresto " << int(arresto));
+            finestra->show();
+            editor->setPlainText(QStringLiteral("documento precedente"));
+            editor->impostaModificato(modificato);
+            // A modified document would be asked about first: answered No.
+            if (modificato)
+                MessageBoxSeam::impostaRisposte({Risposta::No});
+            stato->clear();
+            int visto = -1;
+            // Runs at the first turn of the event loop within the work.
+            QTimer::singleShot(0, editor, [&] {
+                auto* barra = finestra->findChild<QProgressBar*>(QStringLiteral("AvanzamentoReport"));
+                auto* pulsante = finestra->findChild<QPushButton*>(QStringLiteral("InterrompiReport"));
+                if (!barra || !pulsante)
+                    return;
+                visto = barra->value();
+                QTest::keyClicks(editor, QStringLiteral("zzz"));
+                if (arresto == Arresto::Pulsante)
+                    QTest::mouseClick(pulsante, Qt::LeftButton);
+                else if (arresto == Arresto::Esc)
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                else
+                    finestra->close();
+            });
+            VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, figli);
+
+            EXPECT_EQ(visto, 1) << "the work did not let the event loop run after the first report";
+            EXPECT_EQ(Testo(), QStringLiteral("documento precedente"));
+            EXPECT_EQ(editor->modificato(), modificato);
+            EXPECT_TRUE(stato->isEmpty());
+            EXPECT_EQ(finestra->findChild<QProgressBar*>(), nullptr);
+            EXPECT_EQ(finestra->findChild<QPushButton*>(QStringLiteral("InterrompiReport")), nullptr);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_TRUE(finestra->isVisible());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(finestra->isVisible(), arresto != Arresto::Chiusura);
+        }
+    }
+}
+
+// Not stopped: the window's events are handled after every report, the bar rising, while the
+// keys typed into the window do not reach it; the document is the reports' alone.
+TEST_F(Visualizza, TheWindowHandlesItsEventsWhileTheReportsAreMade)
+{
+    const QList<int> figli{0, Valutazione("Medico"), Valutazione("Infermiere"), Valutazione("Ausiliario")};
+    finestra->setStatusBar(new QStatusBar(finestra.get()));
+    finestra->resize(900, 700);
+    finestra->show();
+    QList<int> valori;
+    QTimer battito;
+    battito.setInterval(0);
+    QObject::connect(&battito, &QTimer::timeout, editor, [&] {
+        if (auto* barra = finestra->findChild<QProgressBar*>(QStringLiteral("AvanzamentoReport"))) {
+            valori.append(barra->value());
+            QTest::keyClicks(editor, QStringLiteral("zzz"));
+            finestra->resize(finestra->width() + 1, finestra->height());
+        }
+    });
+    battito.start();
+    const int larghezza = finestra->width();
+    VisualizzaReport(finestra.get(), *editor, contesto, TipoVoceReport::Raccolta, raccolta, figli);
+    battito.stop();
+
+    // The cover, three job roles and the signature page.
+    EXPECT_EQ(valori, (QList<int>{1, 2, 3, 4, 5, 5}))
+        << "one turn after each part and one before it is shown";
+    EXPECT_EQ(finestra->width(), larghezza + 6);
+    EXPECT_EQ(Testo().count(Titolo), 4);
+    EXPECT_FALSE(Testo().contains(QStringLiteral("zzz")));
+    EXPECT_TRUE(editor->modificato());
+    EXPECT_EQ(UltimoStato(), Nessuno);
+}
+
 // While reports are made the cursor is the busy one and, for more than one, a bar in the
-// status bar counts them; both go when the work is over.
+// status bar counts them beside the button that stops them; all go when the work is over.
 TEST(AvanzamentoReport, BusyCursorAndProgressBarForTheTimeOfTheWork)
 {
     QMainWindow finestra;
@@ -299,16 +391,24 @@ TEST(AvanzamentoReport, BusyCursorAndProgressBarForTheTimeOfTheWork)
     {
         AvanzamentoReport avanzamento(figlio, 3);
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        // The cursor that still points, at the button among others.
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         auto* barra = stato->findChild<QProgressBar*>();
         ASSERT_NE(barra, nullptr);
         EXPECT_EQ(barra->maximum(), 3);
         EXPECT_EQ(barra->value(), 0);
+        auto* pulsante = stato->findChild<QPushButton*>();
+        ASSERT_NE(pulsante, nullptr);
+        EXPECT_EQ(pulsante->text(), QStringLiteral("Interrompi"));
         avanzamento.avanza(2);
         EXPECT_EQ(barra->value(), 2);
+        EXPECT_FALSE(avanzamento.interrotto());
+        pulsante->click();
+        EXPECT_TRUE(avanzamento.interrotto());
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(stato->findChild<QProgressBar*>(), nullptr);
+    EXPECT_EQ(stato->findChild<QPushButton*>(), nullptr);
     {
         // One report: only the cursor.
         AvanzamentoReport avanzamento(figlio, 1);

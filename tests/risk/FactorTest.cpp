@@ -1,6 +1,7 @@
 // Factor values from the answers of each factor page.
 #include "AssessmentData.h"
 #include "RiskComputation.h"
+#include "ValutazioneDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -13,36 +14,14 @@ namespace {
 // A record with every answer away from the clear state, so that a stray write shows.
 AssessmentData RecordPieno()
 {
-    AssessmentData d;
-    d.Ambulatorio = "Ambulatorio Sud";
-    d.Mansione = "Infermiere";
-    d.Note = "Note";
-    for (int i = 0; i < NumeroFontiRischio; ++i) {
-        d.FDR_Check[i] = i % 2;
-        d.FDR_D_Sel[i] = i % 4;
-        d.FDR_C_Sel[i] = (i + 1) % 4;
-    }
-    d.F1_Sel = 1;
-    d.F2_Sel = 2;
-    d.F6_Sel = 1;
-    for (int j = 0; j < NumeroRequisitiF3; ++j) {
-        d.F3_Check[j] = j % 3 == 0;
-        d.F3_Sel[j] = j % 2;
-    }
-    for (int j = 0; j < NumeroProcedureF4; ++j) {
-        d.F4_Check[j] = j % 2;
-        d.F4_Sel[j] = j % 3;
-    }
-    for (int j = 0; j < NumeroDpiF5; ++j) {
-        d.F5_Check[j] = 1;
-        d.F5_Sel[j] = j % 2;
-    }
-    for (int k = 0; k < NumeroFattori; ++k) {
-        d.F_Value[k] = 0.25; // no factor can compute to this
-    }
-    d.MaxRisk = 7.5;
-    d.RiskRange = 3;
-    return d;
+    return test::ValutazioneDiProva()
+        .identita("Ambulatorio Sud", "Infermiere", "Note")
+        .bande(1, 2, 1)
+        .f3([](int j, int& spuntato, int& scelta) {
+            spuntato = j % 3 == 0;
+            scelta = j % 2;
+        })
+        .calcolati({0.25, 0.25, 0.25, 0.25, 0.25, 0.25}, 7.5, 3); // no factor can compute to 0.25
 }
 
 TEST(AggiornaFattore, ChangesOnlyItsOwnFactorValue)

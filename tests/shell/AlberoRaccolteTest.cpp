@@ -7,7 +7,7 @@
 #include "FusoOrario.h"
 #include "HelpViewer.h"
 #include "IdMisure.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Misure.h"
 #include "OpenAndExec.h"
@@ -460,7 +460,7 @@ TEST_F(AlberoRaccolteTest, DeletingACollectionAsksWithItsLabelAndRefreshesRaccol
     ASSERT_EQ(m.size(), 3);
     EXPECT_EQ(m[2].testo,
               etichetta +
-                  QStringLiteral("\n\nInsieme alla raccolta saranno eliminate anche la sua valutazione."));
+                  QStringLiteral("\n\nInsieme alla raccolta sarà eliminata anche la sua valutazione."));
     EXPECT_EQ(m[2].titolo, QStringLiteral("Confermi la cancellazione?"));
     EXPECT_EQ(m[2].pulsanti, Pulsanti::SiNoAnnulla);
     EXPECT_EQ(m[2].icona, Icona::Nessuna);
@@ -681,8 +681,7 @@ TEST_F(AlberoRaccolteTest, DuplicaInCopiesIntoTheChosenCollection)
 
     // Cancelled after a look at the help: nothing is copied. Then Beta is chosen.
     {
-        GuidaSeam::attiva();
-        const AlTermine seam(&GuidaSeam::disattiva);
+        const GuidaSeam::Attivo seam;
         for (const bool conferma : {false, true}) {
             SCOPED_TRACE(conferma);
             QStringList elenco;
@@ -803,8 +802,9 @@ TEST_F(AlberoRaccolteTest, EveryCommandOfTheMenuWorksFromTheKeyboard)
     };
     for (const auto& c : comandi) {
         SCOPED_TRACE(c.caso);
-        MessageBoxSeam::attiva();
-        MessageBoxSeam::impostaRisposte({Risposta::No});
+        const MessageBoxSeam::Attivo seam;
+        if (c.domande)
+            MessageBoxSeam::impostaRisposte({Risposta::No});
         int dialoghi = 0;
         auto* attesa = new QTimer(albero.get());
         attesa->setInterval(5);
@@ -873,13 +873,13 @@ TEST_F(AlberoRaccolteTest, TheDeletionQuestionSaysWhatGoesWithTheItem)
     } casi[] = {
         {TipoVoce::Valutazione, 1, 0, nullptr},
         {TipoVoce::Valutazione, 1, 1,
-         "Insieme alla valutazione saranno eliminate anche la sua misura di miglioramento."},
+         "Insieme alla valutazione sarà eliminata anche la sua misura di miglioramento."},
         {TipoVoce::Valutazione, 1, 3,
          "Insieme alla valutazione saranno eliminate anche le sue 3 misure di miglioramento."},
         {TipoVoce::Raccolta, 0, 0, nullptr},
-        {TipoVoce::Raccolta, 1, 0, "Insieme alla raccolta saranno eliminate anche la sua valutazione."},
+        {TipoVoce::Raccolta, 1, 0, "Insieme alla raccolta sarà eliminata anche la sua valutazione."},
         {TipoVoce::Raccolta, 1, 2,
-         "Insieme alla raccolta saranno eliminate anche la sua valutazione, con le sue 2 misure di "
+         "Insieme alla raccolta sarà eliminata anche la sua valutazione, con le sue 2 misure di "
          "miglioramento."},
         {TipoVoce::Raccolta, 4, 1,
          "Insieme alla raccolta saranno eliminate anche le sue 4 valutazioni, con 1 misura di "

@@ -9,7 +9,7 @@
 #include "DialogoConfermaRipristino.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "Orologio.h"

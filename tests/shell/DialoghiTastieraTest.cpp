@@ -4,7 +4,7 @@
 #include "DialogoNome.h"
 #include "DialogoSceltaRaccolta.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "ShellTestSupport.h"
 

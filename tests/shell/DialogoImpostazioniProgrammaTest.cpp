@@ -1,7 +1,7 @@
 #include "DialogoImpostazioniProgramma.h"
 #include "AppContext.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "ShellTestSupport.h"
 #include "TestSupport.h"

@@ -1,6 +1,6 @@
 #include "DialogoNome.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "ShellTestSupport.h"
 #include "Tooltips.h"

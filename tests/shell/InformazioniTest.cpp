@@ -1,7 +1,7 @@
 #include "Informazioni.h"
 #include "AppContext.h"
 #include "DialogoContrattoLicenza.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "ShellTestSupport.h"
 #include "TestSupport.h"

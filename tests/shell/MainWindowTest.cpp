@@ -6,20 +6,23 @@
 #include "EditorPane.h"
 #include "FileDialog.h"
 #include "HelpViewer.h"
-#include "Ids.h"
+#include "IdShell.h"
 #include "MessageBox.h"
 #include "Printing.h"
 #include "Raccolte.h"
 #include "Resources.h"
 #include "SalvaValutazione.h"
 #include "ShellTestSupport.h"
+#include "Startup.h"
 #include "Subsystems.h"
 #include "TestSupport.h"
+#include "TreeImages.h"
 #include "WizardValutazione.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -28,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -86,6 +90,11 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
 {
     MainWindow& f = apri();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane"));
+    // The program's picture, given once the window is on the screen.
+    const QImage picture = IconaSvg(QStringLiteral(":/pictures/orvane.svg")).pixmap(32, 32).toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(f.windowIcon().pixmap(32, 32).toImage(), picture);
+    EXPECT_EQ(f.windowHandle()->icon().pixmap(32, 32).toImage(), picture);
     EXPECT_EQ(f.findChild<QToolBar*>(QStringLiteral("12")), f.barraStrumenti());
     EXPECT_EQ(f.findChild<EditorPane*>(QStringLiteral("13")), f.editor());
     EXPECT_EQ(f.findChild<AlberoRaccolte*>(QStringLiteral("14")), f.albero());
@@ -159,6 +168,21 @@ TEST_F(MainWindowTest, ChildrenMenusAndStatusBar)
     EXPECT_FALSE(f.testoStato(1).isEmpty());
 }
 
+TEST_F(MainWindowTest, TheOtherWindowsGetTheProgramsPictureOnceTheMainWindowIsShown)
+{
+    const QByteArray splash = qgetenv("ORVANE_SENZA_SPLASH");
+    qputenv("ORVANE_SENZA_SPLASH", "1");
+    const std::unique_ptr<MainWindow> f = CreaFinestraPrincipale(appContext());
+    if (splash.isNull())
+        qunsetenv("ORVANE_SENZA_SPLASH");
+    else
+        qputenv("ORVANE_SENZA_SPLASH", splash);
+    ASSERT_TRUE(f->isVisible());
+    const QImage picture = IconaSvg(QStringLiteral(":/pictures/orvane.svg")).pixmap(32, 32).toImage();
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32, 32).toImage(), picture);
+    EXPECT_EQ(f->windowIcon().pixmap(32, 32).toImage(), picture);
+}
+
 TEST_F(MainWindowTest, TheLayoutFollowsEverySizeChange)
 {
     // Across, the client area is as wide as the window, so every x and width is worked out
@@ -210,6 +234,26 @@ TEST_F(MainWindowTest, TheStartPageIsRewrittenAtEveryStart)
     EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Come iniziare")));
     EXPECT_FALSE(f.editor()->modificato());
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
+    // Shown with the window, though the window goes to the screen first.
+    EXPECT_TRUE(f.editor()->isVisible());
+}
+
+// A start page that already holds the program's bytes is left as it is, not written anew.
+TEST_F(MainWindowTest, AStartPageAlreadyUpToDateIsNotRewritten)
+{
+    const QString pagina = cartella.file(QStringLiteral("welcome.rtf"));
+    const QByteArray risorsa = CaricaRisorsa(QStringLiteral("RT_RCDATA"), QStringLiteral("WELCOME.RTF"));
+    ASSERT_TRUE(writeFile(pagina, risorsa));
+    const QDateTime vecchia(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC);
+    {
+        QFile file(pagina);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(vecchia, QFileDevice::FileModificationTime));
+    }
+    MainWindow& f = apri();
+    EXPECT_EQ(readFile(pagina), risorsa);
+    EXPECT_EQ(QFileInfo(pagina).lastModified(), vecchia);
+    EXPECT_TRUE(f.editor()->toPlainText().contains(QStringLiteral("Benvenuti in Orvane")));
 }
 
 TEST_F(MainWindowTest, CloseQuestionPaths)
@@ -378,8 +422,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     MainWindow& f = apri();
     // Without any default printer there is nothing to set and nothing to say.
     {
-        editor::StampanteSeam::attiva([] { return std::unique_ptr<QPrinter>(); });
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante([] { return std::unique_ptr<QPrinter>(); });
         ASSERT_TRUE(attivaAzione(f.menuBar(), ids::ImpostaPagina));
     }
     EXPECT_TRUE(MessageBoxSeam::mostrati().isEmpty());
@@ -396,8 +439,7 @@ TEST_F(MainWindowTest, PageSetupPointsToTheControlPanelOnlyWhenThePrinterCannotB
     };
     bool attivata = false;
     {
-        editor::StampanteSeam::attiva(inutilizzabile);
-        const AlTermine stampante(&editor::StampanteSeam::disattiva);
+        const editor::StampanteSeam::Attivo stampante(inutilizzabile);
         attivata = attivaAzione(f.menuBar(), ids::ImpostaPagina);
     }
     ASSERT_TRUE(attivata);

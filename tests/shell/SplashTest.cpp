@@ -108,3 +108,23 @@ TEST_F(SplashTest, SwitchedOffByTheEnvironment)
     MostraSplash(&finestra, 10);
     EXPECT_EQ(trova(finestra), nullptr);
 }
+
+TEST_F(SplashTest, ItsTextsStayInsideTheFrame)
+{
+    QWidget finestra;
+    MostraSplash(&finestra, 60000);
+    splash = trova(finestra);
+    ASSERT_NE(splash, nullptr);
+    const QImage immagine = splash->grab().toImage();
+    ASSERT_EQ(immagine.width(), LarghezzaSplash);
+    // The frame is drawn 5.5 pixels in from each side; the light texts must not reach it.
+    int fuori = 0;
+    for (int y = 150; y < immagine.height() - 8; ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            if (x > 8 && x < immagine.width() - 9)
+                continue;
+            fuori += immagine.pixelColor(x, y).red() > 150;
+        }
+    }
+    EXPECT_EQ(fuori, 0);
+}

@@ -3,6 +3,7 @@
 #include "CopiaLavoro.h"
 #include "Profile.h"
 #include "TestSupport.h"
+#include "ValutazioneDiProva.h"
 
 #include <QFile>
 
@@ -17,31 +18,10 @@ namespace {
 
 AssessmentData risposte()
 {
-    AssessmentData d;
-    d.Ambulatorio = "  Studio \"Rossi\" ";
-    d.Mansione = "'Medico' C:\\percorso\\nuovo";
-    d.Note = "prima riga\nseconda riga\r\n[GENERALI]\nMansione=intrusa\n\\n letterale\n";
-    for (int i = 0; i < NumeroFontiRischio; ++i) {
-        d.FDR_Check[i] = i % 2;
-        d.FDR_D_Sel[i] = i % 4;
-        d.FDR_C_Sel[i] = (i + 1) % 4;
-    }
-    d.F1_Sel = 2;
-    d.F2_Sel = 1;
-    for (int i = 0; i < NumeroRequisitiF3; ++i) {
-        d.F3_Check[i] = 1 - i % 2;
-        d.F3_Sel[i] = i % 2;
-    }
-    for (int i = 0; i < NumeroProcedureF4; ++i) {
-        d.F4_Check[i] = i % 2;
-        d.F4_Sel[i] = i % 3;
-    }
-    for (int i = 0; i < NumeroDpiF5; ++i) {
-        d.F5_Check[i] = 1;
-        d.F5_Sel[i] = i % 2;
-    }
-    d.F6_Sel = 2;
-    return d;
+    return test::ValutazioneDiProva()
+        .identita("  Studio \"Rossi\" ", "'Medico' C:\\percorso\\nuovo",
+                  "prima riga\nseconda riga\r\n[GENERALI]\nMansione=intrusa\n\\n letterale\n")
+        .bande(2, 1, 2);
 }
 
 // Only the answers: what the working copy holds.

@@ -7,6 +7,7 @@
 #include "SalvaValutazione.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
+#include "ValutazioneDiProva.h"
 
 #include <QFile>
 
@@ -37,22 +38,24 @@ protected:
         ASSERT_TRUE(QFile::exists(db()));
         for (const char* nome : {"Prima", "Seconda"})
             ASSERT_EQ(CreaNuovaRaccolta(segnala, db(), QStringLiteral("R"), 0, QString::fromLatin1(nome)), 0);
-        AssessmentData d;
-        d.Ambulatorio = "Ambulatorio \"Sant'Anna\"";
-        d.Mansione = "Infermiere/a – prelievi";
-        d.Note = "prima riga\nseconda";
-        for (int i = 0; i < NumeroFontiRischio; ++i) {
-            d.FDR_Check[i] = i % 2;
-            d.FDR_D_Sel[i] = i % 4;
-            d.FDR_C_Sel[i] = 3 - i % 4;
-        }
-        d.F1_Sel = 2;
-        d.F3_Check[9] = 1;
-        d.F4_Sel[6] = 2;
-        d.F5_Check[4] = 1;
-        d.F_Value[3] = 0.5;
-        d.MaxRisk = 2.2857;
-        d.RiskRange = 2;
+        const AssessmentData d =
+            test::ValutazioneDiProva()
+                .identita("Ambulatorio \"Sant'Anna\"", "Infermiere/a – prelievi", "prima riga\nseconda")
+                .fonti([](int i, int& applicata, int& danno, int& contaminazione) {
+                    applicata = i % 2;
+                    danno = i % 4;
+                    contaminazione = 3 - i % 4;
+                })
+                // The last column of each checklist away from the clear state too.
+                .f3([](int j, int& spuntato, int& scelta) {
+                    spuntato = j % 2;
+                    scelta = (j + 1) % 2;
+                })
+                .f4([](int j, int& spuntato, int& scelta) {
+                    spuntato = j % 2;
+                    scelta = (j + 2) % 3;
+                })
+                .calcolati({0.0, 0.0, 0.0, 0.5, 0.0, 0.0}, 2.2857, 2);
         // The original's links, then links of the assessment open in the wizard (id 0).
         collega(0, 120, 101, 1);
         collega(0, 300, 107, 2);

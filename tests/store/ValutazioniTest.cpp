@@ -8,6 +8,7 @@
 #include "SqliteApi.h"
 #include "StoreTestSupport.h"
 #include "TestSupport.h"
+#include "ValutazioneDiProva.h"
 
 #include <QFile>
 
@@ -27,36 +28,23 @@ namespace {
 // Every answer different from its neighbours, so that a field read from the wrong column shows.
 AssessmentData recordPieno()
 {
-    AssessmentData d;
-    d.Ambulatorio = "Ambulatorio \"Sant'Anna\" di Forlì";
-    d.Mansione = "Infermiere/a d'àrea è ò ù – 50%";
-    d.Note = "prima riga\nseconda riga\r\nterza: \\n non è un a capo";
-    for (int i = 0; i < NumeroFontiRischio; ++i) {
-        d.FDR_Check[i] = i % 2;
-        d.FDR_D_Sel[i] = i % 4;
-        d.FDR_C_Sel[i] = 3 - i % 4;
-    }
-    d.F1_Sel = 2;
-    d.F2_Sel = 1;
-    for (int i = 0; i < NumeroRequisitiF3; ++i) {
-        d.F3_Check[i] = (i + 1) % 2;
-        d.F3_Sel[i] = i / 5;
-    }
-    for (int i = 0; i < NumeroProcedureF4; ++i) {
-        d.F4_Check[i] = i % 2;
-        d.F4_Sel[i] = i % 3;
-    }
-    for (int i = 0; i < NumeroDpiF5; ++i) {
-        d.F5_Check[i] = (i + 1) % 2;
-        d.F5_Sel[i] = i % 2;
-    }
-    d.F6_Sel = 1;
-    const double valori[NumeroFattori] = {0.0, 0.5, 1.0, 0.5, 1.0, 0.0};
-    for (int i = 0; i < NumeroFattori; ++i)
-        d.F_Value[i] = valori[i];
-    d.MaxRisk = 2.2857142857;
-    d.RiskRange = 2;
-    return d;
+    return test::ValutazioneDiProva()
+        .identita("Ambulatorio \"Sant'Anna\" di Forlì", "Infermiere/a d'àrea è ò ù – 50%",
+                  "prima riga\nseconda riga\r\nterza: \\n non è un a capo")
+        .fonti([](int i, int& applicata, int& danno, int& contaminazione) {
+            applicata = i % 2;
+            danno = i % 4;
+            contaminazione = 3 - i % 4;
+        })
+        .f3([](int i, int& spuntato, int& scelta) {
+            spuntato = (i + 1) % 2;
+            scelta = i / 5;
+        })
+        .f5([](int i, int& spuntato, int& scelta) {
+            spuntato = (i + 1) % 2;
+            scelta = i % 2;
+        })
+        .calcolati({0.0, 0.5, 1.0, 0.5, 1.0, 0.0}, 2.2857142857, 2);
 }
 
 class Questionari : public ::testing::Test

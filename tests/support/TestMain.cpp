@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     orvane::test::PreparaAmbienteTest();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    orvane::test::ControllaSeamDopoOgniTest();
     return RUN_ALL_TESTS();
 }

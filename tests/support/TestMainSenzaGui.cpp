@@ -10,5 +10,6 @@ int main(int argc, char** argv)
     orvane::test::PreparaAmbienteTest();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    orvane::test::ControllaSeamDopoOgniTest();
     return RUN_ALL_TESTS();
 }

@@ -2,13 +2,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
 
 namespace orvane::test {
 
 QString sharedDir()
 {
     const QString dir = qEnvironmentVariable("ORVANE_TEST_SHARED");
-    return !dir.isEmpty() && QDir(dir).exists() ? QDir(dir).absolutePath() : QString();
+    if (!dir.isEmpty() && QDir(dir).exists())
+        return QDir(dir).absolutePath();
+    ADD_FAILURE() << "the shared test material is missing: ORVANE_TEST_SHARED names \"" << dir.toStdString()
+                  << "\", which is no folder (the checkout needs ../shared beside it)";
+    return QString();
+}
+
+QString programmaRichiesto(const QString& nome)
+{
+    const QString path = QStandardPaths::findExecutable(nome);
+    if (path.isEmpty())
+        ADD_FAILURE() << nome.toStdString() << " is not installed (tools/install-deps installs it)";
+    return path;
 }
 
 QString shippedDatabase()

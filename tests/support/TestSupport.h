@@ -7,9 +7,15 @@
 
 namespace orvane::test {
 
-// Folder of the shared test material (RTF samples, catalogue), or empty when the
-// checkout has none beside it; tests that need it skip.
+// Folder of the shared test material (RTF samples, catalogue). When the checkout has
+// none beside it the calling test fails, naming the folder, and the result is empty:
+// a test without its input must not pass.
 QString sharedDir();
+
+// The full path of a program a test runs (pdftotext, soffice...). When it is not on
+// the PATH the calling test fails, naming the program and the script that installs it,
+// and the result is empty: follow the call with ASSERT_FALSE(path.isEmpty()).
+QString programmaRichiesto(const QString& nome);
 
 // The pristine database the build generates.
 QString shippedDatabase();

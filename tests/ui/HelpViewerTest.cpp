@@ -1,7 +1,5 @@
 #include "HelpViewer.h"
 
-#include "AlTermine.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,8 +141,7 @@ bool cliccaLink(QTextBrowser& pagina, const QString& destinazione)
 
 TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheDesktop)
 {
-    GuidaSeam::attiva();
-    const test::AlTermine seam(&GuidaSeam::disattiva);
+    const GuidaSeam::Attivo seam;
     HelpViewer viewer(guida(), nullptr);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
@@ -181,8 +178,7 @@ TEST_F(HelpViewerTest, LinksOfTheHelpOpenInTheViewerAndOnlyWebAndMailLinksOnTheD
 
 TEST(HelpSeam, RecordsInsteadOfOpening)
 {
-    GuidaSeam::attiva();
-    const test::AlTermine seam(&GuidaSeam::disattiva);
+    const GuidaSeam::Attivo seam;
     QWidget finestra;
     ApriGuida(&finestra, QStringLiteral("/nessuna/guida.qhc"), 100500);
     EXPECT_EQ(GuidaSeam::argomentiRichiesti(), QList<int>{100500});

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -9,8 +10,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace orvane;
 
@@ -76,6 +82,41 @@ TEST_F(IstanzaUnicaTest, ASocketLeftByACrashedCopyIsTakenOver)
     IstanzaUnica copia(Classe, Titolo);
     EXPECT_FALSE(copia.CercaCopiaInEsecuzione());
     EXPECT_TRUE(copia.inAscolto());
+}
+
+TEST_F(IstanzaUnicaTest, AStartWaitsForTheOneThatHoldsTheLockAndALeftoverLockFileIsNoHindrance)
+{
+    const QByteArray blocco =
+        QFile::encodeName(IstanzaUnica::NomeServer(Classe, Titolo) + QStringLiteral(".lock"));
+    {
+        // What a lock file of an earlier version, or of a copy that ended, leaves behind.
+        QFile resto(QFile::decodeName(blocco));
+        ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
+        resto.write("4242\norvane\nhost\n");
+    }
+    // Another start holds the lock for a while, then lets it go.
+    const int fd = ::open(blocco.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::thread rilascio([fd] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(fd);
+    });
+    QElapsedTimer trascorso;
+    trascorso.start();
+    IstanzaUnica copia(Classe, Titolo);
+    const bool trovata = copia.CercaCopiaInEsecuzione();
+    const qint64 attesa = trascorso.elapsed();
+    rilascio.join();
+    EXPECT_FALSE(trovata);
+    EXPECT_TRUE(copia.inAscolto());
+    EXPECT_GE(attesa, 250);
+    EXPECT_LT(attesa, 5000);
+    // The lock went with the check: the next start takes it at once.
+    const int dopo = ::open(blocco.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(dopo, 0);
+    EXPECT_EQ(::flock(dopo, LOCK_EX | LOCK_NB), 0);
+    ::close(dopo);
 }
 
 TEST_F(IstanzaUnicaTest, TheCopyThatEndedFreesTheName)

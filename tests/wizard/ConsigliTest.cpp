@@ -1,5 +1,6 @@
 // The two advice documents are built into the program folder and read as written.
 #include "PaginaDanno.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,7 @@ QString TestoPdf(const QString& percorso)
 
 TEST(Consigli, BothDocumentsLieInTheProgramFolderWithTheirGuidance)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_FALSE(orvane::test::programmaRichiesto(QStringLiteral("pdftotext")).isEmpty());
     const QDir programma(qEnvironmentVariable("ORVANE_APP_DIR"));
     struct Caso
     {

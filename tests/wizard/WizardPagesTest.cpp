@@ -73,6 +73,8 @@ TEST_F(WizardPagesTest, TenPagesInOrderWithTheirCaptionsHelpTopicsTooltipsAndBut
         EXPECT_EQ(w->button(QWizard::CancelButton)->text(), QStringLiteral("Annulla"));
         EXPECT_EQ(w->button(QWizard::HelpButton)->text(), QStringLiteral("?"));
         QTest::keyClicks(Su<QLineEdit>(w, id::PaginaValutazione, id::Mansione), QStringLiteral("Ausiliario"));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QList<int> argomenti;
         for (int i = 0; i < pagine.size(); ++i) {
             const Pagina& p = pagine[i];
@@ -87,6 +89,9 @@ TEST_F(WizardPagesTest, TenPagesInOrderWithTheirCaptionsHelpTopicsTooltipsAndBut
                           w->button(QWizard::NextButton)->isEnabled(),
                       !ultima);
             ASSERT_TRUE(Premi(w, QWizard::HelpButton));
+            argomenti.append(p.guida);
+            // F1 does the same from the page's field.
+            QTest::keyClick(Su<QWidget>(w, p.id, p.controllo), Qt::Key_F1);
             argomenti.append(p.guida);
             if (!ultima) {
                 ASSERT_TRUE(Avanti(w));
@@ -281,6 +286,18 @@ TEST_F(WizardPagesTest, SourcesEnableTheirControlsAndTakeTheAgentsDamage)
         EXPECT_EQ(d->currentText(), QStringLiteral("2"));
         Clicca(casella);
         EXPECT_TRUE(d->isEnabled() && c->isEnabled() && agenti->isEnabled());
+
+        // Tab follows the row as it is drawn: box, D, "<=", C, then the next source's box.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        casella->setFocus();
+        QList<QWidget*> ordine;
+        for (int k = 0; k < 4; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ordine.append(QApplication::focusWidget());
+        }
+        EXPECT_EQ(ordine, (QList<QWidget*>{d, agenti, c,
+                                           Su<QWidget>(w, id::PaginaFonti, id::PrimaCasellaFonte + 3)}));
 
         // Annulla leaves D as it was; OK with agents of damage 2 and 3 gives 3.
         for (const bool conferma : {false, true}) {

@@ -1,4 +1,5 @@
 #include "WizardTestSupport.h"
+#include "ValutazioneDiProva.h"
 
 #include "AppContext.h"
 #include "CompilaValutazione.h"
@@ -139,31 +140,22 @@ QList<QStringList> RigheLista(WizardValutazione* w, int pagina, int id)
 
 AssessmentData RecordDiProva()
 {
-    AssessmentData d;
-    d.Ambulatorio = "Ambulatorio di Medicina generale";
-    d.Mansione = "Medico di medicina generale";
-    d.Note = "Turni di 6 ore";
-    for (int i = 0; i < NumeroFontiRischio; ++i) {
-        d.FDR_Check[i] = i % 3 == 0;
-        d.FDR_D_Sel[i] = (i + 1) % 4;
-        d.FDR_C_Sel[i] = (i + 2) % 4;
-    }
-    d.F1_Sel = 1;
-    d.F2_Sel = 2;
-    d.F6_Sel = 1;
-    for (int j = 0; j < NumeroRequisitiF3; ++j) {
-        d.F3_Check[j] = j < 6;
-        d.F3_Sel[j] = j % 2;
-    }
-    for (int j = 0; j < NumeroProcedureF4; ++j) {
-        d.F4_Check[j] = j % 2;
-        d.F4_Sel[j] = j % 3;
-    }
-    for (int j = 0; j < NumeroDpiF5; ++j) {
-        d.F5_Check[j] = 1;
-        d.F5_Sel[j] = j == 4;
-    }
-    return d;
+    return ValutazioneDiProva()
+        .identita("Ambulatorio di Medicina generale", "Medico di medicina generale", "Turni di 6 ore")
+        .fonti([](int i, int& applicata, int& danno, int& contaminazione) {
+            applicata = i % 3 == 0;
+            danno = (i + 1) % 4;
+            contaminazione = (i + 2) % 4;
+        })
+        .bande(1, 2, 1)
+        .f3([](int j, int& spuntato, int& scelta) {
+            spuntato = j < 6;
+            scelta = j % 2;
+        })
+        .f5([](int j, int& spuntato, int& scelta) {
+            spuntato = 1;
+            scelta = j == 4;
+        });
 }
 
 } // namespace orvane::test

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -215,9 +216,12 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
     }
     if (inList) {
         // Qt places list text at its indent level; the margin holds the rest.
+        // The file's indents go out again while the margin stays as it is.
         const double left = px(p.left) - listIndent * m_doc->indentWidth();
         if (left > 0)
             b.setLeftMargin(left);
+        b.setProperty(prop::ListIndents,
+                      QVariantList{p.left, p.firstLine, std::max(left, 0.0), int(p.indentsGiven)});
     } else {
         if (p.left != 0)
             b.setLeftMargin(px(p.left));
@@ -246,6 +250,10 @@ QTextBlockFormat DocumentBuilder::blockFormat(const ParaProps& p, bool inList, i
         b.setProperty(prop::KeepWithNext, true);
     if (p.keep)
         b.setProperty(prop::KeepTogether, true);
+    if (p.section > 0)
+        b.setProperty(prop::Sezione, p.section);
+    if (p.widowControl >= 0)
+        b.setProperty(prop::WidowControl, p.widowControl == 1);
     if (p.outlineLevel >= 0 && p.outlineLevel < 9)
         b.setHeadingLevel(p.outlineLevel + 1);
     if (p.rightToLeft)
@@ -357,17 +365,78 @@ QTextImageFormat DocumentBuilder::imageFormat(const Span& span)
     return f;
 }
 
+// The hidden runs of a paragraph up to a span, as the property that keeps them
+// (HiddenText).
+QVariantList DocumentBuilder::hiddenBefore(const Block& b, size_t& next, int span)
+{
+    QVariantList runs;
+    for (; next < b.hidden.size() && b.hidden[next].beforeSpan <= span; ++next) {
+        const HiddenRun& run = b.hidden[next];
+        QString text = run.text;
+        sanitize(text, {});
+        runs.append(QVariant(QVariantList{text, QVariant::fromValue(QTextFormat(charFormat(run.format)))}));
+    }
+    return runs;
+}
+
 void DocumentBuilder::spans(Block& b, QTextCursor& c)
 {
     sanitize(b.text, b.spans);
-    for (const Span& s : b.spans) {
+    size_t hidden = 0;
+    for (size_t i = 0; i < b.spans.size(); ++i) {
+        const Span& s = b.spans[i];
         if (s.length <= 0)
             continue;
-        if (s.picture >= 0)
-            c.insertImage(imageFormat(s));
-        else
+        const QVariantList before = hiddenBefore(b, hidden, int(i));
+        if (s.picture >= 0) {
+            QTextImageFormat f = imageFormat(s);
+            if (!before.isEmpty())
+                f.setProperty(prop::HiddenText, before);
+            c.insertImage(f);
+        } else if (before.isEmpty()) {
             c.insertText(b.text.mid(s.start, s.length), charFormat(s.format));
+        } else {
+            QTextCharFormat f = charFormat(s.format);
+            f.setProperty(prop::HiddenText, before);
+            c.insertText(b.text.mid(s.start, s.length), f);
+        }
     }
+    const QVariantList atEnd = hiddenBefore(b, hidden, std::numeric_limits<int>::max());
+    if (!atEnd.isEmpty()) {
+        QTextBlockFormat f = c.blockFormat();
+        f.setProperty(prop::HiddenText, atEnd);
+        c.setBlockFormat(f);
+    }
+}
+
+// The levels of the list that \ls `ls` numbers by, as the file defined them,
+// for the writer (prop::ListLevels).
+QVariantList DocumentBuilder::listLevels(int ls)
+{
+    const auto cached = m_listLevels.find(ls);
+    if (cached != m_listLevels.end())
+        return cached->second;
+    QVariantList levels;
+    const ListOverride* override = nullptr;
+    if (const ListDef* list = m_numbering.listOf(ls, &override)) {
+        for (size_t i = 0; i < list->levels.size(); ++i) {
+            const ListLevelDef& level = list->levels[i];
+            QString family;
+            const auto font = m_fontByNumber.find(level.font);
+            if (level.font >= 0 && font != m_fontByNumber.end())
+                family = m_model.fonts[size_t(font->second)].name;
+            const int start = override && override->startAt[i] >= 0 ? override->startAt[i] : level.startAt;
+            // A level without a text of its own shows its bare number, or a bullet.
+            const QString text = level.hasText               ? level.text
+                                 : level.style == ListBullet ? QString(QChar(0x2022))
+                                                             : QString(QChar(char16_t(i)));
+            levels.append(QVariant(QVariantList{
+                level.nfc, start, text, family, level.hasIndents ? QVariant(level.left) : QVariant(),
+                level.hasIndents ? QVariant(level.firstLine) : QVariant(), level.follow, level.jc}));
+        }
+    }
+    m_listLevels.emplace(ls, levels);
+    return levels;
 }
 
 DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListFormat& f, int& levelIndent,
@@ -400,15 +469,44 @@ DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListF
             f.setStyle(qtListStyle(style));
             levelIndent = p.listLevel + 1;
             f.setIndent(levelIndent);
+            f.setProperty(prop::ListSource, p.listOverride);
+            f.setProperty(prop::ListLevels, listLevels(p.listOverride));
             key = p.listOverride;
             return ListKind::Qt;
         }
     }
     // The numbering of old writers, or an \ls that names no list.
     if (p.hasPn && p.pnLevel > 0) {
-        f.setStyle(qtListStyle(p.pnLevel == 10 ? uint8_t(ListBullet) : p.pnStyle));
+        const uint8_t style = p.pnLevel == 10 ? uint8_t(ListBullet) : p.pnStyle;
+        f.setStyle(qtListStyle(style));
         levelIndent = p.pnLevel <= 9 ? p.pnLevel : 1;
         f.setIndent(levelIndent);
+        // The old numbering's marker goes out as the one level of a list: its
+        // text before and after the number, its font and its start.
+        static constexpr int kNfc[] = {23, 23, 23, 0, 4, 3, 2, 1, 255}; // by ListStyleKind
+        const bool bullet = style == ListBullet || style == ListCircle || style == ListSquare;
+        QString text = p.pnBefore;
+        if (!bullet)
+            text += QChar(0) + p.pnAfter;
+        else if (text.isEmpty())
+            text = QString(QChar(0x2022));
+        QString family;
+        const auto font = m_fontByNumber.find(p.pnFont);
+        if (p.pnFont >= 0 && font != m_fontByNumber.end())
+            family = m_model.fonts[size_t(font->second)].name;
+        if (!bullet) {
+            f.setNumberPrefix(p.pnBefore);
+            f.setNumberSuffix(p.pnAfter);
+        }
+        if (bullet && !p.pnBefore.isEmpty()) {
+            f.setProperty(prop::BulletText, p.pnBefore);
+            if (!family.isEmpty())
+                f.setProperty(prop::BulletFont, family);
+        }
+        f.setProperty(prop::ListSource, -1 - (p.pnLevel * 16 + style));
+        f.setProperty(prop::ListLevels,
+                      QVariantList{QVariant(QVariantList{kNfc[std::min<int>(style, 8)], p.pnStart, text,
+                                                         family, QVariant(), QVariant(), 0, 0})});
         key = -1;
         return ListKind::Qt;
     }
@@ -449,7 +547,7 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
             const int before = i > 0 && !blocks[i - 1].table ? blocks[i - 1].props.spaceAfter : 0;
             const int after =
                 i + 1 < blocks.size() && !blocks[i + 1].table ? blocks[i + 1].props.spaceBefore : 0;
-            table(*b.table, b.props, c, before, after);
+            table(*b.table, b.props, c, before, after, first == First::NewBlock);
             first = First::Fresh;
             continue;
         }
@@ -474,6 +572,8 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
                     b.spans.front().length += int(b.listText.size() + 1);
                 } else {
                     b.spans.insert(b.spans.begin(), Span{0, int(b.listText.size() + 1), b.markFormat, -1});
+                    for (HiddenRun& run : b.hidden)
+                        ++run.beforeSpan; // after the marker, as it came after the list text
                 }
             }
             // The old numbering ends at a paragraph that is none of it. Its

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Fasce.h"
 #include "Model.h"
+
+#include <QList>
 
 class QTextCursor;
 class QTextDocument;
@@ -17,5 +20,10 @@ void buildDocument(Model& model, QTextCursor& cursor, bool wholeDocument);
 // Gives `doc` the model's running headers and footers in place of its own, and
 // their options.
 void buildHeadersFooters(Model& model, QTextDocument* doc);
+
+// A document read after others into `doc` brings its sections along: the ones it
+// starts get the numbers after those in `sections`, which it extends, and their
+// running texts go into `doc`. To be called before the document's body is built.
+void appendSections(Model& model, QTextDocument* doc, QList<OpzioniSezione>& sections);
 
 } // namespace orvane::rtf

@@ -54,6 +54,8 @@ public:
 
 private:
     const QTextCharFormat& charFormat(int index);
+    QVariantList listLevels(int ls);
+    QVariantList hiddenBefore(const Block& b, size_t& next, int span);
     // Text without a meaning of its own: no picture, footnote mark or page field.
     bool plainText(const Span& span) const;
     // spaceAbove: the space after the paragraph above, twips, added to this one's.
@@ -66,7 +68,9 @@ private:
     // BuilderTables.cpp
     // spaceBefore, spaceAfter: the space after the paragraph before the table and
     // before the one after it, twips.
-    void table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter);
+    // paragraphBefore: the block the cursor stands in holds a paragraph of the file.
+    void table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter,
+               bool paragraphBefore);
     QColor color(int index) const;
     // A background under a pattern of `shading` hundredths of a percent.
     static QColor shaded(const QColor& background, const QColor& pattern, int shading);
@@ -87,6 +91,7 @@ private:
     QTextDocument* m_doc;
     std::unordered_map<int, int> m_fontByNumber;
     std::vector<std::optional<QTextCharFormat>> m_charFormats;
+    std::map<int, QVariantList> m_listLevels; // by \ls
     std::vector<QString> m_pictureNames;
     // (\ls or -1 for \pn, level). Qt deletes a list when its last block leaves
     // it (a table put in at that block, a block added to another list), so the

@@ -119,7 +119,8 @@ QTextTableCellFormat DocumentBuilder::cellFormat(const GridCell& g)
     return cf;
 }
 
-void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter)
+void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, int spaceBefore, int spaceAfter,
+                            bool paragraphBefore)
 {
     TableGrid grid = layoutTable(t);
     if (grid.rows <= 0 || grid.columns <= 0)
@@ -158,16 +159,34 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
         tf.setHeaderRowCount(headers);
     if (props.pageBreakBefore)
         tf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // What each row said of its gap and padding, and its other layout words:
+    // the writer writes that and no more.
+    QVariantList rows;
+    for (const Row& row : t.rows) {
+        const RowDef& d = row.def;
+        rows.append(QVariant(QVariantList{d.layoutWords, d.gap, d.padding[SideLeft], d.padding[SideTop],
+                                          d.padding[SideRight], d.padding[SideBottom]}));
+    }
+    tf.setProperty(prop::RowsAsRead, rows);
+    if (props.section > 0)
+        tf.setProperty(prop::Sezione, props.section);
 
     // A table at the start of a frame (the document, a cell) gets an empty block
     // before it from Qt; that block is no paragraph of the file, so it keeps no
-    // format of the file either.
+    // format of the file either. An empty paragraph of the file that stands
+    // there keeps its own, and says so, to be written again.
     const bool emptyBefore = c.block().length() <= 1;
     QTextTable* table = c.insertTable(grid.rows, grid.columns, tf);
     if (emptyBefore) {
         QTextCursor before(table->firstCursorPosition());
         before.movePosition(QTextCursor::PreviousBlock);
-        if (before.block().length() <= 1 && before.block() != table->firstCursorPosition().block()) {
+        const bool alone =
+            before.block().length() <= 1 && before.block() != table->firstCursorPosition().block();
+        if (alone && paragraphBefore) {
+            QTextBlockFormat kept = before.blockFormat();
+            kept.setProperty(prop::FileParagraph, true);
+            before.setBlockFormat(kept);
+        } else if (alone) {
             before.setBlockFormat(QTextBlockFormat());
             // The first block of a cell holds the cell's format, its spans
             // among them: cleared, the merged cells would lose their spans
@@ -187,14 +206,17 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             for (int col = g.column; col < g.column + g.columnSpan; ++col)
                 used[size_t(r)][size_t(col)] = true;
         QTextTableCell cell = table->cellAt(g.row, g.column);
-        cell.setFormat(cellFormat(g));
+        QTextTableCellFormat format = cellFormat(g);
+        if (size_t(g.row) < t.rows.size() && t.rows[size_t(g.row)].def.keep)
+            format.setProperty(prop::KeepRow, true);
+        cell.setFormat(format);
 
         QTextCursor cc = cell.firstCursorPosition();
         blocks(g.content->blocks, cc, First::NewCell);
         for (Cell* extra : g.mergedContent) {
             bool empty = true;
             for (const Block& b : extra->blocks)
-                empty = empty && !b.table && b.text.isEmpty();
+                empty = empty && !b.table && b.text.isEmpty() && b.hidden.empty();
             if (!empty)
                 blocks(extra->blocks, cc, First::NewBlock);
         }
@@ -206,6 +228,8 @@ void DocumentBuilder::table(Table& t, const ParaProps& props, QTextCursor& c, in
             QTextTableCell cell = table->cellAt(r, col);
             QTextTableCellFormat cf = cell.format().toTableCellFormat();
             cf.setProperty(prop::FillerCell, true);
+            if (size_t(r) < t.rows.size() && t.rows[size_t(r)].def.keep)
+                cf.setProperty(prop::KeepRow, true);
             cell.setFormat(cf);
         }
     }

@@ -1,6 +1,6 @@
 #include "CodePages.h"
 
-#include "Codepage.h"
+#include "Windows1252.h"
 
 #include <QStringDecoder>
 
@@ -262,16 +262,38 @@ QByteArray icuNameFor(int cp)
         return "Big5";
     case 1361:
         return "johab";
+    // The Mac code pages. Those ICU lacks take the page they extend or that
+    // places their letters alike: Shift-JIS for Japanese, Big5, EUC-KR and
+    // GB2312 for Chinese and Korean, Mac Roman for the Latin variants, Mac
+    // Cyrillic for Ukrainian, TIS-620 for Thai, ISO 8859 for Arabic and Hebrew.
     case 10000:
+    case 10010: // Romanian
+    case 10079: // Icelandic
+    case 10082: // Croatian
         return "macintosh";
     case 10001:
-        return "x-mac-japanese";
+        return "Shift_JIS";
+    case 10002:
+        return "Big5";
+    case 10003:
+        return "EUC-KR";
+    case 10004:
+        return "ISO-8859-6";
+    case 10005:
+        return "ISO-8859-8";
     case 10006:
         return "x-mac-greek";
     case 10007:
+    case 10017:
         return "x-mac-cyrillic";
+    case 10008:
+        return "GBK";
+    case 10021:
+        return "TIS-620";
     case 10029:
         return "x-mac-centraleurroman";
+    case 10081:
+        return "x-mac-turkish";
     case 20866:
         return "KOI8-R";
     case 21866:
@@ -303,10 +325,33 @@ int codePageForCharset(int charset)
         return 1252;
     case 2: // symbol fonts: the bytes are glyph numbers, kept as Windows-1252
         return 1252;
+    // The Mac character sets.
     case 77:
         return 10000;
     case 78:
         return 10001;
+    case 79:
+        return 10003;
+    case 80:
+        return 10008;
+    case 81:
+        return 10002;
+    case 82: // Mac Johab: Korean as Windows writes it
+        return 1361;
+    case 83:
+        return 10005;
+    case 84:
+        return 10004;
+    case 85:
+        return 10006;
+    case 86:
+        return 10081;
+    case 87:
+        return 10021;
+    case 88:
+        return 10029;
+    case 89:
+        return 10007;
     case 128:
         return 932;
     case 129:
@@ -353,6 +398,23 @@ char16_t symbolCharacter(char16_t c)
     return c;
 }
 
+int symbolByte(char16_t c)
+{
+    static const auto bytes = [] {
+        std::map<char16_t, int> m;
+        for (int b = 0xff; b >= 0x20; --b) // the lowest byte wins where two read alike
+            m[kSymbol[b - 0x20]] = b;
+        return m;
+    }();
+    const auto it = bytes.find(c);
+    return it == bytes.end() ? -1 : it->second;
+}
+
+bool isSymbolFamily(QStringView family)
+{
+    return family.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
 CodePage::CodePage(int number) : m_number(number)
 {
     for (int b = 0; b < 128; ++b)
@@ -382,7 +444,10 @@ CodePage::CodePage(int number) : m_number(number)
         const char byte = char(b);
         QStringDecoder one(m_icuName.constData(), QStringConverter::Flag::Stateless);
         const QString s = one(QByteArrayView(&byte, 1));
-        m_table[b] = s.size() == 1 ? char16_t(s.at(0).unicode()) : char16_t(0xfffd);
+        // ICU answers a byte it cannot map with SUB (U+001A) or nothing: the
+        // text keeps a replacement character in its place.
+        const bool mapped = s.size() == 1 && (s.at(0) != QChar(0x1a) || b == 0x1a);
+        m_table[b] = mapped ? char16_t(s.at(0).unicode()) : char16_t(0xfffd);
     }
 }
 
@@ -393,8 +458,18 @@ void CodePage::decode(QByteArrayView bytes, QString& out) const
             out.append(QChar(m_table[static_cast<unsigned char>(c)]));
         return;
     }
+    // A line feed after the bytes ends a sequence they leave open, which ICU
+    // would otherwise drop in silence; it is taken off again. Bytes ICU cannot
+    // map come out as SUB (U+001A): both become replacement characters.
+    QByteArray input(bytes.data(), bytes.size());
+    input.append('\n');
     QStringDecoder decoder(m_icuName.constData(), QStringConverter::Flag::Stateless);
-    out.append(decoder(bytes));
+    QString decoded = decoder(input);
+    if (decoded.endsWith(u'\n'))
+        decoded.chop(1);
+    if (!bytes.contains('\x1a'))
+        decoded.replace(QChar(0x1a), QChar(0xfffd));
+    out.append(decoded);
 }
 
 const CodePage& CodePages::get(int number)

@@ -20,6 +20,13 @@ constexpr int kSymbolCodePage = 42;
 // U+F0xx that stands for that byte, in Unicode; other characters as they are.
 char16_t symbolCharacter(char16_t c);
 
+// The byte of the Symbol font that reads as `c` (symbolCharacter), or -1 when
+// the font has none: such a character must be written in another font.
+int symbolByte(char16_t c);
+
+// True for the family the reader reads in the Symbol font's encoding.
+bool isSymbolFamily(QStringView family);
+
 // Decodes the bytes of one Windows (or Mac/DOS) code page. Single-byte pages go
 // through a table of 256 entries, the rest through the ICU converters that Qt
 // uses for the encoding names.

@@ -7,10 +7,15 @@ namespace orvane::rtf {
 
 namespace {
 
+// A word that opens a destination: the group it starts holds text or data of its own, not
+// text of the body.
+constexpr bool kDestination = true;
+
 struct Entry
 {
     std::string_view name;
     Kw kw = Kw::Unknown;
+    bool destination = false;
 };
 
 constexpr Entry kEntries[] = {
@@ -21,6 +26,7 @@ constexpr Entry kEntries[] = {
     {"pca", Kw::pca},
     {"ansicpg", Kw::ansicpg},
     {"deff", Kw::deff},
+    {"stshfloch", Kw::stshfloch},
     {"b", Kw::b},
     {"i", Kw::i},
     {"ul", Kw::ul},
@@ -80,6 +86,8 @@ constexpr Entry kEntries[] = {
     {"tqdec", Kw::tqdec},
     {"keep", Kw::keep},
     {"keepn", Kw::keepn},
+    {"widctlpar", Kw::widctlpar},
+    {"nowidctlpar", Kw::nowidctlpar},
     {"pagebb", Kw::pagebb},
     {"intbl", Kw::intbl},
     {"itap", Kw::itap},
@@ -143,6 +151,7 @@ constexpr Entry kEntries[] = {
     {"trql", Kw::trql},
     {"trqr", Kw::trqr},
     {"trhdr", Kw::trhdr},
+    {"trkeep", Kw::trkeep},
     {"trpaddl", Kw::trpaddl},
     {"trpaddr", Kw::trpaddr},
     {"trpaddt", Kw::trpaddt},
@@ -192,6 +201,8 @@ constexpr Entry kEntries[] = {
     {"levelnfc", Kw::levelnfc},
     {"levelnfcn", Kw::levelnfcn},
     {"levelstartat", Kw::levelstartat},
+    {"levelfollow", Kw::levelfollow},
+    {"leveljc", Kw::leveljc},
     {"pnlvl", Kw::pnlvl},
     {"pnlvlblt", Kw::pnlvlblt},
     {"pnlvlbody", Kw::pnlvlbody},
@@ -202,6 +213,7 @@ constexpr Entry kEntries[] = {
     {"pnucrm", Kw::pnucrm},
     {"pnlcrm", Kw::pnlcrm},
     {"pnstart", Kw::pnstart},
+    {"pnf", Kw::pnf},
     {"paperw", Kw::paperw},
     {"paperh", Kw::paperh},
     {"margl", Kw::margl},
@@ -211,121 +223,147 @@ constexpr Entry kEntries[] = {
     {"deftab", Kw::deftab},
     {"sectd", Kw::sectd},
     {"s", Kw::s},
+    {"cs", Kw::cs},
     {"contextualspace", Kw::contextualspace},
     {"sbknone", Kw::sbknone},
     {"sbkcol", Kw::sbkcol},
     {"sbkpage", Kw::sbkpage},
     {"sbkeven", Kw::sbkeven},
     {"sbkodd", Kw::sbkodd},
-    {"fonttbl", Kw::fonttbl},
-    {"colortbl", Kw::colortbl},
-    {"stylesheet", Kw::stylesheet},
-    {"info", Kw::info},
-    {"header", Kw::header},
-    {"headerl", Kw::headerl},
-    {"headerr", Kw::headerr},
-    {"headerf", Kw::headerf},
-    {"footer", Kw::footer},
-    {"footerl", Kw::footerl},
-    {"footerr", Kw::footerr},
-    {"footerf", Kw::footerf},
+    {"fonttbl", Kw::fonttbl, kDestination},
+    {"colortbl", Kw::colortbl, kDestination},
+    {"stylesheet", Kw::stylesheet, kDestination},
+    {"info", Kw::info, kDestination},
+    {"header", Kw::header, kDestination},
+    {"headerl", Kw::headerl, kDestination},
+    {"headerr", Kw::headerr, kDestination},
+    {"headerf", Kw::headerf, kDestination},
+    {"footer", Kw::footer, kDestination},
+    {"footerl", Kw::footerl, kDestination},
+    {"footerr", Kw::footerr, kDestination},
+    {"footerf", Kw::footerf, kDestination},
     {"titlepg", Kw::titlepg},
+    {"pgnrestart", Kw::pgnrestart},
+    {"headery", Kw::headery},
+    {"pgbrdrt", Kw::pgbrdrt},
+    {"pgbrdrb", Kw::pgbrdrb},
+    {"pgbrdrl", Kw::pgbrdrl},
+    {"pgbrdrr", Kw::pgbrdrr},
+    {"pgbrdropt", Kw::pgbrdropt},
+    {"cols", Kw::cols},
+    {"colsx", Kw::colsx},
+    {"linebetcol", Kw::linebetcol},
+    {"marglsxn", Kw::marglsxn},
+    {"margrsxn", Kw::margrsxn},
+    {"margtsxn", Kw::margtsxn},
+    {"margbsxn", Kw::margbsxn},
+    {"pgwsxn", Kw::pgwsxn},
+    {"pghsxn", Kw::pghsxn},
+    {"lndscpsxn", Kw::lndscpsxn},
+    {"footery", Kw::footery},
+    {"pgncont", Kw::pgncont},
+    {"pgnstarts", Kw::pgnstarts},
+    {"pgndec", Kw::pgndec},
+    {"pgnucrm", Kw::pgnucrm},
+    {"pgnlcrm", Kw::pgnlcrm},
+    {"pgnucltr", Kw::pgnucltr},
+    {"pgnlcltr", Kw::pgnlcltr},
     {"facingp", Kw::facingp},
     {"chpgn", Kw::chpgn},
-    {"footnote", Kw::footnote},
-    {"pict", Kw::pict},
-    {"object", Kw::object},
-    {"result", Kw::result},
-    {"fldinst", Kw::fldinst},
-    {"fldrslt", Kw::fldrslt},
-    {"field", Kw::field},
-    {"pntext", Kw::pntext},
-    {"listtext", Kw::listtext},
-    {"pn", Kw::pn},
-    {"pntxta", Kw::pntxta},
-    {"pntxtb", Kw::pntxtb},
-    {"listtable", Kw::listtable},
-    {"listoverridetable", Kw::listoverridetable},
-    {"list", Kw::list},
-    {"listlevel", Kw::listlevel},
-    {"leveltext", Kw::leveltext},
-    {"levelnumbers", Kw::levelnumbers},
-    {"listname", Kw::listname},
-    {"listoverride", Kw::listoverride},
-    {"shppict", Kw::shppict},
-    {"nonshppict", Kw::nonshppict},
-    {"shp", Kw::shp},
-    {"shpinst", Kw::shpinst},
-    {"shprslt", Kw::shprslt},
-    {"shptxt", Kw::shptxt},
-    {"sn", Kw::sn},
-    {"sv", Kw::sv},
-    {"upr", Kw::upr},
-    {"ud", Kw::ud},
-    {"nesttableprops", Kw::nesttableprops},
-    {"nonesttables", Kw::nonesttables},
-    {"txe", Kw::txe},
-    {"xe", Kw::xe},
-    {"tc", Kw::tc},
-    {"annotation", Kw::annotation},
-    {"atnid", Kw::atnid},
-    {"atnauthor", Kw::atnauthor},
-    {"atndate", Kw::atndate},
-    {"atnref", Kw::atnref},
-    {"author", Kw::author},
-    {"title", Kw::title},
-    {"subject", Kw::subject},
-    {"operator", Kw::operator_},
-    {"keywords", Kw::keywords},
-    {"doccomm", Kw::doccomm},
-    {"comment", Kw::comment},
-    {"company", Kw::company},
-    {"manager", Kw::manager},
-    {"category", Kw::category},
-    {"buptim", Kw::buptim},
-    {"creatim", Kw::creatim},
-    {"printim", Kw::printim},
-    {"revtim", Kw::revtim},
-    {"hlinkbase", Kw::hlinkbase},
-    {"generator", Kw::generator},
-    {"template", Kw::template_},
-    {"docvar", Kw::docvar},
-    {"userprops", Kw::userprops},
-    {"private", Kw::private_},
-    {"revtbl", Kw::revtbl},
-    {"rsidtbl", Kw::rsidtbl},
-    {"filetbl", Kw::filetbl},
-    {"xmlnstbl", Kw::xmlnstbl},
-    {"do", Kw::do_},
-    {"bkmkstart", Kw::bkmkstart},
-    {"bkmkend", Kw::bkmkend},
-    {"falt", Kw::falt},
-    {"panose", Kw::panose},
-    {"fname", Kw::fname},
-    {"fontemb", Kw::fontemb},
-    {"fontfile", Kw::fontfile},
-    {"ftnsep", Kw::ftnsep},
-    {"ftnsepc", Kw::ftnsepc},
-    {"ftncn", Kw::ftncn},
-    {"aftnsep", Kw::aftnsep},
-    {"aftnsepc", Kw::aftnsepc},
-    {"aftncn", Kw::aftncn},
-    {"pgdsctbl", Kw::pgdsctbl},
-    {"background", Kw::background},
-    {"pnseclvl", Kw::pnseclvl},
-    {"datastore", Kw::datastore},
-    {"themedata", Kw::themedata},
-    {"colorschememapping", Kw::colorschememapping},
-    {"latentstyles", Kw::latentstyles},
-    {"picprop", Kw::picprop},
-    {"blipuid", Kw::blipuid},
-    {"listpicture", Kw::listpicture},
-    {"objdata", Kw::objdata},
-    {"objclass", Kw::objclass},
-    {"objname", Kw::objname},
-    {"htmltag", Kw::htmltag},
-    {"mhtmltag", Kw::mhtmltag},
-    {"lfolevel", Kw::lfolevel},
+    {"footnote", Kw::footnote, kDestination},
+    {"pict", Kw::pict, kDestination},
+    {"object", Kw::object, kDestination},
+    {"result", Kw::result, kDestination},
+    {"fldinst", Kw::fldinst, kDestination},
+    {"fldrslt", Kw::fldrslt, kDestination},
+    {"field", Kw::field, kDestination},
+    {"pntext", Kw::pntext, kDestination},
+    {"listtext", Kw::listtext, kDestination},
+    {"pn", Kw::pn, kDestination},
+    {"pntxta", Kw::pntxta, kDestination},
+    {"pntxtb", Kw::pntxtb, kDestination},
+    {"listtable", Kw::listtable, kDestination},
+    {"listoverridetable", Kw::listoverridetable, kDestination},
+    {"list", Kw::list, kDestination},
+    {"listlevel", Kw::listlevel, kDestination},
+    {"leveltext", Kw::leveltext, kDestination},
+    {"levelnumbers", Kw::levelnumbers, kDestination},
+    {"listname", Kw::listname, kDestination},
+    {"listoverride", Kw::listoverride, kDestination},
+    {"shppict", Kw::shppict, kDestination},
+    {"nonshppict", Kw::nonshppict, kDestination},
+    {"shp", Kw::shp, kDestination},
+    {"shpinst", Kw::shpinst, kDestination},
+    {"shprslt", Kw::shprslt, kDestination},
+    {"shptxt", Kw::shptxt, kDestination},
+    {"sn", Kw::sn, kDestination},
+    {"sv", Kw::sv, kDestination},
+    {"upr", Kw::upr, kDestination},
+    {"ud", Kw::ud, kDestination},
+    {"nesttableprops", Kw::nesttableprops, kDestination},
+    {"nonesttables", Kw::nonesttables, kDestination},
+    {"txe", Kw::txe, kDestination},
+    {"xe", Kw::xe, kDestination},
+    {"tc", Kw::tc, kDestination},
+    {"annotation", Kw::annotation, kDestination},
+    {"atnid", Kw::atnid, kDestination},
+    {"atnauthor", Kw::atnauthor, kDestination},
+    {"atndate", Kw::atndate, kDestination},
+    {"atnref", Kw::atnref, kDestination},
+    {"author", Kw::author, kDestination},
+    {"title", Kw::title, kDestination},
+    {"subject", Kw::subject, kDestination},
+    {"operator", Kw::operator_, kDestination},
+    {"keywords", Kw::keywords, kDestination},
+    {"doccomm", Kw::doccomm, kDestination},
+    {"comment", Kw::comment, kDestination},
+    {"company", Kw::company, kDestination},
+    {"manager", Kw::manager, kDestination},
+    {"category", Kw::category, kDestination},
+    {"buptim", Kw::buptim, kDestination},
+    {"creatim", Kw::creatim, kDestination},
+    {"printim", Kw::printim, kDestination},
+    {"revtim", Kw::revtim, kDestination},
+    {"hlinkbase", Kw::hlinkbase, kDestination},
+    {"generator", Kw::generator, kDestination},
+    {"template", Kw::template_, kDestination},
+    {"docvar", Kw::docvar, kDestination},
+    {"userprops", Kw::userprops, kDestination},
+    {"private", Kw::private_, kDestination},
+    {"revtbl", Kw::revtbl, kDestination},
+    {"rsidtbl", Kw::rsidtbl, kDestination},
+    {"filetbl", Kw::filetbl, kDestination},
+    {"xmlnstbl", Kw::xmlnstbl, kDestination},
+    {"do", Kw::do_, kDestination},
+    {"bkmkstart", Kw::bkmkstart, kDestination},
+    {"bkmkend", Kw::bkmkend, kDestination},
+    {"falt", Kw::falt, kDestination},
+    {"panose", Kw::panose, kDestination},
+    {"fname", Kw::fname, kDestination},
+    {"fontemb", Kw::fontemb, kDestination},
+    {"fontfile", Kw::fontfile, kDestination},
+    {"ftnsep", Kw::ftnsep, kDestination},
+    {"ftnsepc", Kw::ftnsepc, kDestination},
+    {"ftncn", Kw::ftncn, kDestination},
+    {"aftnsep", Kw::aftnsep, kDestination},
+    {"aftnsepc", Kw::aftnsepc, kDestination},
+    {"aftncn", Kw::aftncn, kDestination},
+    {"pgdsctbl", Kw::pgdsctbl, kDestination},
+    {"background", Kw::background, kDestination},
+    {"pnseclvl", Kw::pnseclvl, kDestination},
+    {"datastore", Kw::datastore, kDestination},
+    {"themedata", Kw::themedata, kDestination},
+    {"colorschememapping", Kw::colorschememapping, kDestination},
+    {"latentstyles", Kw::latentstyles, kDestination},
+    {"picprop", Kw::picprop, kDestination},
+    {"blipuid", Kw::blipuid, kDestination},
+    {"listpicture", Kw::listpicture, kDestination},
+    {"objdata", Kw::objdata, kDestination},
+    {"objclass", Kw::objclass, kDestination},
+    {"objname", Kw::objname, kDestination},
+    {"htmltag", Kw::htmltag, kDestination},
+    {"mhtmltag", Kw::mhtmltag, kDestination},
+    {"lfolevel", Kw::lfolevel, kDestination},
     {"fnil", Kw::fnil},
     {"froman", Kw::froman},
     {"fswiss", Kw::fswiss},
@@ -444,117 +482,17 @@ std::string_view keywordName(Kw kw)
 
 bool isDestination(Kw kw)
 {
-    switch (kw) {
-    case Kw::fonttbl:
-    case Kw::colortbl:
-    case Kw::stylesheet:
-    case Kw::info:
-    case Kw::header:
-    case Kw::headerl:
-    case Kw::headerr:
-    case Kw::headerf:
-    case Kw::footer:
-    case Kw::footerl:
-    case Kw::footerr:
-    case Kw::footerf:
-    case Kw::footnote:
-    case Kw::pict:
-    case Kw::object:
-    case Kw::result:
-    case Kw::fldinst:
-    case Kw::fldrslt:
-    case Kw::field:
-    case Kw::pntext:
-    case Kw::listtext:
-    case Kw::pn:
-    case Kw::pntxta:
-    case Kw::pntxtb:
-    case Kw::listtable:
-    case Kw::listoverridetable:
-    case Kw::list:
-    case Kw::listlevel:
-    case Kw::leveltext:
-    case Kw::levelnumbers:
-    case Kw::listname:
-    case Kw::listoverride:
-    case Kw::shppict:
-    case Kw::nonshppict:
-    case Kw::shp:
-    case Kw::shpinst:
-    case Kw::shprslt:
-    case Kw::shptxt:
-    case Kw::sn:
-    case Kw::sv:
-    case Kw::upr:
-    case Kw::ud:
-    case Kw::nesttableprops:
-    case Kw::nonesttables:
-    case Kw::txe:
-    case Kw::xe:
-    case Kw::tc:
-    case Kw::annotation:
-    case Kw::atnid:
-    case Kw::atnauthor:
-    case Kw::atndate:
-    case Kw::atnref:
-    case Kw::author:
-    case Kw::title:
-    case Kw::subject:
-    case Kw::operator_:
-    case Kw::keywords:
-    case Kw::doccomm:
-    case Kw::comment:
-    case Kw::company:
-    case Kw::manager:
-    case Kw::category:
-    case Kw::buptim:
-    case Kw::creatim:
-    case Kw::printim:
-    case Kw::revtim:
-    case Kw::hlinkbase:
-    case Kw::generator:
-    case Kw::template_:
-    case Kw::docvar:
-    case Kw::userprops:
-    case Kw::private_:
-    case Kw::revtbl:
-    case Kw::rsidtbl:
-    case Kw::filetbl:
-    case Kw::xmlnstbl:
-    case Kw::do_:
-    case Kw::bkmkstart:
-    case Kw::bkmkend:
-    case Kw::falt:
-    case Kw::panose:
-    case Kw::fname:
-    case Kw::fontemb:
-    case Kw::fontfile:
-    case Kw::ftnsep:
-    case Kw::ftnsepc:
-    case Kw::ftncn:
-    case Kw::aftnsep:
-    case Kw::aftnsepc:
-    case Kw::aftncn:
-    case Kw::pgdsctbl:
-    case Kw::background:
-    case Kw::pnseclvl:
-    case Kw::datastore:
-    case Kw::themedata:
-    case Kw::colorschememapping:
-    case Kw::latentstyles:
-    case Kw::picprop:
-    case Kw::blipuid:
-    case Kw::listpicture:
-    case Kw::objdata:
-    case Kw::objclass:
-    case Kw::objname:
-    case Kw::htmltag:
-    case Kw::mhtmltag:
-    case Kw::lfolevel:
-        return true;
-    default:
-        return false;
-    }
+    static const auto destinations = [] {
+        std::vector<bool> d;
+        for (const Entry& e : kEntries) {
+            if (size_t(e.kw) >= d.size())
+                d.resize(size_t(e.kw) + 1);
+            if (e.destination)
+                d[size_t(e.kw)] = true;
+        }
+        return d;
+    }();
+    return size_t(kw) < destinations.size() && destinations[size_t(kw)];
 }
 
 } // namespace orvane::rtf

@@ -29,6 +29,8 @@ public:
 
     // Counts one paragraph of list `ls` at `level`.
     Item next(int ls, int level);
+    // The list that \ls `ls` numbers by, with its override; null for none.
+    const ListDef* listOf(int ls, const ListOverride** override) const;
 
 private:
     struct Counters
@@ -36,8 +38,6 @@ private:
         std::array<int, 9> value{};
         std::array<bool, 9> started{};
     };
-    const ListDef* listOf(int ls, const ListOverride** override) const;
-
     std::unordered_map<int, const ListOverride*> m_overrides; // by \ls number
     std::unordered_map<int, const ListDef*> m_lists;          // by \listid
     std::map<int, Counters> m_counters;

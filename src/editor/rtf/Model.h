@@ -6,6 +6,7 @@
 // builder turns them into the document in one pass.
 
 #include "Keywords.h"
+#include "Properties.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -145,12 +146,15 @@ struct ParaProps
     uint8_t align = 0; // 0 left, 1 centre, 2 right, 3 justify
     bool inTable = false;
     bool pageBreakBefore = false;
+    int section = 0; // on the first paragraph or table of a section after the first: its number
     bool keepNext = false;
     bool keep = false;
+    int8_t widowControl = -1; // \widctlpar 1, \nowidctlpar 0, neither -1
     bool rightToLeft = false;
     int8_t outlineLevel = -1;
     int32_t nesting = 0; // \itap
     int32_t left = 0, right = 0, firstLine = 0;
+    uint8_t indentsGiven = 0; // IndentLeft, IndentFirst: the paragraph said \li, \fi
     int32_t spaceBefore = 0, spaceAfter = 0;
     int32_t lineSpacing = 0; // \sl
     bool lineMultiple = false;
@@ -168,6 +172,9 @@ struct ParaProps
     int32_t pnLevel = 0; // 0 none, 1-9 levels, 10 bullet (\pnlvlblt), 11 body (\pnlvlbody)
     uint8_t pnStyle = ListDecimal;
     bool hasPn = false;
+    int32_t pnFont = -1;       // \pnf
+    int32_t pnStart = 1;       // \pnstart
+    QString pnBefore, pnAfter; // \pntxtb, \pntxta
 };
 
 struct Span
@@ -180,17 +187,29 @@ struct Span
 
 struct Table;
 
+// Hidden text (\v): kept, not shown, and written back where it stood.
+struct HiddenRun
+{
+    int beforeSpan = 0; // the index of the span it comes before; spans.size() at the end
+    int format = 0;     // index into Model::charProps
+    QString text;
+};
+
 // One paragraph, or one table in a container (body or table cell).
 struct Block
 {
     ParaProps props;
     QString text;
     std::vector<Span> spans;
+    std::vector<HiddenRun> hidden;
     QString listText; // \listtext/\pntext, shown only when the paragraph is no list item
     std::unique_ptr<Table> table;
     int markFormat = -1; // character format at the paragraph mark (height of an empty line)
     int footnote = 0;    // the number of the footnote the paragraph belongs to, 0 for the body
 };
+
+// The widest right boundary a cell may have (\cellx), twips: four pages of 22 in.
+inline constexpr int kMaxCellRight = 31680 * 4;
 
 struct CellDef
 {
@@ -212,8 +231,12 @@ struct RowDef
     int left = 0; // \trleft
     uint8_t align = 0;
     bool header = false;
+    bool keep = false;                  // \trkeep
     std::array<BorderProps, 4> borders; // \trbrdr*, for cells without borders of their own
     std::array<int, 4> padding = {-1, -1, -1, -1};
+    // Words of the row's layout the reader does not model (cell spacing
+    // \trspd*, height \trrh, widths \trwWidth...), as they came.
+    QByteArray layoutWords;
 };
 
 struct Cell
@@ -263,7 +286,11 @@ struct ListLevelDef
     QString text;
     bool hasText = false;
     int left = 0, firstLine = 0;
-    int font = -1; // \f of the level's marker, -1 for none
+    bool hasIndents = false; // the level gave \li or \fi
+    int font = -1;           // \f of the level's marker, -1 for none
+    int nfc = -1;            // \levelnfc as the file gave it, -1 for none
+    int follow = 0;          // \levelfollow: 0 tab, 1 space, 2 nothing
+    int jc = 0;              // \leveljc: 0 left, 1 centre, 2 right
 };
 
 struct ListDef
@@ -297,6 +324,29 @@ struct PageSetup
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// A section's page numbering and, for the sections after the first, their own running
+// texts and \titlepg; those of the first are the document's.
+struct SectionProps
+{
+    bool titlePage = false;                     // \titlepg
+    bool restart = false;                       // \pgnrestart
+    int start = 1;                              // \pgnstarts
+    uint8_t format = 0;                         // FormatoNumero
+    int headerY = 720;                          // \headery: twips from the page's top to the header's
+    int footerY = 720;                          // \footery: twips from the page's bottom to the footer's
+    int paperW = 0;                             // \pgwsxn, twips; 0 when the section gives none
+    int paperH = 0;                             // \pghsxn
+    bool landscape = false;                     // \lndscpsxn
+    std::array<BorderProps, 4> pageBorders;     // \pgbrdrt, \pgbrdrl, \pgbrdrb, \pgbrdrr
+    int pageBorderOptions = 0;                  // \pgbrdropt
+    uint8_t breakKind = 0;                      // InterruzioneSezione: \sbkpage, \sbknone...
+    int columns = 1;                            // \colsN
+    int columnSpace = 720;                      // \colsx, twips between columns
+    bool lineBetween = false;                   // \linebetcol
+    std::array<int, 4> margins{-1, -1, -1, -1}; // \marglsxn, \margrsxn, \margtsxn, \margbsxn; -1 none
+    std::deque<HeaderFooter> headersFooters;
+};
+
 struct Model
 {
     std::vector<Block> body;
@@ -311,16 +361,27 @@ struct Model
     std::vector<Block> notes; // footnotes, shown after the body
     // Stories read into them hold references to their blocks: a deque keeps them.
     std::deque<HeaderFooter> headersFooters;
-    bool titlePage = false;   // \titlepg
-    bool facingPages = false; // \facingp
-    int defaultFont = 0;      // \deff: the font number of text without \f
+    bool titlePage = false;            // \titlepg
+    bool facingPages = false;          // \facingp
+    SectionProps firstSection;         // the numbering of the first section
+    std::deque<SectionProps> sections; // the sections after the first, from \sect
+    int defaultFont = 0;               // \deff: the font number of text without \f
+    int styleFont = -1;                // \stshfloch: the font of the styles' text, -1 for none
     PageSetup page;
     int defaultTab = 0; // \deftab, twips
     int language = -1;  // \deflang, -1 when the file gives none
     // The document properties of \info, in the order they came: the keyword of
     // each, with its text (QString), its time (QDateTime) or its number (int).
     std::vector<std::pair<Kw, QVariant>> info;
+    QString generator; // the text of {\*\generator}: readers lay out a file by who wrote it
+    // The document's compatibility options (\dntblnsbdb, \htmautsp...), as the
+    // words came: readers lay out spaces, tables and lines by them.
+    QByteArray compatibility;
     bool endsWithParagraphMark = false; // the last paragraph was closed by \par
+    // The file has a character style "footnote reference" that raises its text:
+    // LibreOffice draws the numbers of notes in it, Word their marks.
+    bool footnoteReferenceRaised = false;
+    bool deepTextDropped = false; // text stood in groups nested beyond kMaxGroupDepth
 };
 
 } // namespace orvane::rtf

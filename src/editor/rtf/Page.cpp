@@ -14,6 +14,11 @@ namespace {
 constexpr char kProperty[] = "orvaneRtfPagina";
 } // namespace
 
+QString AvvisoDiLettura(const QTextDocument* documento)
+{
+    return documento ? documento->property(docprop::ReadNotice).toString() : QString();
+}
+
 Pagina PaginaDelDocumento(const QTextDocument* documento)
 {
     Pagina p;
@@ -49,7 +54,8 @@ void DimenticaDatiDelFile(QTextDocument* documento)
     QTextOption option = documento->defaultTextOption();
     option.setTabStopDistance(QTextOption().tabStopDistance());
     documento->setDefaultTextOption(option);
-    for (const char* name : {docprop::Fonts, docprop::Language, docprop::Info})
+    for (const char* name : {docprop::Fonts, docprop::Language, docprop::Info, docprop::Generator,
+                             docprop::Compatibility, docprop::ReadNotice, docprop::FootnoteStyle})
         documento->setProperty(name, QVariant());
     documento->setMetaInformation(QTextDocument::DocumentTitle, QString());
     RimuoviFasce(documento);

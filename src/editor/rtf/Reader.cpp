@@ -37,6 +37,9 @@ Model ReaderImpl::run()
                 --m_overflow;
             else if (t.kind == TokenKind::Word && t.text == "bin" && t.hasParam)
                 m_tokens.binary(t.param);
+            else if (t.kind == TokenKind::Text || t.kind == TokenKind::Hex || t.kind == TokenKind::Symbol ||
+                     (t.kind == TokenKind::Word && t.text == "u"))
+                m_model.deepTextDropped = true; // the user hears of it (AvvisoDiLettura)
             else if (t.kind == TokenKind::End)
                 break;
             continue;
@@ -186,8 +189,16 @@ void ReaderImpl::endDestination(const GroupState& closing)
         p.hasPn = true;
         p.pnLevel = closing.para.pnLevel;
         p.pnStyle = closing.para.pnStyle;
+        p.pnFont = closing.para.pnFont;
+        p.pnStart = closing.para.pnStart;
+        p.pnBefore = closing.para.pnBefore;
+        p.pnAfter = closing.para.pnAfter;
         break;
     }
+    case Dest::PnText:
+        (m_pnTextAfter ? state().para.pnAfter : state().para.pnBefore) = m_destText.left(32);
+        m_destText.clear();
+        break;
     case Dest::ShapeName:
         m_shapeName = m_destText.trimmed();
         break;
@@ -237,18 +248,40 @@ void ReaderImpl::appendChar(char16_t c)
 {
     Block& b = story().pending();
     const int format = formatIndex();
-    if (b.spans.empty() || b.spans.back().format != format || b.spans.back().picture >= 0)
+    if (newSpanNeeded(b, format))
         b.spans.push_back(Span{int(b.text.size()), 0, format, -1});
     b.text.append(QChar(c));
     ++b.spans.back().length;
+}
+
+// A span of its own after hidden text, so that the text is written back
+// before it.
+bool ReaderImpl::newSpanNeeded(const Block& b, int format)
+{
+    return b.spans.empty() || b.spans.back().format != format || b.spans.back().picture >= 0 ||
+           (!b.hidden.empty() && b.hidden.back().beforeSpan == int(b.spans.size()));
+}
+
+void ReaderImpl::appendHidden(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    Block& b = story().pending();
+    const int format = formatIndex();
+    const int before = int(b.spans.size());
+    if (b.hidden.empty() || b.hidden.back().beforeSpan != before || b.hidden.back().format != format)
+        b.hidden.push_back(HiddenRun{before, format, QString()});
+    b.hidden.back().text.append(text);
 }
 
 void ReaderImpl::bodyChar(char16_t c)
 {
     switch (state().dest) {
     case Dest::Body:
-        if (state().chars.hidden)
+        if (state().chars.hidden) {
+            appendHidden(QStringView(&c, 1));
             return;
+        }
         appendChar(c);
         return;
     default:
@@ -269,6 +302,7 @@ void ReaderImpl::destinationChar(char16_t c)
         break;
     case Dest::LevelText:
     case Dest::ShapeName:
+    case Dest::PnText:
     case Dest::InfoText:
         m_destText.append(QChar(c));
         break;
@@ -303,11 +337,19 @@ void ReaderImpl::bodyBytes(std::string_view bytes)
         }
         return;
     }
-    if (s.chars.hidden)
+    if (s.chars.hidden) {
+        QString text;
+        for (char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            if (isText(b) && isText(page.map(b)))
+                text.append(QChar(page.map(b)));
+        }
+        appendHidden(text);
         return;
+    }
     Block& block = story().pending();
     const int format = formatIndex();
-    if (block.spans.empty() || block.spans.back().format != format || block.spans.back().picture >= 0)
+    if (newSpanNeeded(block, format))
         block.spans.push_back(Span{int(block.text.size()), 0, format, -1});
     const qsizetype before = block.text.size();
     block.text.reserve(before + qsizetype(bytes.size()));
@@ -350,6 +392,7 @@ void ReaderImpl::text(std::string_view bytes)
     case Dest::FieldInst:
     case Dest::ListText:
     case Dest::ShapeName:
+    case Dest::PnText:
     case Dest::InfoText:
         bodyBytes(bytes);
         break;
@@ -360,6 +403,9 @@ void ReaderImpl::text(std::string_view bytes)
         break;
     case Dest::ColorTable:
         colorTableText(bytes);
+        break;
+    case Dest::StyleSheet:
+        styleSheetText(bytes);
         break;
     case Dest::Picture:
         pictureHex(bytes);
@@ -422,6 +468,7 @@ void ReaderImpl::hexByte(unsigned char byte)
     case Dest::FieldInst:
     case Dest::ListText:
     case Dest::ShapeName:
+    case Dest::PnText:
     case Dest::InfoText: {
         const char c = char(byte);
         bodyBytes(std::string_view(&c, 1));
@@ -477,7 +524,7 @@ void ReaderImpl::insertPicture(Picture&& picture)
 {
     const GroupState& s = state();
     if (s.dest == Dest::Skip || s.dest == Dest::FontTable || s.dest == Dest::ColorTable ||
-        s.dest == Dest::ListTable || s.dest == Dest::NestTableProps)
+        s.dest == Dest::ListTable)
         return;
     if (s.dest == Dest::ShapeValue)
         m_shapeHasPicture = true;

@@ -1,6 +1,7 @@
 // Control words of the body: character and paragraph formats, and the words
 // that end paragraphs, cells and rows or stand for characters.
 
+#include "Fasce.h"
 #include "ReaderImpl.h"
 
 #include <algorithm>
@@ -170,6 +171,7 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
     case Kw::li:
     case Kw::lin:
         p.left = clampInt(v, -31680, 31680);
+        p.indentsGiven |= IndentLeft;
         break;
     case Kw::ri:
     case Kw::rin:
@@ -177,6 +179,7 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         break;
     case Kw::fi:
         p.firstLine = clampInt(v, -31680, 31680);
+        p.indentsGiven |= IndentFirst;
         break;
     case Kw::sb:
         p.spaceBefore = clampInt(v, 0, 31680);
@@ -195,12 +198,20 @@ bool ReaderImpl::paraWord(Kw kw, const Token& t)
         break;
     case Kw::s:
         p.style = v;
+        if (m_pageBreakStyles.count(v))
+            p.pageBreakBefore = true;
         break;
     case Kw::contextualspace:
         p.contextualSpace = toggle(t);
         break;
     case Kw::keepn:
         p.keepNext = toggle(t);
+        break;
+    case Kw::widctlpar:
+        p.widowControl = 1;
+        break;
+    case Kw::nowidctlpar:
+        p.widowControl = 0;
         break;
     case Kw::pagebb:
         p.pageBreakBefore = toggle(t);
@@ -318,22 +329,54 @@ bool ReaderImpl::specialWord(Kw kw, const Token& t)
         return true;
     case Kw::sect:
         if (body) {
-            endParagraph();
+            // The section mark ends its last paragraph; after a paragraph mark
+            // there is none left to end, and it makes no empty one.
+            if (!story().pendingEmpty())
+                endParagraph();
             // Whether the next section starts a page is told by its own
-            // properties, which follow.
+            // properties: those that follow, or, without a \sectd, those of
+            // the section before.
             m_sectionStarted = true;
-            m_sectionNewPage = true;
+            if (m_model.sections.size() < 10000) {
+                m_model.sections.emplace_back();
+                m_section = int(m_model.sections.size());
+            }
         }
         return true;
-    case Kw::sectd:
+    case Kw::sectd: {
+        // A section's defaults: its running texts stay.
+        SectionProps& s = currentSection();
+        s.restart = false;
+        s.start = 1;
+        s.format = 0;
+        s.headerY = 720;
+        s.footerY = 720;
+        s.paperW = s.paperH = 0;
+        s.landscape = false;
+        s.pageBorders = {};
+        s.pageBorderOptions = 0;
+        s.breakKind = InterruzionePagina;
+        s.columns = 1;
+        s.columnSpace = 720;
+        s.lineBetween = false;
+        s.margins = {-1, -1, -1, -1};
+        if (m_section > 0)
+            s.titlePage = false;
+        m_sectionNewPage = true;
+        return true;
+    }
     case Kw::sbkpage:
     case Kw::sbkeven:
     case Kw::sbkodd:
-        m_sectionNewPage = true;
-        return true;
     case Kw::sbknone:
     case Kw::sbkcol:
-        m_sectionNewPage = false;
+        currentSection().breakKind = kw == Kw::sbkpage   ? InterruzionePagina
+                                     : kw == Kw::sbkeven ? InterruzionePari
+                                     : kw == Kw::sbkodd  ? InterruzioneDispari
+                                     : kw == Kw::sbknone ? InterruzioneContinua
+                                                         : InterruzioneColonna;
+        // Printed in one column, a section after a column break goes on on the page.
+        m_sectionNewPage = kw != Kw::sbknone && kw != Kw::sbkcol;
         return true;
     case Kw::page:
         if (body)
@@ -450,6 +493,9 @@ bool ReaderImpl::documentWord(Kw kw, const Token& t)
     case Kw::deff:
         m_defaultFont = t.hasParam ? t.param : 0;
         break;
+    case Kw::stshfloch:
+        m_model.styleFont = t.hasParam ? t.param : -1;
+        return true;
     case Kw::paperw:
         m_model.page.width = clampInt(t.param, 0, 31680);
         return true;
@@ -494,10 +540,15 @@ void ReaderImpl::sectionStart(bool content)
     m_sectionStarted = false;
     if (m_sectionNewPage)
         story().breakBeforeNext();
+    if (m_section > 0)
+        story().sectionBeforeNext(m_section);
 }
 
 void ReaderImpl::endParagraph()
 {
+    // A section that began after a table's last row starts at this paragraph,
+    // not at the table.
+    story().goToLevelOf(state().para);
     sectionStart(!story().pendingEmpty());
     story().endParagraph(state().para, formatIndex());
 }

@@ -112,7 +112,7 @@ void ReaderImpl::fontTableText(QStringView text)
                 font.name = familyOf(m_destText.trimmed());
                 // The Symbol font's bytes are Greek letters and signs; other
                 // symbol fonts (Wingdings...) keep their bytes as Latin text.
-                if (font.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+                if (isSymbolFamily(font.name))
                     font.codePage = kSymbolCodePage;
             }
         }
@@ -154,6 +154,23 @@ void ReaderImpl::colorTableText(std::string_view bytes)
     }
 }
 
+void ReaderImpl::styleSheetText(std::string_view bytes)
+{
+    // Only the name of one style matters: the character style of note numbers.
+    for (char c : bytes) {
+        if (c != ';') {
+            if (m_destText.size() < 64)
+                m_destText.append(QLatin1Char(c));
+            continue;
+        }
+        if (m_charStyle && m_styleSuper &&
+            m_destText.trimmed().compare(QLatin1String("footnote reference"), Qt::CaseInsensitive) == 0)
+            m_model.footnoteReferenceRaised = true;
+        m_destText.clear();
+        m_charStyle = m_styleSuper = false;
+    }
+}
+
 void ReaderImpl::listTableWord(Kw kw, const Token& t)
 {
     auto& lists = m_model.lists;
@@ -178,21 +195,35 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
         break;
     case Kw::levelnfc:
     case Kw::levelnfcn:
-        if (level)
+        if (level) {
             level->style = listStyleForNfc(v);
+            level->nfc = clampInt(v, 0, 255);
+        }
+        break;
+    case Kw::levelfollow:
+        if (level)
+            level->follow = clampInt(v, 0, 2);
+        break;
+    case Kw::leveljc:
+        if (level)
+            level->jc = clampInt(v, 0, 2);
         break;
     case Kw::levelstartat:
         if (level)
             level->startAt = clampInt(v, 0, kMaxListNumber);
         break;
     case Kw::fi:
-        if (level)
+        if (level) {
             level->firstLine = clampInt(v, -31680, 31680);
+            level->hasIndents = true;
+        }
         break;
     case Kw::li:
     case Kw::lin:
-        if (level)
+        if (level) {
             level->left = clampInt(v, -31680, 31680);
+            level->hasIndents = true;
+        }
         break;
     case Kw::f:
         if (level)
@@ -312,6 +343,12 @@ void ReaderImpl::pnWord(Kw kw, const Token& t, ParaProps& p)
         break;
     case Kw::pnlcrm:
         p.pnStyle = ListLowerRoman;
+        break;
+    case Kw::pnf:
+        p.pnFont = t.hasParam ? t.param : -1;
+        break;
+    case Kw::pnstart:
+        p.pnStart = clampInt(t.hasParam ? t.param : 1, 0, kMaxListNumber);
         break;
     default:
         break;

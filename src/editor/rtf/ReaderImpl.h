@@ -21,6 +21,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane::rtf {
@@ -38,8 +39,9 @@ enum class Dest : uint8_t
     ListOverrideTable,
     ListText,
     PnDef,
+    PnText,     // \pntxtb or \pntxta in \pn
+    StyleSheet, // \stylesheet: the page breaks its paragraph styles ask for
     Upr,
-    NestTableProps,
     ShapeInst,
     ShapeName,
     ShapeValue,
@@ -71,6 +73,9 @@ struct GroupState
     Dest outer = Dest::Body; // \upr: where its \ud part goes
     bool opensDestination = false;
     bool opensField = false;
+    // Within {\*\nesttableprops}: the row words define a nested row. Some
+    // writers put the nested cells' text there too, which is read as text.
+    bool nestTableProps = false;
     int uc = 1;
     int codePage = 1252;
     int charFormat = -1; // cached index of `chars` in the model, -1 when stale
@@ -109,6 +114,10 @@ struct FieldContext
     uint8_t pageField = 0;
     const Story* story = nullptr;
     qsizetype resultStart = -1;
+    // Where any field's result began: a SYMBOL field whose result is empty
+    // shows its character.
+    const Story* resultStory = nullptr;
+    qsizetype resultText = -1;
 };
 
 struct PictureContext
@@ -136,6 +145,8 @@ private:
     void bodyBytes(std::string_view bytes);
     void flushBytes();
     void appendChar(char16_t c);
+    void appendHidden(QStringView text);
+    static bool newSpanNeeded(const Block& b, int format);
     void destinationChar(char16_t c);
     void insertPicture(Picture&& picture);
     // The index in the model of the group's character format, added when new.
@@ -185,12 +196,14 @@ private:
     bool pageFieldResult();
     void endField();
     void insertPageField(uint8_t kind);
+    void insertSymbolField(const QString& instruction);
 
     // ReaderHeaderTables.cpp and ReaderRows.cpp
     void fontTableWord(Kw kw, const Token& t);
     void fontTableText(QStringView text);
     void colorTableWord(Kw kw, const Token& t);
     void colorTableText(std::string_view bytes);
+    void styleSheetText(std::string_view bytes);
     void listTableWord(Kw kw, const Token& t);
     void levelTextDone();
     void listOverrideWord(Kw kw, const Token& t);
@@ -222,6 +235,11 @@ private:
     bool m_sectionStarted = false; // a \sect ended the last section
     bool m_sectionNewPage = true;  // the section starts on a new page (\sbkpage, the default)
     int m_headerFooterDepth = 0;   // header or footer groups open around the text being read
+    int m_section = 0;             // the section being read: 0 the first, then one per \sect
+    SectionProps& currentSection()
+    {
+        return m_section == 0 ? m_model.firstSection : m_model.sections[size_t(m_section - 1)];
+    }
 
     QByteArray m_pendingBytes; // text of a multi-byte code page, decoded in one go
     int m_pendingCodePage = 0;
@@ -246,6 +264,7 @@ private:
         Row,
         Paragraph,    // one side of the paragraph
         ParagraphBox, // all four sides of the paragraph (\box)
+        Page,         // one side of the section's page (\pgbrdrt...)
     };
     BorderTarget m_borderTarget = BorderTarget::None;
     Side m_borderSide = SideTop;
@@ -261,6 +280,11 @@ private:
     QHash<QByteArray, int> m_tabListIndex; // tab stop lists by their bytes
     int m_colorRed = -1, m_colorGreen = -1, m_colorBlue = -1;
     int m_fontNumber = -1;
+    bool m_pnTextAfter = false; // the \pn text being read is \pntxta
+    int m_styleNumber = 0;      // the style being read in \stylesheet, -1 for none of paragraphs
+    bool m_charStyle = false;   // the style being read is a character style (\cs)
+    bool m_styleSuper = false;  // and it raises its text (\super, \up)
+    std::unordered_set<int> m_pageBreakStyles; // paragraph styles with \pagebb
 };
 
 } // namespace orvane::rtf

@@ -89,6 +89,15 @@ bool ReaderImpl::infoWord(Kw kw, const Token& t)
 
 void ReaderImpl::infoDone(const GroupState& closing)
 {
+    if (m_infoField == Kw::generator) {
+        QString text = m_destText.trimmed();
+        if (text.endsWith(u';'))
+            text.chop(1);
+        m_model.generator = text.left(256);
+        m_destText.clear();
+        m_infoField = Kw::Unknown;
+        return;
+    }
     if (m_model.info.size() >= 64)
         return;
     if (closing.dest == Dest::InfoText) {

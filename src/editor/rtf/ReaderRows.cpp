@@ -5,6 +5,8 @@
 #include <QTextFrameFormat>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace orvane::rtf {
 
@@ -26,6 +28,8 @@ BorderProps* ReaderImpl::border()
         return &rowDefining().borders[m_borderSide];
     case BorderTarget::Paragraph:
         return &state().para.borders[m_borderSide];
+    case BorderTarget::Page:
+        return &currentSection().pageBorders[m_borderSide];
     default:
         return nullptr;
     }
@@ -49,12 +53,28 @@ RowDef& ReaderImpl::rowDefining()
     return m_rowDefs[size_t(m_definingLevel)];
 }
 
+namespace {
+
+// Words of a row's layout that go out again as they came. Sorted.
+constexpr std::string_view kRowLayoutWords[] = {
+    "tblind", "tblindtype", "trautofit", "trftsWidth", "trftsWidthA", "trftsWidthB",
+    "trrh",   "trspdb",     "trspdfb",   "trspdfl",    "trspdfr",     "trspdft",
+    "trspdl", "trspdr",     "trspdt",    "trwWidth",   "trwWidthA",   "trwWidthB",
+};
+
+bool isRowLayoutWord(std::string_view word)
+{
+    return std::binary_search(std::begin(kRowLayoutWords), std::end(kRowLayoutWords), word);
+}
+
+} // namespace
+
 bool ReaderImpl::rowWord(Kw kw, const Token& t)
 {
     const int v = t.hasParam ? t.param : 0;
     switch (kw) {
     case Kw::trowd: {
-        m_definingLevel = state().dest == Dest::NestTableProps ? std::max(2, story().depth()) : 1;
+        m_definingLevel = state().nestTableProps ? std::max(2, story().depth()) : 1;
         m_definingLevel = std::min(m_definingLevel, Story::kMaxNesting);
         rowDefining() = RowDef();
         m_cellDef = CellDef();
@@ -64,7 +84,7 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
     case Kw::cellx: {
         RowDef& def = rowDefining();
         if (def.cells.size() < 256) {
-            m_cellDef.right = std::clamp(v, -31680, 31680 * 4);
+            m_cellDef.right = std::clamp(v, -31680, kMaxCellRight);
             def.cells.push_back(m_cellDef);
         }
         m_cellDef = CellDef();
@@ -88,6 +108,9 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
         break;
     case Kw::trhdr:
         rowDefining().header = !t.hasParam || t.param != 0;
+        break;
+    case Kw::trkeep:
+        rowDefining().keep = !t.hasParam || t.param != 0;
         break;
     case Kw::trpaddl:
         rowDefining().padding[SideLeft] = std::clamp(v, 0, 31680);
@@ -114,6 +137,16 @@ bool ReaderImpl::rowWord(Kw kw, const Token& t)
         break;
     }
     default:
+        if (kw == Kw::Unknown && isRowLayoutWord(t.text)) {
+            QByteArray& words = rowDefining().layoutWords;
+            if (words.size() < 512) {
+                words.append('\\');
+                words.append(t.text.data(), qsizetype(t.text.size()));
+                if (t.hasParam)
+                    words.append(QByteArray::number(t.param));
+            }
+            return true;
+        }
         return cellWord(kw, t) || borderWord(kw, t);
     }
     return true;
@@ -207,6 +240,20 @@ bool ReaderImpl::borderWord(Kw kw, const Token& t)
                        : kw == Kw::brdrb ? SideBottom
                                          : SideRight;
         *border() = BorderProps();
+        break;
+    case Kw::pgbrdrt:
+    case Kw::pgbrdrl:
+    case Kw::pgbrdrb:
+    case Kw::pgbrdrr:
+        m_borderTarget = BorderTarget::Page;
+        m_borderSide = kw == Kw::pgbrdrt   ? SideTop
+                       : kw == Kw::pgbrdrl ? SideLeft
+                       : kw == Kw::pgbrdrb ? SideBottom
+                                           : SideRight;
+        *border() = BorderProps();
+        break;
+    case Kw::pgbrdropt:
+        currentSection().pageBorderOptions = std::clamp(v, 0, 0xffff);
         break;
     case Kw::box:
         m_borderTarget = BorderTarget::ParagraphBox;

@@ -53,6 +53,54 @@ QString hyperlinkTarget(const QString& instruction)
     return url;
 }
 
+// Options of the document that change how word processors lay it out; they
+// take no number. Sorted.
+constexpr std::string_view kCompatibilityWords[] = {
+    "alntblind",
+    "bdbfhdr",
+    "brkfrm",
+    "dntblnsbdb",
+    "expshrtn",
+    "ftnlytwnine",
+    "htmautsp",
+    "lnbrkrule",
+    "lytcalctblwd",
+    "lytprtmet",
+    "lyttblrtgr",
+    "msmcap",
+    "nobrkwrptbl",
+    "nogrowautofit",
+    "noindnmbrts",
+    "nolead",
+    "nolnhtadjtbl",
+    "nospaceforul",
+    "noultrlspc",
+    "noxlattoyen",
+    "oldas",
+    "oldlinewrap",
+    "otblrul",
+    "splytwnine",
+    "sprsbsp",
+    "sprslnsp",
+    "sprsspbf",
+    "sprstsp",
+    "subfontbysize",
+    "swpbdr",
+    "transmf",
+    "truncatefontheight",
+    "truncex",
+    "useltbaln",
+    "usenormstyforlist",
+    "wpjst",
+    "wpsp",
+    "wraptrsp",
+};
+
+bool isCompatibilityWord(std::string_view word)
+{
+    return std::binary_search(std::begin(kCompatibilityWords), std::end(kCompatibilityWords), word);
+}
+
 } // namespace
 
 void ReaderImpl::word(const Token& t)
@@ -77,6 +125,12 @@ void ReaderImpl::word(const Token& t)
     GroupState& s = state();
     if (s.dest == Dest::Skip)
         return;
+    if (kw == Kw::Unknown && s.dest == Dest::Body && m_stack.size() == 2 && !t.hasParam &&
+        isCompatibilityWord(t.text) && m_model.compatibility.size() < 1024) {
+        m_model.compatibility.append('\\');
+        m_model.compatibility.append(t.text.data(), qsizetype(t.text.size()));
+        return;
+    }
     if (kw == Kw::uc) {
         s.uc = t.hasParam ? clampInt(t.param, 0, 16) : 1;
         return;
@@ -86,7 +140,8 @@ void ReaderImpl::word(const Token& t)
             unicodeChar(t.param);
         return;
     }
-    if (ignorable) {
+    // A character style stands in the style sheet as {\*\csN ...}.
+    if (ignorable && !(kw == Kw::cs && s.dest == Dest::StyleSheet)) {
         if (!ignorableDestination(kw))
             setDestination(Dest::Skip);
         return;
@@ -126,11 +181,35 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
     case Dest::ListOverrideTable:
         listOverrideWord(kw, t);
         return true;
+    case Dest::StyleSheet:
+        // A paragraph style's page break: its paragraphs start a page, though
+        // they may not say so themselves.
+        if (kw == Kw::s || kw == Kw::cs) {
+            m_styleNumber = kw == Kw::s ? (t.hasParam ? t.param : 0) : -1;
+            m_charStyle = kw == Kw::cs;
+            m_styleSuper = false;
+            m_destText.clear();
+        } else if (kw == Kw::super || (kw == Kw::up && (!t.hasParam || t.param > 0))) {
+            m_styleSuper = true;
+        } else if (kw == Kw::pagebb && m_styleNumber >= 0 && m_pageBreakStyles.size() < 4096 && toggle(t))
+            m_pageBreakStyles.insert(m_styleNumber);
+        else if (isDestination(kw))
+            setDestination(Dest::Skip);
+        return true;
     case Dest::PnDef:
+        if (kw == Kw::pntxta || kw == Kw::pntxtb) {
+            setDestination(Dest::PnText);
+            m_pnTextAfter = kw == Kw::pntxta;
+            m_destText.clear();
+        } else if (isDestination(kw)) {
+            setDestination(Dest::Skip);
+        } else {
+            pnWord(kw, t, s.para);
+        }
+        return true;
+    case Dest::PnText:
         if (isDestination(kw))
             setDestination(Dest::Skip);
-        else
-            pnWord(kw, t, s.para);
         return true;
     case Dest::ShapeInst:
         if (kw == Kw::sn) {
@@ -156,14 +235,6 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
         } else if (isDestination(kw)) {
             setDestination(Dest::Skip);
         }
-        return true;
-    case Dest::NestTableProps:
-        if (kw == Kw::nestrow)
-            story().endRow(s.para, formatIndex(), true);
-        else if (isDestination(kw))
-            setDestination(Dest::Skip);
-        else
-            rowWord(kw, t);
         return true;
     case Dest::FieldInst:
     case Dest::LevelText:
@@ -205,6 +276,11 @@ bool ReaderImpl::ignorableDestination(Kw kw)
     switch (kw) {
     case Kw::shppict:
         return true;
+    case Kw::generator:
+        setDestination(Dest::InfoText);
+        m_infoField = kw;
+        m_destText.clear();
+        return true;
     case Kw::footnote:
         footnoteStart();
         return true;
@@ -223,7 +299,7 @@ bool ReaderImpl::ignorableDestination(Kw kw)
         setDestination(Dest::PnDef);
         return true;
     case Kw::nesttableprops:
-        setDestination(Dest::NestTableProps);
+        state().nestTableProps = true;
         return true;
     case Kw::shpinst:
         setDestination(Dest::ShapeInst);
@@ -290,6 +366,10 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
     case Kw::listoverridetable:
         setDestination(Dest::ListOverrideTable);
         return true;
+    case Kw::stylesheet:
+        setDestination(Dest::StyleSheet);
+        m_styleNumber = 0;
+        return true;
     case Kw::shppict:
     case Kw::object:
     case Kw::result:
@@ -309,7 +389,7 @@ bool ReaderImpl::bodyDestination(Kw kw, const Token&)
     case Kw::ud:
         return true;
     case Kw::nesttableprops:
-        setDestination(Dest::NestTableProps);
+        state().nestTableProps = true;
         return true;
     default:
         return false;
@@ -324,7 +404,11 @@ void ReaderImpl::startField()
 
 void ReaderImpl::fieldResult()
 {
-    if (m_fields.empty() || pageFieldResult())
+    if (m_fields.empty())
+        return;
+    m_fields.back().resultStory = &story();
+    m_fields.back().resultText = story().pending().text.size();
+    if (pageFieldResult())
         return;
     const QString target = hyperlinkTarget(m_fields.back().instruction);
     if (target.isEmpty())

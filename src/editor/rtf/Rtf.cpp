@@ -1,6 +1,7 @@
 #include "Rtf.h"
 
 #include "Builder.h"
+#include "Fasce.h"
 #include "Properties.h"
 #include "Reader.h"
 #include "Writer.h"
@@ -9,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace orvane::rtf {
 
@@ -80,6 +83,17 @@ void keepDocumentProperties(const Model& m, QTextDocument* doc)
             doc->setMetaInformation(QTextDocument::DocumentTitle, value.toString());
     }
     doc->setProperty(docprop::Info, info.isEmpty() ? QVariant() : QVariant(info));
+    doc->setProperty(docprop::Generator, m.generator.isEmpty() ? QVariant() : QVariant(m.generator));
+    doc->setProperty(docprop::ReadNotice,
+                     m.deepTextDropped
+                         ? QVariant(QStringLiteral("Il file contiene gruppi annidati oltre %1 livelli: "
+                                                   "il testo al loro interno non è stato caricato e "
+                                                   "non sarà nel documento salvato.")
+                                        .arg(kMaxGroupDepth))
+                         : QVariant());
+    doc->setProperty(docprop::FootnoteStyle, m.footnoteReferenceRaised ? QVariant(true) : QVariant());
+    doc->setProperty(docprop::Compatibility,
+                     m.compatibility.isEmpty() ? QVariant() : QVariant(m.compatibility));
 }
 
 } // namespace
@@ -110,19 +124,41 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore)
 int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
                        const std::function<void(int)>& dopoOgni)
 {
+    qsizetype prossimo = 0;
+    return LeggiRtfInSequenza(
+        [&]() -> std::optional<QByteArray> {
+            if (prossimo == documenti.size())
+                return std::nullopt;
+            return documenti[prossimo++];
+        },
+        documento,
+        [&](int letti) {
+            if (dopoOgni)
+                dopoOgni(letti);
+            return true;
+        });
+}
+
+int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossimo, QTextDocument* documento,
+                       const std::function<bool(int)>& continua)
+{
     if (!documento)
         return 0;
-    qsizetype primo = 0;
-    while (primo < documenti.size() && !SembraRtf(documenti[primo]))
-        ++primo;
-    if (primo == documenti.size())
+    std::optional<QByteArray> primo = prossimo();
+    while (primo && !SembraRtf(*primo))
+        primo = prossimo();
+    if (!primo)
         return 0;
 
-    Model model = readModel(documenti[primo]);
+    Model model = readModel(*primo);
     const bool undo = documento->isUndoRedoEnabled();
     documento->setUndoRedoEnabled(false);
     documento->clear();
     int letti = 0;
+    // The sections of the documents after the first follow the first's.
+    QList<OpzioniSezione> sezioniSeguenti{OpzioniSezione()};
+    for (size_t k = 0; k < model.sections.size(); ++k)
+        sezioniSeguenti.append(OpzioniSezione());
     {
         // One edit block for all of them: the document changes once, from empty to whole,
         // so a view lays it out as it would a file just opened, not document by document.
@@ -130,23 +166,26 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
         cursor.beginEditBlock();
         buildDocument(model, cursor, true);
         ++letti;
-        if (dopoOgni)
-            dopoOgni(letti);
+        bool avanti = continua(letti);
         bool aCapo = model.endsWithParagraphMark;
-        for (qsizetype i = primo + 1; i < documenti.size(); ++i) {
-            if (!SembraRtf(documenti[i]))
+        RimuoviFasce(documento);
+        while (avanti) {
+            const std::optional<QByteArray> documentoSeguente = prossimo();
+            if (!documentoSeguente)
+                break;
+            if (!SembraRtf(*documentoSeguente))
                 continue;
             cursor.movePosition(QTextCursor::End);
             // The one before ended with a paragraph mark: this one starts a paragraph of its
             // own, unless the mark already left an empty one at the end.
             if (aCapo && cursor.block().length() > 1)
                 cursor.insertBlock();
-            Model seguente = readModel(documenti[i], pictureIn(documento));
+            Model seguente = readModel(*documentoSeguente, pictureIn(documento));
             aCapo = seguente.endsWithParagraphMark;
+            appendSections(seguente, documento, sezioniSeguenti);
             buildDocument(seguente, cursor, false);
             ++letti;
-            if (dopoOgni)
-                dopoOgni(letti);
+            avanti = continua(letti);
         }
         // A page break before the very first paragraph starts no empty page in a word
         // processor; the layout would give it one.
@@ -161,12 +200,20 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
     documento->setUndoRedoEnabled(undo);
     ImpostaPagina(documento, pageOf(model));
     documento->setProperty(docprop::PageGiven, pageGiven(model));
-    // The file's default font becomes the document's, for text typed anew: its
-    // \deff, at the 12 points of text without \fs.
+    // The file's default font becomes the document's, for text typed anew: the
+    // font of its styles' text (\stshfloch), in which word processors also draw
+    // list numbers and empty lines, or else its \deff, at the 12 points of text
+    // without \fs. A file that names no such font is read in a Roman face, as
+    // word processors read it, not in the system's sans. Text of the file keeps
+    // its own font either way.
     QFont font = documento->defaultFont();
-    for (const FontDef& def : model.fonts) {
-        if (def.number == model.defaultFont && !def.name.isEmpty()) {
-            font.setFamilies({def.name});
+    font.setFamilies({QStringLiteral("Times New Roman")});
+    for (const int number : {model.styleFont, model.defaultFont}) {
+        const auto def = std::find_if(model.fonts.begin(), model.fonts.end(), [number](const FontDef& d) {
+            return number >= 0 && d.number == number && !d.name.isEmpty();
+        });
+        if (def != model.fonts.end()) {
+            font.setFamilies({def->name});
             break;
         }
     }
@@ -179,7 +226,24 @@ int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* docume
     keepDocumentProperties(model, documento);
     // After the defaults, which the headers and footers take on; those of the first document
     // are the whole document's.
+    // The later documents' running texts are in already; the first's are built anew.
+    QList<QTextDocument*> seguenti;
+    for (QTextDocument* t : documento->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly)) {
+        if (t->objectName().startsWith(QLatin1String("orvaneFascia-s")))
+            seguenti.append(t);
+    }
+    for (QTextDocument* t : seguenti)
+        t->setParent(nullptr);
     buildHeadersFooters(model, documento);
+    for (QTextDocument* t : seguenti)
+        t->setParent(documento);
+    if (sezioniSeguenti.size() > int(model.sections.size()) + 1) {
+        QList<OpzioniSezione> tutte;
+        for (int k = 0; k < sezioniSeguenti.size(); ++k)
+            tutte.append(k <= int(model.sections.size()) ? OpzioniDellaSezione(documento, k)
+                                                         : sezioniSeguenti[k]);
+        ImpostaOpzioniSezioni(documento, tutte);
+    }
     return letti;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTextCursor;
 class QTextDocument;
@@ -29,6 +30,13 @@ bool LeggiRtf(const QByteArray& rtf, QTextDocument* documento, QString* errore =
 int LeggiRtfInSequenza(const QList<QByteArray>& documenti, QTextDocument* documento,
                        const std::function<void(int)>& dopoOgni = {});
 
+// The same, with the documents asked for one at a time, so that only one is held at once:
+// `prossimo` gives the next one, or nothing after the last. `continua` hears how many are
+// in after each one; when it answers false no more are asked for, and the document holds
+// those read so far.
+int LeggiRtfInSequenza(const std::function<std::optional<QByteArray>()>& prossimo, QTextDocument* documento,
+                       const std::function<bool(int)>& continua);
+
 // Inserts the RTF at the cursor, replacing its selection, as one undo step. The
 // cursor ends after the inserted text; text that ended with a paragraph mark
 // leaves it at the start of a paragraph of its own, so that documents inserted
@@ -42,6 +50,11 @@ bool InserisciRtf(const QByteArray& rtf, QTextCursor& cursore, QString* errore =
 // does not show goes out again: paragraph borders, tab leaders, footnotes inside
 // their marks, the fonts' families and character sets, \info (Properties.h).
 QByteArray ScriviRtf(const QTextDocument* documento);
+
+// What the user must be told about the last RTF file read whole into the
+// document (LeggiRtf): the text it could not load (groups nested too deep).
+// Empty when the file was read whole.
+QString AvvisoDiLettura(const QTextDocument* documento);
 
 // Page size and margins in twips (\paperw \paperh \margl \margr \margt \margb).
 // LeggiRtf keeps those of the file with the document, ScriviRtf writes them back;

@@ -3,6 +3,7 @@
 #include "CodePages.h"
 
 #include <cstring>
+#include <utility>
 
 namespace orvane::rtf {
 
@@ -74,6 +75,8 @@ void RtfOutput::raw(const char* rtf)
 
 void RtfOutput::raw(QByteArrayView rtf)
 {
+    if (rtf.isEmpty())
+        return; // (an empty view may hold no pointer for memcpy)
     if (m_column > 0 && m_column + rtf.size() > kLineLength)
         newline();
     std::memcpy(room(rtf.size()), rtf.data(), size_t(rtf.size()));
@@ -181,6 +184,42 @@ void RtfOutput::text(QStringView text)
     m_size += out - start;
     m_column = column;
     m_delimit = delimit;
+}
+
+void RtfOutput::symbolText(QStringView text, int plainFont)
+{
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        const int b = symbolByte(c);
+        if (b < 0 && symbolCharacter(c) == c) {
+            // Tabs, line breaks, and characters the reader takes as they are
+            // (as \uN: a Windows-1252 byte would be a glyph number).
+            const bool unicodeOnly = std::exchange(m_unicodeOnly, true);
+            RtfOutput::text(QStringView(&qc, 1));
+            m_unicodeOnly = unicodeOnly;
+        } else if (b >= 0 && b < 0x7f && b != '\\' && b != '{' && b != '}') {
+            // (Escaped, a backslash or brace reads as itself, not as the glyph.)
+            const char ascii = char(b);
+            RtfOutput::text(QString(QLatin1Char(ascii)));
+        } else if (b >= 0) {
+            breakIfLong();
+            char* out = room(4);
+            out[0] = '\\';
+            out[1] = '\'';
+            out[2] = kDigits[b >> 4];
+            out[3] = kDigits[b & 15];
+            m_size += 4;
+            m_column += 4;
+            m_delimit = false;
+        } else {
+            open();
+            word("f", plainFont);
+            const bool unicodeOnly = std::exchange(m_unicodeOnly, true);
+            RtfOutput::text(QStringView(&qc, 1));
+            m_unicodeOnly = unicodeOnly;
+            close();
+        }
+    }
 }
 
 void RtfOutput::hex(QByteArrayView bytes)

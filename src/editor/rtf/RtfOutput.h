@@ -38,6 +38,10 @@ public:
     // Text in a font of another character set: a reader takes its \'hh bytes
     // in that font's code page, so all but ASCII goes out as \uN?.
     void setUnicodeOnly(bool on) { m_unicodeOnly = on; }
+    // Text in the Symbol font, which a reader takes in that font's own encoding:
+    // each character as the byte the font draws it with; one the font lacks in a
+    // group of its own in `plainFont`, so that it reads back as itself.
+    void symbolText(QStringView text, int plainFont);
     // Bytes as hexadecimal digits, broken into lines.
     void hex(QByteArrayView bytes);
     void newline();

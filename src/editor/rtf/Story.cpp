@@ -45,15 +45,23 @@ std::vector<Block>& Story::container()
 
 void Story::take(const ParaProps& props, int markFormat, std::vector<Block>& into)
 {
+    // A paragraph mark right after a \page stays on the page before, as word
+    // processors show it: the break is the next paragraph's.
+    const bool markAfterBreak = m_pageBreakJustRead && pendingEmpty() && m_pending.spans.empty();
+    m_pageBreakJustRead = false;
     Block b = std::move(m_pending);
     m_pending = Block();
     b.props = props;
     b.markFormat = markFormat;
     // A page break waiting for the next paragraph goes to the table instead when
     // that paragraph is in one.
-    if (m_pageBreak && &into == &m_root) {
+    if (m_pageBreak && &into == &m_root && !markAfterBreak) {
         b.props.pageBreakBefore = true;
         m_pageBreak = false;
+    }
+    if (m_section > 0 && &into == &m_root) {
+        b.props.section = m_section;
+        m_section = 0;
     }
     into.push_back(std::move(b));
     placeAfter(into);
@@ -116,6 +124,10 @@ void Story::closeInnermost()
     if (m_pageBreak) {
         b.props.pageBreakBefore = true;
         m_pageBreak = false;
+    }
+    if (m_section > 0 && m_open.empty()) {
+        b.props.section = m_section;
+        m_section = 0;
     }
     container().push_back(std::move(b));
 }
@@ -189,6 +201,7 @@ void Story::pageBreak(const ParaProps& props, int markFormat)
     if (!pendingEmpty() || !m_pending.spans.empty())
         endParagraph(props, markFormat);
     m_pageBreak = true;
+    m_pageBreakJustRead = true;
 }
 
 bool Story::finish(const ParaProps& props, int markFormat)

@@ -18,15 +18,24 @@ public:
     Story(std::vector<Block>& root, const std::vector<RowDef>& rowDefs) : m_root(root), m_rowDefs(rowDefs) {}
 
     Block& pending() { return m_pending; }
-    bool pendingEmpty() const { return m_pending.text.isEmpty() && m_pending.listText.isEmpty(); }
+    bool pendingEmpty() const
+    {
+        return m_pending.text.isEmpty() && m_pending.listText.isEmpty() && m_pending.hidden.empty();
+    }
     int depth() const { return int(m_open.size()); }
 
     // markFormat: the character format in force at the paragraph mark.
     void endParagraph(const ParaProps& props, int markFormat);
+    // Closes the tables a paragraph of these properties leaves (or opens those it
+    // enters), so that what waits for the next paragraph goes to it and not to a
+    // table that ended before it.
+    void goToLevelOf(const ParaProps& props) { goToLevel(levelOf(props)); }
     void endCell(const ParaProps& props, int markFormat, bool nested);
     void endRow(const ParaProps& props, int markFormat, bool nested);
     // \page: the next paragraph starts on a new page.
     void pageBreak(const ParaProps& props, int markFormat);
+    // The next paragraph or table of the body starts section `section`.
+    void sectionBeforeNext(int section) { m_section = section; }
     // The next paragraph or table to come starts on a new page.
     void breakBeforeNext();
     // Blocks that go in after the paragraph being read (a text box anchored in it).
@@ -65,6 +74,8 @@ private:
     std::vector<Open> m_open;
     Block m_pending;
     bool m_pageBreak = false;
+    bool m_pageBreakJustRead = false; // by \page, with nothing read after it yet
+    int m_section = 0;                // the section the next paragraph or table of the body starts
     std::vector<Block> m_after;
 };
 

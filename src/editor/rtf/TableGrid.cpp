@@ -24,9 +24,13 @@ RowEdges edgesOf(const Row& row)
     int prev = def.left;
     r.edges.push_back(prev);
     for (size_t i = 0; i < row.cells.size(); ++i) {
-        int right = i < def.cells.size() ? def.cells[i].right : prev + kDefaultCellWidth;
+        // A cell beyond the definition gets a width of its own, within the
+        // bound of a \cellx: the writer writes it as one, and it must read back
+        // where it was.
+        int right =
+            i < def.cells.size() ? def.cells[i].right : std::min(prev + kDefaultCellWidth, kMaxCellRight);
         if (right <= prev)
-            right = prev + (i < def.cells.size() ? 1 : kDefaultCellWidth);
+            right = prev + 1;
         r.edges.push_back(right);
         prev = right;
     }

@@ -1,5 +1,6 @@
 #include "Writer.h"
 
+#include "CodePages.h"
 #include "Properties.h"
 #include "Rtf.h"
 #include "WriterImpl.h"
@@ -26,12 +27,13 @@ bool isPlainEmpty(const QTextBlock& b)
     if (b.length() > 1 || b.textList())
         return false;
     const QTextBlockFormat f = b.blockFormat();
-    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto;
+    return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto && !f.hasProperty(prop::HiddenText) &&
+           !f.hasProperty(prop::FileParagraph);
 }
 
 } // namespace
 
-WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc)
+WriterImpl::WriterImpl(const QTextDocument* doc) : m_doc(doc), m_body(doc)
 {
     m_fontProps = doc->property(docprop::Fonts).toMap();
     const QFont font = doc->defaultFont();
@@ -54,6 +56,7 @@ QByteArray WriterImpl::run()
     m_textWidth =
         int(std::clamp<qint64>(qint64(page.larghezza) - page.sinistro - page.destro, 1440, 31680 * 4));
     collectFootnotes();
+    sectionBookmarks();
     frameContents(m_doc->rootFrame()->begin(), 0, m_textWidth);
     m_out.close();
     m_out.newline();
@@ -77,9 +80,18 @@ void WriterImpl::header()
     m_out.newline();
     fontTable();
     colorTable();
+    if (m_doc->property(docprop::FootnoteStyle).toBool()) {
+        m_out.raw("{\\stylesheet{\\*\\cs15\\additive\\super footnote reference;}}");
+        m_out.newline();
+    }
     listTables();
-    m_out.raw("{\\*\\generator Orvane;}");
-    m_out.newline();
+    const QString generator = m_doc->property(docprop::Generator).toString();
+    if (!generator.isEmpty()) {
+        m_out.raw("{\\*\\generator ");
+        m_out.text(generator);
+        m_out.raw(";}");
+        m_out.newline();
+    }
     info();
     const Pagina page = PaginaDelDocumento(m_doc);
     const QVariant given = m_doc->property(docprop::PageGiven);
@@ -100,6 +112,7 @@ void WriterImpl::header()
     if (tab > 0)
         m_out.word("deftab", twips(tab));
     m_out.word("viewkind", 4);
+    m_out.words(m_doc->property(docprop::Compatibility).toByteArray());
     m_out.newline();
 }
 
@@ -129,6 +142,29 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         const bool last = i + 1 == items.size();
+        if (nesting == 0 && m_doc == m_body) {
+            const int sezione = item.frame ? item.frame->format().intProperty(prop::Sezione)
+                                           : item.block.blockFormat().intProperty(prop::Sezione);
+            const int interruzione = item.frame
+                                         ? item.frame->format().intProperty(QTextFormat::PageBreakPolicy)
+                                         : item.block.blockFormat().intProperty(QTextFormat::PageBreakPolicy);
+            if (sezione > 0 && sezione < NumeroSezioni(m_doc))
+                sectionStart(sezione, interruzione & QTextFormat::PageBreak_AlwaysBefore);
+        }
+        // The last paragraph of a section at the document's level holds the bookmark
+        // that counts its pages; after a table that ends it, a paragraph of its own.
+        bool endsSection = false;
+        if (nesting == 0 && m_doc == m_body && size_t(m_sezione) < m_segnalibroFine.size() &&
+            m_segnalibroFine[size_t(m_sezione)]) {
+            if (last) {
+                endsSection = true;
+            } else {
+                const Item& next = items[i + 1];
+                const int sezione = next.frame ? next.frame->format().intProperty(prop::Sezione)
+                                               : next.block.blockFormat().intProperty(prop::Sezione);
+                endsSection = sezione > 0 && sezione < NumeroSezioni(m_doc);
+            }
+        }
         if (item.frame) {
             above = 0;
             if (auto* t = qobject_cast<QTextTable*>(item.frame)) {
@@ -136,6 +172,13 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
                 tables = true;
             } else {
                 tables = frameContents(item.frame->begin(), nesting, width) || tables;
+            }
+            if (endsSection) {
+                m_out.word("pard");
+                m_out.word("plain");
+                endOfSection(m_out);
+                m_out.word("par");
+                m_out.newline();
             }
             if (last && inCell) {
                 m_out.word("pard");
@@ -150,13 +193,13 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
             continue;
         if (nesting == 0 && isWrittenInNote(item.block))
             continue;
-        block(item.block, nesting, inCell && last ? end : "par", above);
+        block(item.block, nesting, inCell && last ? end : "par", above, endsSection);
         above = item.block.blockFormat().bottomMargin();
     }
     return tables;
 }
 
-void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double above)
+void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double above, bool endsSection)
 {
     if (b.textList())
         listText(b);
@@ -168,10 +211,14 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
         m_out.word("itap", nesting);
     paragraphProps(b, above);
     runs(b);
-    if (b.length() <= 1) {
-        // An empty paragraph's height comes from the format of its mark.
+    hiddenText(b.blockFormat().property(prop::HiddenText).toList());
+    if (b.length() <= 1 || b.textList()) {
+        // An empty paragraph's height comes from the format of its mark, and
+        // so do a list item's number's font and size.
         m_out.words(runInfo(b.charFormatIndex()).words);
     }
+    if (endsSection)
+        endOfSection(m_out);
     if (end)
         m_out.word(end);
     m_out.newline();
@@ -180,11 +227,17 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
 void WriterImpl::runs(const QTextBlock& b)
 {
     QString link;
+    int previousFormat = -1;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
         if (!frag.isValid())
             continue;
         const RunInfo& info = runInfo(frag.charFormatIndex());
+        // Once before the characters: a run Qt keeps in two fragments of one
+        // format holds the hidden text once.
+        if (!info.hidden.isEmpty() && frag.charFormatIndex() != previousFormat)
+            hiddenText(info.hidden);
+        previousFormat = frag.charFormatIndex();
         if (info.href != link) {
             if (!link.isEmpty())
                 m_out.raw("}}}");
@@ -210,7 +263,12 @@ void WriterImpl::runs(const QTextBlock& b)
         if (info.footnote > 0 && footnote(frag, info))
             continue;
         m_out.setUnicodeOnly(info.unicodeText);
-        if (info.words.isEmpty()) {
+        if (info.symbol) {
+            m_out.open();
+            m_out.words(info.words);
+            m_out.symbolText(frag.text(), plainFont());
+            m_out.close();
+        } else if (info.words.isEmpty()) {
             m_out.text(frag.text());
         } else {
             m_out.open();
@@ -222,6 +280,30 @@ void WriterImpl::runs(const QTextBlock& b)
     }
     if (!link.isEmpty())
         m_out.raw("}}}");
+}
+
+void WriterImpl::hiddenText(const QVariantList& runs)
+{
+    for (const QVariant& v : runs) {
+        const QVariantList run = v.toList();
+        if (run.size() != 2)
+            continue;
+        const QTextCharFormat f = run.at(1).value<QTextFormat>().toCharFormat();
+        RtfOutput words;
+        writeRunProps(runProps(f), words);
+        const int charset = charsetOf(familyOf(f));
+        m_out.open();
+        m_out.word("v");
+        m_out.words(words.take());
+        if (isSymbolFamily(familyOf(f))) {
+            m_out.symbolText(run.at(0).toString(), plainFont());
+        } else {
+            m_out.setUnicodeOnly(charset != 0 && charset != 2);
+            m_out.text(run.at(0).toString());
+            m_out.setUnicodeOnly(false);
+        }
+        m_out.close();
+    }
 }
 
 std::vector<int> WriterImpl::columnRights(QTextTable* t, int width) const
@@ -292,6 +374,15 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
                 m_out.newline();
             } else {
                 nested = frameContents(cell.cell.begin(), nesting, cellWidth) || nested;
+                // The cells a merged cell covers, empty (rowDefinition).
+                for (int k = c; mergedAcross(cell, r) && k < last; ++k) {
+                    m_out.word("pard");
+                    m_out.word("intbl");
+                    if (nesting > 1)
+                        m_out.word("itap", nesting);
+                    m_out.word(nesting > 1 ? "nestcell" : "cell");
+                    m_out.newline();
+                }
             }
             c = std::max(c + 1, cell.column + span);
         }

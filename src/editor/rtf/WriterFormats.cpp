@@ -59,8 +59,24 @@ int WriterImpl::listIndex(QTextList* list)
     const auto it = m_listIndex.constFind(list);
     if (it != m_listIndex.constEnd())
         return it.value();
+    // The lists of one \ls of the file are one list again: its numbering goes
+    // on across what stands between them.
+    const QTextListFormat lf = list->format();
+    if (lf.hasProperty(prop::ListSource)) {
+        const auto source = m_sourceIndex.constFind(lf.intProperty(prop::ListSource));
+        if (source != m_sourceIndex.constEnd()) {
+            m_listIndex.insert(list, source.value());
+            return source.value();
+        }
+        m_sourceIndex.insert(lf.intProperty(prop::ListSource), int(m_lists.size()) + 1);
+    }
     m_lists.push_back(list);
     m_listIndex.insert(list, int(m_lists.size()));
+    for (const QVariant& level : lf.property(prop::ListLevels).toList()) {
+        const QString font = level.toList().value(3).toString();
+        if (!font.isEmpty())
+            fontIndex(font);
+    }
     // The font table is written before the lists: a marker's font joins it now.
     const QString bulletFont = list->format().stringProperty(prop::BulletFont);
     if (!bulletFont.isEmpty())
@@ -184,8 +200,13 @@ const RunInfo& WriterImpl::runInfo(int formatIndex)
         info.href = f.isAnchor() ? f.anchorHref() : QString();
         info.pageField = uint8_t(f.intProperty(prop::PageField));
         info.footnote = f.intProperty(prop::FootnoteMark);
-        const int codePage = codePageForCharset(charsetOf(familyOf(f)));
-        info.unicodeText = codePage != 0 && codePage != 1252;
+        // Any character set but the Western one and the symbol fonts' (whose
+        // bytes are glyphs) has readers take \'hh in a code page of their
+        // choosing: DEFAULT_CHARSET (1) in the reader's own, others in theirs.
+        const int charset = charsetOf(familyOf(f));
+        info.unicodeText = charset != 0 && charset != 2;
+        info.symbol = isSymbolFamily(familyOf(f));
+        info.hidden = f.property(prop::HiddenText).toList();
         RtfOutput out;
         const RunProps p = runProps(f);
         if (!(p == RunProps()))
@@ -250,8 +271,21 @@ void WriterImpl::paragraphProps(const QTextBlock& b, double above)
         const int indent = std::max(1, list->format().indent());
         m_out.word("ls", listIndex(list));
         m_out.word("ilvl", std::min(indent - 1, 8));
-        m_out.word("fi", -360);
-        m_out.word("li", twips(f.leftMargin() + indent * m_doc->indentWidth()));
+        const QVariantList file = f.property(prop::ListIndents).toList();
+        if (file.size() == 4 && file.at(2).toDouble() == f.leftMargin() &&
+            list->format().hasProperty(prop::ListLevels)) {
+            // The indents the paragraph gave, while the margin is as it was
+            // read; those it left to its level stay unsaid (a \li0 of its own
+            // is no level's \li).
+            const int given = file.at(3).toInt();
+            if (given & IndentFirst)
+                m_out.word("fi", std::clamp(file.at(1).toInt(), -31680, 31680));
+            if (given & IndentLeft)
+                m_out.word("li", std::clamp(file.at(0).toInt(), -31680, 31680));
+        } else {
+            m_out.word("fi", -360);
+            m_out.word("li", twips(f.leftMargin() + indent * m_doc->indentWidth()));
+        }
     } else {
         if (f.leftMargin() != 0)
             m_out.word("li", twips(f.leftMargin()));
@@ -306,6 +340,8 @@ QByteArray WriterImpl::blockWords(const QTextBlockFormat& f)
         out.word("keepn");
     if (f.boolProperty(prop::KeepTogether))
         out.word("keep");
+    if (f.hasProperty(prop::WidowControl))
+        out.word(f.boolProperty(prop::WidowControl) ? "widctlpar" : "nowidctlpar");
     if (f.headingLevel() > 0)
         out.word("outlinelevel", std::min(f.headingLevel() - 1, 8));
     if (f.layoutDirection() == Qt::RightToLeft)
@@ -333,6 +369,25 @@ void WriterImpl::tabWords(const QTextBlockFormat& f, RtfOutput& out)
     }
 }
 
+// One side of a border kept as Properties.h has it, after the word that names it.
+void WriterImpl::borderSide(const char* word, const QVariantList& border, RtfOutput& out)
+{
+    if (border.size() != 4)
+        return;
+    QByteArray style = border.at(0).toString().toLatin1();
+    if (keywordFor(std::string_view(style.constData(), size_t(style.size()))) == Kw::Unknown)
+        style = "brdrs";
+    out.word(word);
+    out.word(style.constData());
+    if (border.at(1).toInt() > 0)
+        out.word("brdrw", std::clamp(border.at(1).toInt(), 1, 1440));
+    const int color = colorIndex(border.at(2).value<QColor>());
+    if (color > 0)
+        out.word("brdrcf", color);
+    if (border.at(3).toInt() > 0)
+        out.word("brsp", std::clamp(border.at(3).toInt(), 0, 1440));
+}
+
 // The paragraph's borders as they were read, or the rule under the block that
 // the editor shows; and its shading.
 void WriterImpl::borderWords(const QTextBlockFormat& f, RtfOutput& out)
@@ -345,23 +400,8 @@ void WriterImpl::borderWords(const QTextBlockFormat& f, RtfOutput& out)
                  {"brdrl", prop::BorderLeft},
                  {"brdrb", prop::BorderBottom},
                  {"brdrr", prop::BorderRight}};
-    for (const auto& side : sides) {
-        const QVariantList border = f.property(side.property).toList();
-        if (border.size() != 4)
-            continue;
-        QByteArray style = border.at(0).toString().toLatin1();
-        if (keywordFor(std::string_view(style.constData(), size_t(style.size()))) == Kw::Unknown)
-            style = "brdrs";
-        out.word(side.word);
-        out.word(style.constData());
-        if (border.at(1).toInt() > 0)
-            out.word("brdrw", std::clamp(border.at(1).toInt(), 1, 1440));
-        const int color = colorIndex(border.at(2).value<QColor>());
-        if (color > 0)
-            out.word("brdrcf", color);
-        if (border.at(3).toInt() > 0)
-            out.word("brsp", std::clamp(border.at(3).toInt(), 0, 1440));
-    }
+    for (const auto& side : sides)
+        borderSide(side.word, f.property(side.property).toList(), out);
     if (!f.hasProperty(prop::BorderBottom) && f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
         out.word("brdrb");
         out.word("brdrs");
@@ -381,6 +421,13 @@ int WriterImpl::charsetOf(const QString& family) const
 {
     const QVariantList props = m_fontProps.value(family).toList();
     return props.size() == 2 ? std::max(0, props.at(1).toInt()) : 0;
+}
+
+int WriterImpl::plainFont()
+{
+    if (!isSymbolFamily(m_fonts.value(0)))
+        return 0;
+    return fontIndex(QStringLiteral("Times New Roman"));
 }
 
 void WriterImpl::fontTable()
@@ -428,7 +475,10 @@ void WriterImpl::listTables()
         const int nfc = nfcOf(lf.style());
         m_out.raw("{\\list");
         m_out.word("listtemplateid", id);
-        for (int level = 0; level < 9; ++level) {
+        const QVariantList stored = lf.property(prop::ListLevels).toList();
+        for (const QVariant& level : stored)
+            storedListLevel(level.toList(), nfc);
+        for (int level = int(stored.size()); level < 9; ++level) {
             m_out.raw("{\\listlevel");
             m_out.word("levelnfc", nfc);
             m_out.word("levelnfcn", nfc);
@@ -485,6 +535,50 @@ void WriterImpl::listTables()
     m_out.newline();
 }
 
+// A level of a list as the file defined it (prop::ListLevels).
+void WriterImpl::storedListLevel(const QVariantList& level, int nfcOfList)
+{
+    if (level.size() != 8)
+        return;
+    const int nfc = level.at(0).toInt() >= 0 ? std::clamp(level.at(0).toInt(), 0, 255) : nfcOfList;
+    const QString text = level.at(2).toString().left(255);
+    const QString font = level.at(3).toString();
+    const int jc = std::clamp(level.at(7).toInt(), 0, 2);
+    char buf[8];
+    m_out.raw("{\\listlevel");
+    m_out.word("levelnfc", nfc);
+    m_out.word("levelnfcn", nfc);
+    m_out.word("leveljc", jc);
+    m_out.word("levelfollow", std::clamp(level.at(6).toInt(), 0, 2));
+    m_out.word("levelstartat", std::clamp(level.at(1).toInt(), 0, 32767));
+    m_out.raw("{\\leveltext");
+    std::snprintf(buf, sizeof buf, "\\'%02x", int(text.size()));
+    m_out.raw(buf);
+    QByteArray numbers;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text.at(k).unicode();
+        if (c < 10) {
+            std::snprintf(buf, sizeof buf, "\\'%02x", int(c));
+            m_out.raw(buf);
+            std::snprintf(buf, sizeof buf, "\\'%02x", int(k + 1));
+            numbers.append(buf);
+        } else {
+            // As it came: readers take a level's text before its font.
+            m_out.text(text.mid(k, 1));
+        }
+    }
+    m_out.raw(";}{\\levelnumbers");
+    m_out.raw(QByteArrayView(numbers));
+    m_out.raw(";}");
+    if (!font.isEmpty())
+        m_out.word("f", fontIndex(font));
+    if (!level.at(4).isNull()) {
+        m_out.word("fi", std::clamp(level.at(5).toInt(), -31680, 31680));
+        m_out.word("li", std::clamp(level.at(4).toInt(), -31680, 31680));
+    }
+    m_out.close();
+}
+
 void WriterImpl::listText(const QTextBlock& b)
 {
     QTextList* list = b.textList();
@@ -496,7 +590,14 @@ void WriterImpl::listText(const QTextBlock& b)
     if (bullet && !font.isEmpty())
         m_out.word("f", fontIndex(font));
     m_out.raw(" ");
-    m_out.text(marker);
+    if (bullet && isSymbolFamily(font)) {
+        // The private-use form of a glyph (U+F0B7) as the glyph's byte.
+        QString glyphs = marker;
+        for (QChar& c : glyphs)
+            c = QChar(symbolCharacter(c.unicode()));
+        m_out.symbolText(glyphs, plainFont());
+    } else
+        m_out.text(marker);
     m_out.word("tab");
     m_out.close();
 }

@@ -4,6 +4,7 @@
 // WriterFormats.cpp gathers fonts, colours and lists and turns Qt formats into
 // RTF words, WriterPictures.cpp writes pictures.
 
+#include "Fasce.h"
 #include "RtfOutput.h"
 
 #include <QColor>
@@ -66,7 +67,9 @@ struct RunInfo
     uint8_t pageField = 0; // CampoPagina
     bool image = false;
     bool unicodeText = false; // the font's character set is not Western
+    bool symbol = false;      // the Symbol font: its bytes are glyph numbers
     int footnote = 0;         // the footnote this text marks
+    QVariantList hidden;      // the hidden text before the characters (prop::HiddenText)
 };
 
 // The cells of a table, looked up once: Qt builds a format for every question
@@ -101,8 +104,9 @@ private:
     bool frameContents(QTextFrame::iterator it, int nesting, int width);
     // above: the space after the block above in the same frame, pixels.
     // end: the word that ends the paragraph, or none.
-    void block(const QTextBlock& b, int nesting, const char* end, double above);
+    void block(const QTextBlock& b, int nesting, const char* end, double above, bool endsSection = false);
     void runs(const QTextBlock& b);
+    void hiddenText(const QVariantList& runs);
     // WriterNotes.cpp
     void collectFootnotes();
     bool isWrittenInNote(const QTextBlock& b) const;
@@ -112,6 +116,7 @@ private:
     // width: the room the table has, twips.
     void table(QTextTable* t, int nesting, int width);
     void rowDefinition(QTextTable* t, const TableCells& cells, int row, const std::vector<int>& rights);
+    static bool mergedAcross(const CellInfo& cell, int row);
     std::array<int, 4> paddingOf(const CellInfo& cell, const QTextTableFormat& tf) const;
     void cellPadding(const CellInfo& cell, const QTextTableFormat& tf, const std::array<int, 4>& row);
     const QByteArray& cellWords(const CellInfo& cell, const QTextTable* t, const QTextTableFormat& tf);
@@ -133,9 +138,12 @@ private:
     void borderWords(const QTextBlockFormat& f, RtfOutput& out);
     void fontTable();
     int charsetOf(const QString& family) const;
+    // A font that reads its bytes as text: for what the Symbol font cannot show.
+    int plainFont();
     void colorTable();
     void listTables();
     void listText(const QTextBlock& b);
+    void storedListLevel(const QVariantList& level, int nfcOfList);
 
     // WriterPictures.cpp
     void picture(const QTextImageFormat& f);
@@ -143,9 +151,16 @@ private:
     // WriterHeadersFooters.cpp
     // The running headers and footers, each as its destination group.
     QByteArray headersFooters();
+    void numberingWords(const OpzioniSezione& sezione);
+    void borderSide(const char* word, const QVariantList& border, RtfOutput& out);
+    void runningTexts(int sezione);
+    void sectionStart(int sezione, bool nuovaPagina);
     void pageField(const QTextFragment& fragment, const RunInfo& info);
+    void sectionBookmarks();
+    void endOfSection(RtfOutput& out) const;
 
     const QTextDocument* m_doc;
+    const QTextDocument* m_body; // the document itself, whichever of its texts is going out
     RtfOutput m_out;
     QString m_defaultFamily;
     double m_defaultPointSize = 12;
@@ -156,6 +171,7 @@ private:
     QHash<QRgb, int> m_colorIndex;
     std::vector<QTextList*> m_lists;
     QHash<const QTextList*, int> m_listIndex;    // 1-based \ls
+    QHash<int, int> m_sourceIndex;               // 1-based \ls by the file's \ls (prop::ListSource)
     QHash<int, RunInfo> m_runInfo;               // by character format index
     QHash<int, QByteArray> m_blockWords;         // by block format index
     QHash<qint64, QByteArray> m_cellWords;       // by table and cell format index
@@ -164,6 +180,10 @@ private:
     QSet<int> m_notesWritten;
     QSet<int> m_markPositions; // the marks in the body that go out as marks of their notes
     int m_inNote = 0;          // the number of the footnote being written, 0 in the body
+    // The sections whose pages are counted through the bookmark at their end; the
+    // section whose body or running texts are going out.
+    std::vector<bool> m_segnalibroFine;
+    int m_sezione = 0;
 };
 
 } // namespace orvane::rtf

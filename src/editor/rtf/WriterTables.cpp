@@ -168,12 +168,21 @@ std::array<int, 4> WriterImpl::paddingOf(const CellInfo& cell, const QTextTableF
     auto padding = [&](int property) {
         return cf.hasProperty(property) ? cf.doubleProperty(property) : tf.cellPadding();
     };
+    // The cell's first and last paragraphs, found without a cursor: a cursor placed in a
+    // cell lays the whole document out, which made writing a long document crawl.
+    QTextBlock primo, ultimo;
+    for (QTextFrame::iterator it = cell.cell.begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            continue;
+        if (!primo.isValid())
+            primo = it.currentBlock();
+        ultimo = it.currentBlock();
+    }
     return {
-        std::max(0, twips(padding(QTextFormat::TableCellTopPadding) -
-                          cell.cell.firstCursorPosition().blockFormat().topMargin())),
+        std::max(0, twips(padding(QTextFormat::TableCellTopPadding) - primo.blockFormat().topMargin())),
         twips(padding(QTextFormat::TableCellLeftPadding)),
-        std::max(0, twips(padding(QTextFormat::TableCellBottomPadding) -
-                          cell.cell.lastCursorPosition().blockFormat().bottomMargin())),
+        std::max(0,
+                 twips(padding(QTextFormat::TableCellBottomPadding) - ultimo.blockFormat().bottomMargin())),
         twips(padding(QTextFormat::TableCellRightPadding)),
     };
 }
@@ -194,6 +203,13 @@ void WriterImpl::cellPadding(const CellInfo& cell, const QTextTableFormat& tf, c
         m_out.word(words[side][0], own[side]);
         m_out.word(words[side][1], 3);
     }
+}
+
+// A cell of one row that spans columns (\clmgf and \clmrg). One that spans
+// rows too goes out as one wide cell: readers join rows by whole cells.
+bool WriterImpl::mergedAcross(const CellInfo& cell, int row)
+{
+    return cell.row == row && cell.rowSpan == 1 && cell.columnSpan > 1 && cell.cell.isValid();
 }
 
 void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, const std::vector<int>& rights)
@@ -222,8 +238,15 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
                            ? std::clamp(tf.intProperty(prop::TableIndent), -31680, 0)
                            : twips(tf.leftMargin());
 
+    // A row read from a file says of its gap and padding what the file said.
+    const QVariantList rows = tf.property(prop::RowsAsRead).toList();
+    const QVariantList asRead = rows.size() == t->rows() ? rows.at(r).toList() : QVariantList();
+    const bool fromFile = asRead.size() == 6;
     m_out.word("trowd");
-    m_out.word("trgaph", (left + right) / 2);
+    if (!fromFile)
+        m_out.word("trgaph", (left + right) / 2);
+    else if (asRead.at(1).toInt() >= 0)
+        m_out.word("trgaph", std::min(asRead.at(1).toInt(), 31680));
     m_out.word("trleft", indent);
     const Qt::Alignment align = tf.alignment() & Qt::AlignHorizontal_Mask;
     if (align & Qt::AlignHCenter)
@@ -232,28 +255,64 @@ void WriterImpl::rowDefinition(QTextTable* t, const TableCells& cells, int r, co
         m_out.word("trqr");
     if (r < tf.headerRowCount())
         m_out.word("trhdr");
-    m_out.word("trpaddl", left);
-    m_out.word("trpaddr", right);
-    m_out.word("trpaddfl", 3);
-    m_out.word("trpaddfr", 3);
-    if (top > 0) {
-        m_out.word("trpaddt", top);
-        m_out.word("trpaddft", 3);
-    }
-    if (bottom > 0) {
-        m_out.word("trpaddb", bottom);
-        m_out.word("trpaddfb", 3);
+    bool keep = false;
+    for (int c = 0; c < cells.ends[size_t(r)] && !keep; ++c)
+        keep = cells.at(r, c).row == r && cells.at(r, c).cell.format().boolProperty(prop::KeepRow);
+    if (keep)
+        m_out.word("trkeep");
+    if (fromFile) {
+        // In the order written for rows of our own: left, right, top, bottom.
+        const int padLeft = asRead.at(2).toInt(), padTop = asRead.at(3).toInt();
+        const int padRight = asRead.at(4).toInt(), padBottom = asRead.at(5).toInt();
+        if (padLeft >= 0)
+            m_out.word("trpaddl", std::min(padLeft, 31680));
+        if (padRight >= 0)
+            m_out.word("trpaddr", std::min(padRight, 31680));
+        if (padLeft >= 0)
+            m_out.word("trpaddfl", 3);
+        if (padRight >= 0)
+            m_out.word("trpaddfr", 3);
+        if (padTop >= 0) {
+            m_out.word("trpaddt", std::min(padTop, 31680));
+            m_out.word("trpaddft", 3);
+        }
+        if (padBottom >= 0) {
+            m_out.word("trpaddb", std::min(padBottom, 31680));
+            m_out.word("trpaddfb", 3);
+        }
+        m_out.words(asRead.at(0).toByteArray().left(512));
+    } else {
+        m_out.word("trpaddl", left);
+        m_out.word("trpaddr", right);
+        m_out.word("trpaddfl", 3);
+        m_out.word("trpaddfr", 3);
+        if (top > 0) {
+            m_out.word("trpaddt", top);
+            m_out.word("trpaddft", 3);
+        }
+        if (bottom > 0) {
+            m_out.word("trpaddb", bottom);
+            m_out.word("trpaddfb", 3);
+        }
     }
     for (int c = 0; c < cells.ends[size_t(r)];) {
         const CellInfo& cell = cells.at(r, c);
         const int span = std::max(1, cell.columnSpan);
-        if (cell.row != r)
-            m_out.word("clvmrg");
-        else if (cell.rowSpan > 1)
-            m_out.word("clvmgf");
-        m_out.words(cellWords(cell, t, tf));
-        cellPadding(cell, tf, rowPadding);
-        m_out.word("cellx", indent + rights[size_t(std::min(c + span, cells.columns) - 1)]);
+        const int last = std::min(c + span, cells.columns) - 1;
+        // A cell merged across columns goes out as the cells it merges, so
+        // that every reader finds the columns of the grid in it.
+        const int parts = mergedAcross(cell, r) ? last - c + 1 : 1;
+        for (int k = 0; k < parts; ++k) {
+            if (cell.row != r)
+                m_out.word("clvmrg");
+            else if (cell.rowSpan > 1)
+                m_out.word("clvmgf");
+            if (parts > 1)
+                m_out.word(k == 0 ? "clmgf" : "clmrg");
+            m_out.words(cellWords(cell, t, tf));
+            cellPadding(cell, tf, rowPadding);
+            m_out.word("cellx", indent + rights[size_t(parts > 1 ? c + k : last)]);
+        }
         c = std::max(c + 1, cell.column + span);
     }
     m_out.newline();

@@ -4,8 +4,9 @@
 //   orvane-report DATABASE ASSESSMENT-ID OUT
 //   orvane-report DATABASE --collection ID OUT
 //
-// OUT ending in ".pdf" is written as PDF (the editor's export), any other name as RTF (the
-// editor's save). A missing database, assessment or collection, an assessment whose report
+// OUT ending in ".pdf" is written as PDF (the editor's export), one ending in ".rtf" or ".doc"
+// as RTF (the editor's save; word processors open RTF under either name), in any case; any
+// other name is refused. A missing database, assessment or collection, an assessment whose report
 // cannot be made, or an OUT that cannot be written gives a message on standard error and a
 // non-zero exit, and no OUT.
 
@@ -18,7 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -41,7 +44,7 @@ int MostraUso()
 {
     std::fprintf(stderr, "uso: orvane-report DATABASE ID-VALUTAZIONE USCITA\n"
                          "     orvane-report DATABASE --collection ID-RACCOLTA USCITA\n"
-                         "USCITA che termina in .pdf dà un PDF, ogni altro nome un file RTF.\n");
+                         "USCITA che termina in .pdf dà un PDF, in .rtf o .doc un file RTF.\n");
     return Uso;
 }
 
@@ -53,13 +56,37 @@ int Identificativo(const QString& testo)
     return ok && id > 0 ? id : 0;
 }
 
-// Store messages go to standard error, each once, as the program would show them in a box.
+// Store messages go to standard error, each once. A box of the program names the store
+// operation that failed under its title; the user of a command reads the failure alone.
 Segnalatore SegnalatoreErrori(bool& segnalato)
 {
     return [&segnalato](const Segnalazione& s) {
         segnalato = true;
-        Fallisce(s.titolo.isEmpty() ? s.testo : s.titolo + QStringLiteral(": ") + s.testo);
+        static const QRegularExpression nomeInterno(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (s.titolo.isEmpty())
+            Fallisce(s.testo);
+        else if (s.testo.isEmpty() || nomeInterno.match(s.testo).hasMatch())
+            Fallisce(s.titolo);
+        else
+            Fallisce(s.titolo + QStringLiteral(": ") + s.testo);
     };
+}
+
+enum class Formato
+{
+    Rtf,
+    Pdf,
+    Nessuno,
+};
+
+Formato FormatoDiUscita(const QString& uscita)
+{
+    const QString estensione = QFileInfo(uscita).suffix().toLower();
+    if (estensione == QLatin1String("pdf"))
+        return Formato::Pdf;
+    if (estensione == QLatin1String("rtf") || estensione == QLatin1String("doc"))
+        return Formato::Rtf;
+    return Formato::Nessuno;
 }
 
 // The assessments of the collection in tree order; empty, with the message given, when there
@@ -94,6 +121,11 @@ int main(int argc, char** argv)
     // to be on screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder Qt warns on standard error and makes one under /tmp; a
+    // private one of this run keeps the tool's output to its own messages.
+    QTemporaryDir cartellaRuntime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && cartellaRuntime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cartellaRuntime.path()));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
 
@@ -117,6 +149,11 @@ int main(int argc, char** argv)
     } else {
         return MostraUso();
     }
+
+    const Formato formato = FormatoDiUscita(uscita);
+    if (formato == Formato::Nessuno)
+        return Fallisce(QStringLiteral("il file di uscita deve terminare in .pdf, .rtf o .doc: %1")
+                            .arg(QDir::toNativeSeparators(uscita)));
 
     const QFileInfo infoDb(db);
     if (!infoDb.isFile())
@@ -163,11 +200,11 @@ int main(int argc, char** argv)
     }
 
     QString errore;
-    const bool pdf = uscita.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     // The PDF is titled as the document is ("Valutazione del rischio biologico – <mansione>").
     const QString titolo = editor.document()->metaInformation(QTextDocument::DocumentTitle);
     const bool scritto =
-        pdf ? editor.EsportaPdf(uscita, titolo.isEmpty() ? QStringLiteral("Orvane Prime Cure") : titolo,
+        formato == Formato::Pdf
+            ? editor.EsportaPdf(uscita, titolo.isEmpty() ? QStringLiteral("Orvane Prime Cure") : titolo,
                                 &errore)
             : editor.ScriviFileRtf(uscita, &errore);
     if (!scritto)

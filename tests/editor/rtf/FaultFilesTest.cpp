@@ -76,8 +76,8 @@ TEST_P(FaultFileText, ReadsAsASoundReaderShowsIt)
 const TextCase kTextCases[] = {
     // An empty bullet item, then a table row whose paragraph is a bullet item
     // too: Qt deleted the list the builder still held when the table took its
-    // block.
-    {"list-freed-by-table.rtf", {QString::fromUtf16(u"    \u2022 x")}},
+    // block. The empty item is the file's own and stays.
+    {"list-freed-by-table.rtf", {QString::fromUtf16(u"    \u2022 "), QString::fromUtf16(u"    \u2022 x")}},
     // The footnote's group ends with its character format not yet in the model;
     // its list text is the marker of an empty paragraph.
     {"footnote-closed-with-stale-format.rtf", {QStringLiteral("x\t")}},
@@ -134,6 +134,20 @@ const TextCase kTextCases[] = {
     // out after the notes, in the text).
     {"table-in-a-note.rtf", {QStringLiteral("1"), QStringLiteral("."), QStringLiteral("1")}},
     {"text-box-in-a-note.rtf", {QStringLiteral("x1 c"), QStringLiteral("a"), QStringLiteral("b")}},
+    // Characters of the Symbol font go out as the bytes the font draws them
+    // with, and one it lacks (U+2022 in a run of its own) in another font (once
+    // "\u2022" went out as Windows-1252 \'95 and read back as U+F095, "\u2234"
+    // as an escaped backslash).
+    // A cell beyond its row's definition, after a boundary at the widest a
+    // \cellx may be: it once got a boundary wider still, which the writer wrote
+    // and the reader cut back, and the empty cells of the next row were lost.
+    {"cell-beyond-the-row-at-the-widest-boundary.rtf", {QStringLiteral("c")}},
+    // A cell merged across the columns of a grid that another row made: once
+    // written as one wide cell, it read back with a column less.
+    {"merged-cell-over-a-column-of-its-own.rtf", {QStringLiteral("l")}},
+    {"symbol-font-characters.rtf",
+     {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
+      QString::fromUtf16(u"\u2022\u20ac")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FaultFileText, ::testing::ValuesIn(kTextCases));

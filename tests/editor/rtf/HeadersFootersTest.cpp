@@ -33,9 +33,10 @@ QString withFields(const QTextDocument* doc)
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const int field = f.charFormat().intProperty(prop::PageField);
-            out += field == NumeroPagina   ? QStringLiteral("[P]")
-                   : field == NumeroPagine ? QStringLiteral("[N]")
-                                           : f.text();
+            out += field == NumeroPagina          ? QStringLiteral("[P]")
+                   : field == NumeroPagine        ? QStringLiteral("[N]")
+                   : field == NumeroPagineSezione ? QStringLiteral("[S]")
+                                                  : f.text();
         }
     }
     return out;
@@ -129,8 +130,8 @@ TEST(HeadersFooters, PageFieldsInTheirManyForms)
         {"an empty result still shows the number", "{\\field{\\*\\fldinst PAGE}{\\fldrslt }}", "[P]"},
         {"no result at all", "{\\field{\\*\\fldinst NUMPAGES}}", "[N]"},
         {"the old page number word", "p. \\chpgn", "p. [P]"},
-        {"pages of the section count as the document's", "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt 3}}",
-         "[N]"},
+        {"the pages of the section are a field of their own",
+         "{\\field{\\*\\fldinst SECTIONPAGES}{\\fldrslt 3}}", "[S]"},
         {"other fields are text", "{\\field{\\*\\fldinst DATE}{\\fldrslt 18/12/2026}}", "18/12/2026"},
     };
     for (const Case& c : cases) {
@@ -155,16 +156,21 @@ TEST(HeadersFooters, FieldsAreFilledPerPageAndKeepTheirFormat)
     EXPECT_EQ(withFields(copy.get()), QStringLiteral("Pagina [P] di [N]")) << "still fields";
 }
 
-TEST(HeadersFooters, OnlyTheBodysFirstOfEachKindIsKept)
+TEST(HeadersFooters, EachSectionKeepsItsOwnAndAFootnoteHasNone)
 {
-    // A second section with a header of its own still starts on a new page; a
-    // header inside a footnote is no header of the page.
+    // A second section with a header of its own starts on a new page and keeps its
+    // texts, which print on its pages only; a header inside a footnote is no header
+    // of the page.
     const auto doc = load(kHead + "{\\header primo}\\pard uno\\par\\sect\\sectd{\\header secondo}"
                                   "{\\footer piede}\\pard due{\\footnote\\pard nota{\\header no}}\\par}");
     ASSERT_TRUE(doc);
     EXPECT_EQ(text(TestoFascia(doc.get(), Fascia::Intestazione, PagineFascia::Tutte)),
               QStringLiteral("primo"));
-    EXPECT_EQ(text(TestoFascia(doc.get(), Fascia::PieDiPagina, PagineFascia::Tutte)),
+    EXPECT_EQ(TestoFascia(doc.get(), Fascia::PieDiPagina, PagineFascia::Tutte), nullptr);
+    EXPECT_EQ(NumeroSezioni(doc.get()), 2);
+    EXPECT_EQ(text(TestoFasciaSezione(doc.get(), 1, Fascia::Intestazione, PagineFascia::Tutte)),
+              QStringLiteral("secondo"));
+    EXPECT_EQ(text(TestoFasciaSezione(doc.get(), 1, Fascia::PieDiPagina, PagineFascia::Tutte)),
               QStringLiteral("piede"));
     EXPECT_EQ(lines(doc.get()),
               (QStringList{QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("nota")}));
@@ -187,6 +193,46 @@ TEST(HeadersFooters, ReadingAnotherFileDropsTheOldOnes)
     end.movePosition(QTextCursor::End);
     ASSERT_TRUE(InserisciRtf(kHead + "{\\header altra}\\pard b\\par}", end));
     EXPECT_EQ(text(TestoFascia(&doc, Fascia::Intestazione, PagineFascia::Tutte)), QStringLiteral("mia"));
+}
+
+TEST(HeadersFooters, SectionsAndTheirNumberingSurviveARoundTrip)
+{
+    const QByteArray rtf =
+        kHead + "\\pgnstarts3{\\header\\pard uno\\par}\\pard primo\\par"
+                "\\sect\\sectd\\pgnrestart\\pgnucrm\\titlepg\\headery900\\footery300{\\header\\pard due\\par}"
+                "{\\footerf\\pard copertina\\par}\\pard secondo\\par"
+                "\\sect\\sectd\\sbknone\\pard terzo\\par}";
+    const auto first = load(rtf);
+    ASSERT_TRUE(first);
+    const auto second = load(ScriviRtf(first.get()));
+    ASSERT_TRUE(second);
+    for (const QTextDocument* doc : {first.get(), second.get()}) {
+        EXPECT_EQ(lines(doc),
+                  (QStringList{QStringLiteral("primo"), QStringLiteral("secondo"), QStringLiteral("terzo")}));
+        ASSERT_EQ(NumeroSezioni(doc), 3);
+        EXPECT_EQ(OpzioniDellaSezione(doc, 0).inizio, 3);
+        const OpzioniSezione due = OpzioniDellaSezione(doc, 1);
+        EXPECT_TRUE(due.ricomincia && due.primaPaginaDistinta);
+        EXPECT_EQ(due.formato, RomaniMaiuscoli);
+        EXPECT_EQ(due.distanzaIntestazione, 900);
+        EXPECT_EQ(due.distanzaPiede, 300);
+        EXPECT_EQ(OpzioniDellaSezione(doc, 2).distanzaIntestazione, 720);
+        EXPECT_FALSE(OpzioniDellaSezione(doc, 2).ricomincia);
+        EXPECT_EQ(text(TestoFasciaSezione(doc, 1, Fascia::Intestazione, PagineFascia::Tutte)),
+                  QStringLiteral("due"));
+        EXPECT_EQ(text(TestoFasciaSezione(doc, 1, Fascia::PieDiPagina, PagineFascia::Prima)),
+                  QStringLiteral("copertina"));
+        // The third section has none of its own: the second's go on.
+        EXPECT_EQ(text(FasciaDellaPaginaDellaSezione(doc, 2, Fascia::Intestazione, 1, 5)),
+                  QStringLiteral("due"));
+        EXPECT_EQ(blockOf(doc, QStringLiteral("secondo")).blockFormat().intProperty(prop::Sezione), 1);
+        const QTextBlock terzo = blockOf(doc, QStringLiteral("terzo"));
+        EXPECT_EQ(terzo.blockFormat().intProperty(prop::Sezione), 2);
+        EXPECT_FALSE(terzo.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            << "a continuous section";
+    }
+    EXPECT_EQ(NumeroNelFormato(14, RomaniMaiuscoli), QStringLiteral("XIV"));
+    EXPECT_EQ(NumeroNelFormato(28, LettereMinuscole), QStringLiteral("bb"));
 }
 
 TEST(HeadersFooters, SurviveARoundTrip)
@@ -228,8 +274,7 @@ TEST(HeadersFooters, SurviveARoundTrip)
 TEST(HeadersFooters, AWordFileKeepsItsHeader)
 {
     const QString shared = orvane::test::sharedDir();
-    if (shared.isEmpty())
-        GTEST_SKIP() << "ORVANE_TEST_SHARED names no shared test material";
+    ASSERT_FALSE(shared.isEmpty());
     const auto doc =
         load(orvane::test::readFile(shared + QStringLiteral("/rtf-samples/tika/testRTFVarious.rtf")));
     ASSERT_TRUE(doc);

@@ -1,5 +1,7 @@
 #include "LibreOffice.h"
 
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,7 @@
 
 namespace orvane::rtf::test {
 
-LibreOffice::LibreOffice() : m_soffice(QStandardPaths::findExecutable(QStringLiteral("soffice"))) {}
+LibreOffice::LibreOffice() : m_soffice(orvane::test::programmaRichiesto(QStringLiteral("soffice"))) {}
 
 bool LibreOffice::convert(const QStringList& inputs, const QString& outDir, const QString& filter)
 {
@@ -74,7 +76,7 @@ std::map<QString, QString> LibreOffice::toFlatOdt(const QStringList& inputs, con
 std::map<QString, QStringList> LibreOffice::toPdfPages(const QStringList& inputs, const QString& outDir)
 {
     std::map<QString, QStringList> out;
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftotext = orvane::test::programmaRichiesto(QStringLiteral("pdftotext"));
     if (!available() || pdftotext.isEmpty() || !convert(inputs, outDir, QStringLiteral("pdf")))
         return out;
     for (const QString& input : inputs) {

@@ -24,7 +24,7 @@ public:
     // The flat OpenDocument (XML) of each input: every property LibreOffice took.
     std::map<QString, QString> toFlatOdt(const QStringList& inputs, const QString& outDir);
     // The text of each page of the PDF export of each input, as pdftotext reads it
-    // (blanks folded); none without pdftotext.
+    // (blanks folded); none without pdftotext, and the test fails.
     std::map<QString, QStringList> toPdfPages(const QStringList& inputs, const QString& outDir);
 
 private:

@@ -51,8 +51,7 @@ std::vector<QImage> imagesIn(const QTextDocument* doc)
 TEST(LibreOffice, OpensOurFileWithItsTextTablesAndPictures)
 {
     LibreOffice office;
-    if (!office.available())
-        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_TRUE(office.available());
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
 
@@ -243,8 +242,7 @@ QStringList propertiesIn(const QString& odt, const std::vector<const char*>& pat
 TEST(LibreOffice, TakesFromOurFileWhatTheEditorCannotShow)
 {
     LibreOffice office;
-    if (!office.available())
-        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_TRUE(office.available());
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     QStringList inputs;
@@ -284,8 +282,7 @@ TEST(LibreOffice, TakesFromOurFileWhatTheEditorCannotShow)
 TEST(LibreOffice, PrintsOurHeadersAndFootersOnEveryPage)
 {
     LibreOffice office;
-    if (!office.available())
-        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_TRUE(office.available());
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\titlepg"
@@ -301,8 +298,6 @@ TEST(LibreOffice, PrintsOurHeadersAndFootersOnEveryPage)
 
     const std::map<QString, QStringList> pdf =
         office.toPdfPages({path}, work.filePath(QStringLiteral("pdf")));
-    if (pdf.empty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     ASSERT_EQ(pdf.size(), 1u) << "LibreOffice could not load our output";
     const QStringList pages = pdf.begin()->second;
     ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral(" | ")).toStdString();

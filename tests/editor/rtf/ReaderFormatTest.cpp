@@ -201,9 +201,21 @@ const ParaCase kParaCases[] = {
      }},
     {"page break before", "a\\page X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
+    // A paragraph mark right after the break stays on the page before it.
+    {"page break at the end of a paragraph", "a\\par\\sl-400\\page\\par\\pard X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a section starts a page", "a\\par\\sect X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
     {"a continuous section does not", "a\\par\\sect\\sectd\\sbknone X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
+    // The section mark after a table's last row: the break is the next
+    // paragraph's, not the table's (the page broke before the table).
+    {"a section after a table starts at the paragraph after it",
+     "\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\sect\\sectd X\\par",
+     [](const QTextBlockFormat& f) { return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore; }},
+    // Section properties last until \\sectd: a section after a continuous one is
+    // continuous too.
+    {"a section without its own properties takes those before", "\\sbknone a\\par\\sect b\\par\\sect X\\par",
      [](const QTextBlockFormat& f) { return f.pageBreakPolicy() == QTextFormat::PageBreak_Auto; }},
     {"bottom border as a rule", "\\brdrb\\brdrs\\brdrw10 X\\par",
      [](const QTextBlockFormat& f) { return f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth); }},

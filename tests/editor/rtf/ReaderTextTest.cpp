@@ -10,6 +10,8 @@
 namespace orvane::rtf::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct TextCase
 {
     const char* name;
@@ -60,6 +62,15 @@ const TextCase kTextCases[] = {
     {"double-byte code page", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 abc \\'94\\'4f}",
      u"abc 念"},
     {"mac roman", "{\\rtf1\\mac caf\\'8e}", u"café"},
+    {"mac japanese",
+     "{\\rtf1\\mac\\ansicpg10001{\\fonttbl{\\f0\\fcharset78 Hiragino;}}\\f0 \\'82\\'a0 \\'94\\'4f}",
+     u"あ 念"},
+    {"mac character sets",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset89 R;}{\\f2\\fcharset85 G;}{\\f3\\fcharset79 K;}}"
+     "{\\f1 \\'8f}{\\f2 \\'e1}{\\f3 \\'b0\\'a1}}",
+     u"Пα가"},
+    {"bytes a code page cannot decode are replacement characters",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 a\\'a0b\\'82}", u"a\ufffdb\ufffd"},
     {"dos code page", "{\\rtf1\\pc \\'82t\\'82}", u"été"},
     {"\\u with its fallback", "{\\rtf1 a\\u937? b c\\u937?d}", u"aΩ b cΩd"},
     {"\\u fallback as hex", "{\\rtf1\\uc1 Citt\\u224\\'e0, ok}", u"Città, ok"},
@@ -82,6 +93,13 @@ const TextCase kTextCases[] = {
     {"unknown words are ignored", "{\\rtf1\\foo\\bar12 a\\baz-3 b}", u"ab"},
     {"field result shown, instruction not",
      "{\\rtf1{\\field{\\*\\fldinst{HYPERLINK \"http://x.it/\"}}{\\fldrslt{link}}} after}", u"link after"},
+    {"symbol field with an empty result shows its character",
+     "{\\rtf1{\\fonttbl{\\f0 Times;}{\\f2\\fcharset2 Symbol;}}a{\\field{\\*\\fldinst SYMBOL 74 \\\\f "
+     "\"Wingdings\" "
+     "\\\\s 12}{\\fldrslt\\f14\\fs24}}b{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\"}{\\fldrslt "
+     "}}c{\\field{\\*"
+     "\\fldinst SYMBOL 0x41 \\\\f \"Symbol\"}{\\fldrslt A}}}",
+     u"aJb\u2022cA"},
     {"field without the star", "{\\rtf1{\\field{\\fldinst PAGE}{\\fldrslt 3}}}", u"3"},
     {"binary data is skipped even with braces", "{\\rtf1 a{\\*\\foo\\bin3 }}}}b}", u"ab"},
     {"binary data counts as one fallback", "{\\rtf1\\uc1\\u228\\bin2 xyz}", u"äz"},
@@ -92,6 +110,10 @@ const TextCase kTextCases[] = {
      "in\\nestcell{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}"
      "{\\nonesttables FALLBACK\\par}\\pard\\intbl\\itap1 out\\cell\\row}",
      u"in\nout"},
+    {"nested cells written inside their row's properties",
+     "{\\rtf1\\trowd\\cellx4000\\cellx8000\\pard\\intbl outer\\cell\\pard\\intbl\\itap2{\\*\\nesttableprops"
+     "\\trowd\\cellx2000\\pard\\intbl\\itap2 Name\\nestcell\\nestrow}\\pard\\intbl\\itap1\\cell\\row}",
+     u"outer\nName"},
     {"footnotes follow the body",
      "{\\rtf1 Text.{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} The note.} More.\\par}",
      u"Text.1 More.\n1 The note."},
@@ -99,6 +121,9 @@ const TextCase kTextCases[] = {
      "{\\rtf1 Before {\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 1}}{\\shptxt\\pard In the box\\par}}"
      "{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext In the box}}}}after.\\par Next\\par}",
      u"Before after.\nIn the box\nNext"},
+    {"old numbering's text before and after the number",
+     "{\\rtf1{\\pntext (1)\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxtb (}{\\pntxta )}}Item\\par}",
+     u"    (1) Item"},
     {"old list text shown when no list stands for it", "{\\rtf1{\\pntext a)\\tab}Item\\par}", u"a)\tItem"},
     {"page break splits the paragraph", "{\\rtf1 one\\page two}", u"one\ntwo"},
     {"text after the document group is not read", "{\\rtf1 a}} b", u"a"},
@@ -128,6 +153,26 @@ TEST(Reader, RefusesWhatIsNotRtfAndLeavesTheDocument)
         EXPECT_EQ(doc.toPlainText(), QStringLiteral("keep me"));
     }
     EXPECT_TRUE(SembraRtf(QByteArray("\xef\xbb\xbf \r\n{\\rtf1}")));
+}
+
+TEST(Reader, ASectionMarkEndsItsParagraphAndMakesNoEmptyOne)
+{
+    // Some writers end the last paragraph of a section with \\par and then \\sect:
+    // an empty paragraph for the \\sect moved every later line down.
+    const struct
+    {
+        const char* rtf;
+        QStringList expected;
+    } cases[] = {
+        {"{\\rtf1 a\\par\\sect b\\par\\sect}", {u"a"_s, u"b"_s}},
+        {"{\\rtf1 a\\sect b\\par}", {u"a"_s, u"b"_s}},
+        {"{\\rtf1 a\\par\\par\\sect b\\par}", {u"a"_s, QString(), u"b"_s}},
+    };
+    for (const auto& c : cases) {
+        const auto doc = load(c.rtf);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(textLines(doc.get()), c.expected) << c.rtf;
+    }
 }
 
 TEST(Reader, SurvivesDeepNesting)

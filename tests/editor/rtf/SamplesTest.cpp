@@ -43,6 +43,9 @@ const QStringList kNotRtf = {QStringLiteral("pandoc/tables.rtf")};
 
 // LibreOffice refuses these two (\bin data, once without a length); we read
 // them, and their pictures are there.
+// Samples whose only known differences are hidden text, which LibreOffice's
+// text export shows.
+const QStringList kHiddenText = {QStringLiteral("pandoc/formatting.rtf")};
 const QStringList kLibreOfficeCannotLoad = {QStringLiteral("pandoc/image.rtf"),
                                             QStringLiteral("tika/testBinControlWord.rtf")};
 
@@ -97,7 +100,8 @@ std::vector<Known> knownDifferences()
         // anchored in.
         {"tika/testRTFVarious.rtf", {H({}, {"Here is a text box"}), H({}, {"1 This is a footnote."})}},
         // Hidden text (\v): LibreOffice's text export includes it, though neither
-        // LibreOffice nor Word shows it; we do not show it either.
+        // LibreOffice nor Word shows it; we do not show it either, but keep it
+        // and write it back (kHiddenText).
         {"pandoc/formatting.rtf",
          {H({"This is a test of formatting. This is hidden: secret."},
             {"This is a test of formatting. This is hidden: ."})}},
@@ -171,8 +175,7 @@ QString hunksAsCode(const std::vector<Hunk>& hunks)
 
 TEST(Samples, OpenAndSurviveARoundTrip)
 {
-    if (samplesDir().isEmpty())
-        GTEST_SKIP() << "ORVANE_TEST_SHARED names no shared test material";
+    ASSERT_FALSE(samplesDir().isEmpty());
     const QStringList files = sampleFiles();
     ASSERT_GE(files.size(), 60);
     for (const QString& file : files) {
@@ -197,11 +200,9 @@ TEST(Samples, OpenAndSurviveARoundTrip)
 
 TEST(Samples, ShowTheTextLibreOfficeShows)
 {
-    if (samplesDir().isEmpty())
-        GTEST_SKIP() << "ORVANE_TEST_SHARED names no shared test material";
+    ASSERT_FALSE(samplesDir().isEmpty());
     LibreOffice office;
-    if (!office.available())
-        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_TRUE(office.available());
 
     // The samples and our output of each, converted in one run.
     QTemporaryDir work;
@@ -253,10 +254,16 @@ TEST(Samples, ShowTheTextLibreOfficeShows)
         // the sample itself, it must still read our version of it.
         const auto back = texts.find(work.filePath(QStringLiteral("ours__") + name));
         ASSERT_TRUE(back != texts.end()) << "LibreOffice could not load our output";
+        // Hidden text we kept is in LibreOffice's text of our file as in the sample's.
         const std::vector<Hunk> reread =
             diffLines(oursWithoutNotes[file], bulletsAlike(normalized(back->second)));
-        EXPECT_TRUE(reread.empty()) << "LibreOffice reads our output differently: "
-                                    << hunksAsCode(reread).toStdString();
+        std::vector<Hunk> hiddenShown;
+        if (kHiddenText.contains(file)) {
+            for (const Hunk& h : known[file])
+                hiddenShown.push_back(Hunk{h.to, h.from});
+        }
+        EXPECT_TRUE(reread == hiddenShown)
+            << "LibreOffice reads our output differently: " << hunksAsCode(reread).toStdString();
     }
     std::cout << same << " of " << files.size() - kNotRtf.size() - kLibreOfficeCannotLoad.size()
               << " samples that LibreOffice loads give exactly its text; it cannot load "

@@ -35,8 +35,7 @@ class Tool : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("ORVANE_BIN_DIR"))
-            GTEST_SKIP() << "ORVANE_BIN_DIR is not set";
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("ORVANE_BIN_DIR"));
         ASSERT_TRUE(dir.isValid());
     }
     QString file(const QString& name, const QByteArray& bytes)
@@ -51,6 +50,19 @@ protected:
 const QByteArray kReport = "{\\rtf1\\ansi\\ansicpg1252 Citt\\'e0 \\u937?\\par"
                            "\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row"
                            "\\pard fine\\par}";
+
+TEST_F(Tool, SaysWhenTextNestedTooDeepWasNotRead)
+{
+    const QByteArray deep =
+        "{\\rtf1 prima " + QByteArray(1200, '{') + "profondo" + QByteArray(1200, '}') + " dopo}";
+    const ToolRun r = tool({QStringLiteral("to-text"), file(QStringLiteral("d.rtf"), deep)});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("oltre 1000 livelli"))) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("profondo")));
+    // A file read whole says nothing.
+    const ToolRun whole = tool({QStringLiteral("to-text"), file(QStringLiteral("r.rtf"), kReport)});
+    EXPECT_FALSE(whole.err.contains(QStringLiteral("livelli"))) << whole.err.toStdString();
+}
 
 TEST_F(Tool, PrintsTheTextOneParagraphOrCellALine)
 {

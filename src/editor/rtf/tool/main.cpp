@@ -27,6 +27,7 @@ int usage()
     return 2;
 }
 
+// Reads the file into doc; what the reader could not load is said on stderr.
 bool load(const QString& path, QTextDocument& doc, QString& error)
 {
     QFile file(path);
@@ -40,6 +41,10 @@ bool load(const QString& path, QTextDocument& doc, QString& error)
         error = path + QStringLiteral(": ") + why;
         return false;
     }
+    const QString notice = orvane::rtf::AvvisoDiLettura(&doc);
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "orvane-rtf: %s: %s\n", path.toLocal8Bit().constData(),
+                     notice.toLocal8Bit().constData());
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "Codepage.h"
+#include "Windows1252.h"
 
 #include <gtest/gtest.h>
 

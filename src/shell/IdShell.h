@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IdComandi.h"
 #include "IdGuida.h"
 
 // Fixed numeric identifiers of the shell: child windows, menu commands, dialog
@@ -7,39 +8,39 @@
 // objectName, so code and tests find it by number.
 namespace orvane::ids {
 
+// The ids the editor pane shares with the main window, defined in IdComandi.h.
+using idcomandi::ACapoAutomatico;
+using idcomandi::Aiuto;
+using idcomandi::Apice;
+using idcomandi::Apri;
+using idcomandi::BarraStrumenti;
+using idcomandi::Copia;
+using idcomandi::Editor;
+using idcomandi::ElencoPuntato;
+using idcomandi::ImpostaPagina;
+using idcomandi::Incolla;
+using idcomandi::Informazioni;
+using idcomandi::Nuovo;
+using idcomandi::PrimoColore;
+using idcomandi::Salva;
+using idcomandi::SalvaConNome;
+using idcomandi::Stampa;
+using idcomandi::Taglia;
+inline constexpr int TipoCarattere = idcomandi::Carattere;
+
 // Children of the main window.
-inline constexpr int BarraStrumenti = 12;
-inline constexpr int Editor = 13;
 inline constexpr int Albero = 14;
 inline constexpr int BarraStato = 15;
 
-// Menu and toolbar commands.
-inline constexpr int Salva = 101;
-inline constexpr int SalvaConNome = 102;
-inline constexpr int Stampa = 103;
-inline constexpr int Informazioni = 104;
+// Menu commands of the main window alone.
 inline constexpr int Esci = 105;
-inline constexpr int Apri = 110;
-inline constexpr int Nuovo = 151;
 inline constexpr int Impostazioni = 152;
-inline constexpr int Aiuto = 154;
-inline constexpr int ImpostaPagina = 157;
 // Beyond the fixed menu: the preview of a print job and the PDF export.
 inline constexpr int AnteprimaStampa = 158;
 inline constexpr int EsportaPdf = 159;
 // Beyond the fixed menu: the database's backup and its restore.
 inline constexpr int BackupDatabase = 162;
 inline constexpr int RipristinaBackup = 163;
-inline constexpr int Incolla = 40024;
-inline constexpr int Copia = 40025;
-inline constexpr int Taglia = 40027;
-
-// Formatting commands handed to the editor pane.
-inline constexpr int ElencoPuntato = 32777;
-inline constexpr int PrimoColore = 32782;
-inline constexpr int TipoCarattere = 32806;
-inline constexpr int Apice = 32808;
-inline constexpr int ACapoAutomatico = 32810;
 
 // The tree's right-click menu.
 inline constexpr int Visualizza = 134;
