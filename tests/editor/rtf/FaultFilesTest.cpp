@@ -145,6 +145,22 @@ const TextCase kTextCases[] = {
     // A cell merged across the columns of a grid that another row made: once
     // written as one wide cell, it read back with a column less.
     {"merged-cell-over-a-column-of-its-own.rtf", {QStringLiteral("l")}},
+    // The old numbering from 3: Qt numbers its lists from 1, so the numbers
+    // are text, as for a list of the file's that starts elsewhere (once the
+    // paragraphs showed 1 and 2, and read back as 3 and 4).
+    {"old-numbering-from-three.rtf", {QStringLiteral("3.\ta"), QStringLiteral("4.\tb"), QStringLiteral("c")}},
+    // A paragraph outside the old numbering ends it: the next numbered one is
+    // 1 again, and is written as a list of its own (once as the same list,
+    // which read back numbered on, as 2).
+    {"old-numbering-again-after-a-plain-paragraph.rtf",
+     {QStringLiteral("    1 a"), QStringLiteral("b"), QStringLiteral("    1 c")}},
+    // A bullet of the old numbering between two numbered paragraphs of its
+    // level ends their run too (once the last one read back as 2).
+    {"old-numbering-again-after-a-bullet.rtf",
+     {QStringLiteral("    1 a"), QString::fromUtf16(u"    \u2022 b"), QStringLiteral("    1 c")}},
+    // A ";" after the number is the marker's (once it went out in the level
+    // text, was taken for the text's end and lost).
+    {"marker-with-a-semicolon.rtf", {QStringLiteral("    1; a")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},
