@@ -451,6 +451,21 @@ void ReaderImpl::footnoteMark()
     if (state().chars.hidden)
         return;
     const bool inNote = !m_noteStarts.empty();
+    // A text box's paragraphs go after the paragraph it stands in, behind the marks that
+    // follow it there: a mark in it is its number only, the one the next mark would have,
+    // and counts none (counted, it would take a number before marks that come before it).
+    const bool inTextBox = std::any_of(m_stories.begin(), m_stories.end(),
+                                       [](const OpenStory& s) { return s.kind == StoryKind::TextBox; });
+    if (inTextBox && !inNote) {
+        const CharProps before = state().chars;
+        state().chars.footnote = 0;
+        state().charFormat = -1;
+        for (QChar c : QString::number(m_footnotes + 1))
+            bodyChar(c.unicode());
+        state().chars = before;
+        state().charFormat = -1;
+        return;
+    }
     const int number = std::max(inNote || m_headerFooterDepth > 0 ? m_footnotes : ++m_footnotes, 1);
     const bool mark = !inNote || m_footnotes > m_lastNote;
     CharProps& chars = state().chars;

@@ -113,9 +113,14 @@ const TextCase kTextCases[] = {
     // A note no mark calls is body text; the mark inside it, "1" again after
     // the first note, is text as well and not a second mark.
     {"mark-in-a-note-without-mark.rtf", {QStringLiteral("a1"), QStringLiteral("1b"), QStringLiteral("x")}},
-    // A text box's paragraphs join the text: its mark is the text's next one,
-    // "2", as it reads back (once it read as "1", and back as "2").
+    // A text box's paragraphs join the text: a mark in it is its number only,
+    // the text's next one, "2" (once it read as "1", and back as "2").
     {"mark-in-a-text-box.rtf", {QStringLiteral("a1"), QStringLiteral("2b"), QStringLiteral("x")}},
+    // The text box's paragraph goes after the one it stands in, behind the
+    // mark that follows it there: that mark is "1" (once the box's mark took
+    // 1 and the text's 2, and both read back the other way round).
+    {"mark-in-a-text-box-before-a-mark.rtf",
+     {QStringLiteral("ac1"), QStringLiteral("b1"), QStringLiteral("n")}},
     // One group that opens two text boxes, or a note and a text box: both end
     // with it. Once only the last one did, and the text after the group went on
     // into the other one (lost with it, or read as part of the note).
