@@ -441,7 +441,8 @@ void ReaderImpl::unicodeChar(int value)
 
 // The mark of a footnote in the text, and again at the start of the note: the
 // note's number, marked as standing for it. A text box's paragraphs join the
-// text, so a mark in one is a mark of the text. In a note that no mark calls
+// text after the paragraph it stands in, and a mark in one is only its number.
+// In a note that no mark calls
 // (it stays a paragraph of the text) the note's own mark is only its number:
 // as a mark of the text it would stand for another note.
 void ReaderImpl::footnoteMark()
