@@ -82,12 +82,14 @@ orvane::AssessmentData record(const QList<QByteArray>& parts)
     return d;
 }
 
-// Plain ASCII, and every brace escaped: the value opens and closes no group.
+// Plain ASCII, and every brace escaped: the value opens and closes no group. Line feeds
+// pass: the tables a value holds break their source lines after each row and cell, and a
+// reader skips them.
 bool plainRtf(const QByteArray& v)
 {
     for (qsizetype i = 0; i < v.size(); ++i) {
         const auto c = uint8_t(v[i]);
-        if (c >= 0x80 || c < 0x20)
+        if (c >= 0x80 || (c < 0x20 && c != '\n'))
             return false;
         if (c == '\\')
             ++i;

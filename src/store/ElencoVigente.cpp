@@ -248,8 +248,10 @@ AggiornamentoElenco PreparaAggiornamentoElenco(const Segnalatore& segnala, const
                 piano.sostituzioni.append(s);
             }
             for (const auto& [fdr, v] : danni) {
-                const bool toccata = std::any_of(piano.sostituzioni.begin(), piano.sostituzioni.end(),
-                                                 [fdr](const SostituzioneAgente& s) { return s.fdr == fdr; });
+                // Named by an init-capture: clang before 16 cannot capture a structured binding.
+                const bool toccata =
+                    std::any_of(piano.sostituzioni.begin(), piano.sostituzioni.end(),
+                                [id = fdr](const SostituzioneAgente& s) { return s.fdr == id; });
                 if (toccata)
                     piano.danni.append(v);
             }

@@ -491,6 +491,21 @@ DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListF
         // text before and after the number, its font and its start.
         static constexpr int kNfc[] = {23, 23, 23, 0, 4, 3, 2, 1, 255}; // by ListStyleKind
         const bool bullet = style == ListBullet || style == ListCircle || style == ListSquare;
+        // Qt numbers a list from 1. A run that starts elsewhere shows its numbers as
+        // text, as a list of the file's does; so does the rest of that run, and an item
+        // of a level starts the levels below it again.
+        const auto qtRun = m_lists.find({-1, levelIndent});
+        // A list of another style at the level is another run (applyList starts one).
+        const bool inQtRun =
+            qtRun != m_lists.end() && qtRun->second && qtRun->second->format().style() == f.style();
+        m_pnNext.erase(m_pnNext.upper_bound(levelIndent), m_pnNext.end());
+        if (!bullet && (m_pnNext.count(levelIndent) > 0 || (p.pnStart != 1 && !inQtRun))) {
+            const auto next = m_pnNext.try_emplace(levelIndent, p.pnStart).first;
+            marker = p.pnBefore + formatListNumber(next->second, style) + p.pnAfter;
+            next->second = std::min(next->second + 1, 32767); // the reader's largest \pnstart
+            m_pnAsText = true;
+            return ListKind::Text;
+        }
         QString text = p.pnBefore;
         if (!bullet)
             text += QChar(0) + p.pnAfter;
@@ -509,7 +524,11 @@ DocumentBuilder::ListKind DocumentBuilder::listOf(const ParaProps& p, QTextListF
             if (!family.isEmpty())
                 f.setProperty(prop::BulletFont, family);
         }
-        f.setProperty(prop::ListSource, -1 - (p.pnLevel * 16 + style));
+        // Each run of the old numbering is a list of its own, as it is numbered here:
+        // written as one, its runs read back numbered on from one another.
+        if (!inQtRun)
+            m_pnRuns = (m_pnRuns + 1) % (1 << 22); // the key stays an int in a file of any size
+        f.setProperty(prop::ListSource, -1 - (m_pnRuns * 256 + p.pnLevel * 16 + style));
         f.setProperty(prop::ListLevels,
                       QVariantList{QVariant(QVariantList{kNfc[std::min<int>(style, 8)], p.pnStart, text,
                                                          family, QVariant(), QVariant(), 0, 0})});
@@ -584,9 +603,13 @@ DocumentBuilder::First DocumentBuilder::blocks(std::vector<Block>& blocks, QText
             }
             // The old numbering ends at a paragraph that is none of it. Its
             // lists sort first, under the key -1.
-            while (!m_lists.empty() && m_lists.begin()->first.first == -1)
-                m_lists.erase(m_lists.begin());
+            if (!m_pnAsText) {
+                while (!m_lists.empty() && m_lists.begin()->first.first == -1)
+                    m_lists.erase(m_lists.begin());
+                m_pnNext.clear();
+            }
         }
+        m_pnAsText = false;
         // Paragraphs with the same border are one bordered group: its bottom
         // border is under the last of them.
         const bool rule =

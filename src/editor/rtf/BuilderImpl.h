@@ -97,6 +97,11 @@ private:
     // it (a table put in at that block, a block added to another list), so the
     // pointer must see that.
     std::map<std::pair<int, int>, QPointer<QTextList>> m_lists;
+    // The next number of each level of the old numbering shown as text (one that starts
+    // elsewhere than 1, which Qt's lists cannot); it ends where the old numbering ends.
+    std::map<int, int> m_pnNext;
+    bool m_pnAsText = false; // the paragraph being built is such an item
+    int m_pnRuns = 0;        // runs of the old numbering begun as Qt lists
     ListNumbering m_numbering;
     bool m_pageFields = false;
 };

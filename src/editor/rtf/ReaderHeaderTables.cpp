@@ -265,7 +265,9 @@ void ReaderImpl::levelTextDone()
     ListLevelDef& level = *read;
     const int length = m_destText.at(0).unicode();
     QString body = m_destText.mid(1, length);
-    if (body.endsWith(u';'))
+    // A length that counts the closing ";" takes it in; a ";" within the length and
+    // before the closing one is text (a marker "1;").
+    if (body.endsWith(u';') && 1 + length >= m_destText.size())
         body.chop(1);
     // Below the tab, characters 0 to 8 are the level numbers; the others are
     // no text and would reach the marker.

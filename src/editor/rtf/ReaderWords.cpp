@@ -488,7 +488,8 @@ void ReaderImpl::unicodeChar(int value)
 
 // The mark of a footnote in the text, and again at the start of the note: the
 // note's number, marked as standing for it. A text box's paragraphs join the
-// text, so a mark in one is a mark of the text. In a note that no mark calls
+// text after the paragraph it stands in, and a mark in one is only its number.
+// In a note that no mark calls
 // (it stays a paragraph of the text) the note's own mark is only its number:
 // as a mark of the text it would stand for another note.
 void ReaderImpl::footnoteMark()
@@ -498,6 +499,21 @@ void ReaderImpl::footnoteMark()
     if (state().chars.hidden)
         return;
     const bool inNote = !m_noteStarts.empty();
+    // A text box's paragraphs go after the paragraph it stands in, behind the marks that
+    // follow it there: a mark in it is its number only, the one the next mark would have,
+    // and counts none (counted, it would take a number before marks that come before it).
+    const bool inTextBox = std::any_of(m_stories.begin(), m_stories.end(),
+                                       [](const OpenStory& s) { return s.kind == StoryKind::TextBox; });
+    if (inTextBox && !inNote) {
+        const CharProps before = state().chars;
+        state().chars.footnote = 0;
+        state().charFormat = -1;
+        for (QChar c : QString::number(m_footnotes + 1))
+            bodyChar(c.unicode());
+        state().chars = before;
+        state().charFormat = -1;
+        return;
+    }
     const int number = std::max(inNote || m_headerFooterDepth > 0 ? m_footnotes : ++m_footnotes, 1);
     const bool mark = !inNote || m_footnotes > m_lastNote;
     CharProps& chars = state().chars;

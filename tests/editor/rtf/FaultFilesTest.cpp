@@ -113,9 +113,14 @@ const TextCase kTextCases[] = {
     // A note no mark calls is body text; the mark inside it, "1" again after
     // the first note, is text as well and not a second mark.
     {"mark-in-a-note-without-mark.rtf", {QStringLiteral("a1"), QStringLiteral("1b"), QStringLiteral("x")}},
-    // A text box's paragraphs join the text: its mark is the text's next one,
-    // "2", as it reads back (once it read as "1", and back as "2").
+    // A text box's paragraphs join the text: a mark in it is its number only,
+    // the text's next one, "2" (once it read as "1", and back as "2").
     {"mark-in-a-text-box.rtf", {QStringLiteral("a1"), QStringLiteral("2b"), QStringLiteral("x")}},
+    // The text box's paragraph goes after the one it stands in, behind the
+    // mark that follows it there: that mark is "1" (once the box's mark took
+    // 1 and the text's 2, and both read back the other way round).
+    {"mark-in-a-text-box-before-a-mark.rtf",
+     {QStringLiteral("ac1"), QStringLiteral("b1"), QStringLiteral("n")}},
     // One group that opens two text boxes, or a note and a text box: both end
     // with it. Once only the last one did, and the text after the group went on
     // into the other one (lost with it, or read as part of the note).
@@ -145,6 +150,22 @@ const TextCase kTextCases[] = {
     // A cell merged across the columns of a grid that another row made: once
     // written as one wide cell, it read back with a column less.
     {"merged-cell-over-a-column-of-its-own.rtf", {QStringLiteral("l")}},
+    // The old numbering from 3: Qt numbers its lists from 1, so the numbers
+    // are text, as for a list of the file's that starts elsewhere (once the
+    // paragraphs showed 1 and 2, and read back as 3 and 4).
+    {"old-numbering-from-three.rtf", {QStringLiteral("3.\ta"), QStringLiteral("4.\tb"), QStringLiteral("c")}},
+    // A paragraph outside the old numbering ends it: the next numbered one is
+    // 1 again, and is written as a list of its own (once as the same list,
+    // which read back numbered on, as 2).
+    {"old-numbering-again-after-a-plain-paragraph.rtf",
+     {QStringLiteral("    1 a"), QStringLiteral("b"), QStringLiteral("    1 c")}},
+    // A bullet of the old numbering between two numbered paragraphs of its
+    // level ends their run too (once the last one read back as 2).
+    {"old-numbering-again-after-a-bullet.rtf",
+     {QStringLiteral("    1 a"), QString::fromUtf16(u"    \u2022 b"), QStringLiteral("    1 c")}},
+    // A ";" after the number is the marker's (once it went out in the level
+    // text, was taken for the text's end and lost).
+    {"marker-with-a-semicolon.rtf", {QStringLiteral("    1; a")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},
