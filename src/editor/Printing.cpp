@@ -255,6 +255,11 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         // Nothing is clipped at the right edge: what is too wide is made to fit. The
         // document's lengths are pixels at 96 dpi.
         AdattaAllaLarghezza(*pezzo.testo, c.larghezzaTwips / 15.0);
+        // Columns that end where another section goes on on the same page are balanced,
+        // as word processors do: the text as it was, to lay out again at lower heights.
+        std::unique_ptr<QTextDocument> daBilanciare;
+        if (pezzo.continua && c.numero > 1 && i + 1 < pezzi.size() && pezzi[i + 1].continua)
+            daBilanciare.reset(pezzo.testo->clone());
         pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area, pagineQui);
         for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
              dpi /= 2) {
@@ -269,6 +274,27 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             return fallisce(
                 QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
                                "di pagina: stamparlo una parte alla volta, selezionandola"));
+        if (pezzo.continua && daBilanciare && !pezzo.misura && pezzo.pagine <= c.numero) {
+            // The lowest height at which the text still fits the columns, to a pixel or so.
+            qreal basso = 0, alto = c.alto;
+            std::unique_ptr<QTextDocument> bilanciato;
+            for (int n = 0; n < 10 && alto - basso > 1; ++n) {
+                const qreal h = (basso + alto) / 2;
+                std::unique_ptr<QTextDocument> prova(daBilanciare->clone());
+                const int pagine = ImpaginaPezzo(*prova, dispositivo, QSizeF(c.larghezza, h), c.numero);
+                if (pagine > 0 && pagine <= c.numero) {
+                    alto = h;
+                    bilanciato = std::move(prova);
+                } else {
+                    basso = h;
+                }
+            }
+            if (bilanciato) {
+                pezzo.testo = std::move(bilanciato);
+                pezzo.pagine = std::max(1, pezzo.testo->pageCount());
+                c.alto = alto;
+            }
+        }
         if (pezzo.continua) {
             if (std::unique_ptr<QTextDocument> resto = StaccaDallaPagina(*pezzo.testo, c.numero)) {
                 pezzo.pagine = std::max(1, pezzo.testo->pageCount());
@@ -387,7 +413,8 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
                     painter.save();
                     painter.setPen(QPen(Qt::black, std::max(1.0, dpiY / 144.0)));
                     const qreal x = corpo.left() + k * (c.larghezza + c.spazio) - c.spazio / 2;
-                    painter.drawLine(QPointF(x, corpo.top() + c.sotto), QPointF(x, corpo.bottom()));
+                    painter.drawLine(QPointF(x, corpo.top() + c.sotto),
+                                     QPointF(x, corpo.top() + c.sotto + c.alto));
                     painter.restore();
                 }
             }

@@ -619,4 +619,32 @@ TEST_F(Impaginazione, AContinuousSectionInColumnsPrintsThemBelowTheTextBeforeIt)
     }
 }
 
+TEST_F(Impaginazione, ColumnsThatEndWhereTheNextSectionGoesOnAreBalanced)
+{
+    // Two columns of 11 lines, three of 12 and a closing line, all after \\sbknone on one
+    // page: 6 and 5 lines, 4 in each of three, and the closing line under them.
+    const QByteArray corpo = "\\pard Prima\\par\\sect\\sectd\\sbknone\\cols2 " + riempimento(11) +
+                             "\\sect\\sectd\\sbknone\\cols3 " + riempimento(12, "Terza") +
+                             "\\sect\\sectd\\sbknone \\pard Dopo\\par";
+    const QList<PaginaPdf> pagine = paginePdf(stampa(corpo));
+    ASSERT_EQ(pagine.size(), 1);
+    pagineDelleParole(pagine);
+    QHash<int, int> inColonna; // lines at each left edge, rounded to points
+    qreal fondo = 0;
+    for (const Parola& w : pagine[0].parole) {
+        if (w.testo.startsWith(QStringLiteral("Riga")) || w.testo.startsWith(QStringLiteral("Terza"))) {
+            inColonna[(w.testo.startsWith(QStringLiteral("Terza")) ? 1000 : 0) + qRound(w.riquadro.left())] +=
+                1;
+            fondo = std::max(fondo, w.riquadro.bottom());
+        }
+    }
+    const QHash<int, int> attese{{72, 6}, {306, 5}, {1072, 4}, {1228, 4}, {1384, 4}};
+    EXPECT_EQ(inColonna, attese);
+    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Terza1")) && pagine[0].cerca(QStringLiteral("Riga6")));
+    EXPECT_GT(pagine[0].cerca(QStringLiteral("Terza1"))->riquadro.top(),
+              pagine[0].cerca(QStringLiteral("Riga6"))->riquadro.bottom() - 1);
+    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Dopo")));
+    EXPECT_GT(pagine[0].cerca(QStringLiteral("Dopo"))->riquadro.top(), fondo - 1);
+}
+
 } // namespace orvane::test
