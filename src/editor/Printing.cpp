@@ -18,9 +18,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdint>
@@ -225,6 +227,11 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     std::vector<Pezzo> pezzi = PezziDaStampare(documento, inizio, fine);
     std::vector<int> impiantoDelPezzo;
     std::vector<Colonne> colonne(pezzi.size());
+    // A stretch laid out may give rise to two more after it (what its columns on a page
+    // shared with the text before leave over, and its last page to balance), which go in
+    // without moving those before: the references to the stretch in hand stay good.
+    pezzi.reserve(3 * pezzi.size());
+    colonne.reserve(3 * colonne.size());
     for (size_t i = 0; i < pezzi.size(); ++i) {
         Pezzo& pezzo = pezzi[i];
         // Below the text of the page the stretch before ends on, in the body of that page.
@@ -258,7 +265,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         // Columns that end where another section goes on on the same page are balanced,
         // as word processors do: the text as it was, to lay out again at lower heights.
         std::unique_ptr<QTextDocument> daBilanciare;
-        if (pezzo.continua && c.numero > 1 && i + 1 < pezzi.size() && pezzi[i + 1].continua)
+        if (c.numero > 1 && i + 1 < pezzi.size() && pezzi[i + 1].continua)
             daBilanciare.reset(pezzo.testo->clone());
         pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area, pagineQui);
         for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
@@ -274,9 +281,32 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             return fallisce(
                 QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
                                "di pagina: stamparlo una parte alla volta, selezionandola"));
-        if (pezzo.continua && daBilanciare && !pezzo.misura && pezzo.pagine <= c.numero) {
+        if (!pezzo.continua && daBilanciare && !pezzo.misura && pezzo.pagine > c.numero) {
+            // Over several pages only the last is balanced: the text before it is laid
+            // out again up to there, and the rest becomes a stretch of its own.
+            const int primaDellUltima = (pezzo.pagine - 1) / c.numero * c.numero;
+            std::unique_ptr<QTextDocument> testa(daBilanciare->clone());
+            if (ImpaginaPezzo(*testa, dispositivo, area, primaDellUltima) > 0) {
+                if (std::unique_ptr<QTextDocument> resto = StaccaDallaPagina(*testa, primaDellUltima)) {
+                    pezzo.testo = std::move(testa);
+                    pezzo.pagine = std::max(1, pezzo.testo->pageCount());
+                    Pezzo ultima;
+                    ultima.testo = std::move(resto);
+                    ultima.sezione = pezzo.sezione;
+                    pezzi.insert(pezzi.begin() + std::ptrdiff_t(i) + 1, std::move(ultima));
+                    colonne.insert(colonne.begin() + std::ptrdiff_t(i) + 1, Colonne{});
+                }
+            }
+            daBilanciare.reset();
+        }
+        if (daBilanciare && !pezzo.misura && pezzo.pagine <= c.numero) {
             // The lowest height at which the text still fits the columns, to a pixel or so.
+            // Never below the tallest line, which would stand across two columns.
             qreal basso = 0, alto = c.alto;
+            for (QTextBlock b = pezzo.testo->begin(); b.isValid(); b = b.next()) {
+                for (int k = 0; b.layout() && k < b.layout()->lineCount(); ++k)
+                    basso = std::max(basso, b.layout()->lineAt(k).height() + 1);
+            }
             std::unique_ptr<QTextDocument> bilanciato;
             for (int n = 0; n < 10 && alto - basso > 1; ++n) {
                 const qreal h = (basso + alto) / 2;

@@ -577,8 +577,8 @@ TEST_F(Impaginazione, AContinuousSectionInColumnsPrintsThemBelowTheTextBeforeIt)
 {
     // A one-column title, a two-column body after \\sbknone and a one-column closing
     // line after it: the body fills both columns under the title, goes on at the top of
-    // the next page and the closing line comes under it, across the page, as in word
-    // processors (two pages; three in one column).
+    // the next page, balanced there, and the closing line comes under it, across the
+    // page, as in word processors (two pages; three in one column).
     const QByteArray corpo =
         "\\pard\\qc\\fs36 Titolo\\par\\pard\\fs24 \\sect\\sectd\\sbknone\\cols2\\colsx720 " +
         riempimento(100) + "\\sect\\sectd\\sbknone \\pard Dopo\\par";
@@ -589,7 +589,7 @@ TEST_F(Impaginazione, AContinuousSectionInColumnsPrintsThemBelowTheTextBeforeIt)
         const QHash<QString, int> dove = pagineDelleParole(pagine);
         ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Titolo")));
         const qreal sottoIlTitolo = pagine[0].cerca(QStringLiteral("Titolo"))->riquadro.bottom();
-        int aSinistra = 0, aDestra = 0;
+        int aSinistra = 0, aDestra = 0, ultimaSinistra = 0, ultimaDestra = 0;
         qreal fondo = 0;
         for (int p = 0; p < 2; ++p) {
             for (const Parola& w : pagine[p].parole) {
@@ -598,6 +598,7 @@ TEST_F(Impaginazione, AContinuousSectionInColumnsPrintsThemBelowTheTextBeforeIt)
                 const bool destra = qAbs(w.riquadro.left() - 306) < 2;
                 EXPECT_TRUE(destra || qAbs(w.riquadro.left() - 72) < 2) << w.testo.toStdString();
                 (destra ? aDestra : aSinistra) += p == 0;
+                (destra ? ultimaDestra : ultimaSinistra) += p == 1;
                 if (p == 0)
                     EXPECT_GT(w.riquadro.top(), sottoIlTitolo) << w.testo.toStdString();
                 else
@@ -609,6 +610,9 @@ TEST_F(Impaginazione, AContinuousSectionInColumnsPrintsThemBelowTheTextBeforeIt)
         EXPECT_EQ(aDestra, aSinistra);
         EXPECT_EQ(dove.value(QStringLiteral("Riga%1").arg(aSinistra + 1), -1), 0);
         EXPECT_EQ(dove.value(QStringLiteral("Riga100"), -1), 1);
+        // The last page's columns are balanced above the closing line.
+        EXPECT_EQ(ultimaSinistra + ultimaDestra, 100 - 2 * aSinistra);
+        EXPECT_LE(qAbs(ultimaSinistra - ultimaDestra), 1);
         ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Riga%1").arg(aSinistra + 1)));
         EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Riga%1").arg(aSinistra + 1))->riquadro.left(), 306, 2);
         ASSERT_TRUE(pagine[1].cerca(QStringLiteral("Riga%1").arg(2 * aSinistra + 1)));
