@@ -682,6 +682,14 @@ std::unique_ptr<QTextDocument> StaccaDallaPagina(QTextDocument& pezzo, int pagin
     return resto;
 }
 
+std::unique_ptr<QTextDocument> CopiaDelPezzo(const QTextDocument& pezzo)
+{
+    std::unique_ptr<QTextDocument> copia(pezzo.clone());
+    copia->setUndoRedoEnabled(false);
+    copia->setProperty(kDpiRientri, pezzo.property(kDpiRientri));
+    return copia;
+}
+
 qreal FondoDelTesto(const QTextDocument& pezzo, int daPagina)
 {
     const QAbstractTextDocumentLayout& layout = *pezzo.documentLayout();

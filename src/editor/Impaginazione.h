@@ -62,6 +62,10 @@ int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF&
 // laid out as a stretch of its own; null when nothing lies there.
 std::unique_ptr<QTextDocument> StaccaDallaPagina(QTextDocument& pezzo, int pagina);
 
+// A copy of a stretch not yet laid out, to lay out at another height: the text, its
+// pictures and the resolution its indents are given for.
+std::unique_ptr<QTextDocument> CopiaDelPezzo(const QTextDocument& pezzo);
+
 // How far down from the top of its page the text of a laid-out `pezzo` reaches on its
 // pages from `daPagina` on, the space below the last paragraph included.
 qreal FondoDelTesto(const QTextDocument& pezzo, int daPagina);

@@ -266,7 +266,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
         // as word processors do: the text as it was, to lay out again at lower heights.
         std::unique_ptr<QTextDocument> daBilanciare;
         if (c.numero > 1 && i + 1 < pezzi.size() && pezzi[i + 1].continua)
-            daBilanciare.reset(pezzo.testo->clone());
+            daBilanciare = CopiaDelPezzo(*pezzo.testo);
         pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area, pagineQui);
         for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
              dpi /= 2) {
@@ -285,7 +285,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             // Over several pages only the last is balanced: the text before it is laid
             // out again up to there, and the rest becomes a stretch of its own.
             const int primaDellUltima = (pezzo.pagine - 1) / c.numero * c.numero;
-            std::unique_ptr<QTextDocument> testa(daBilanciare->clone());
+            std::unique_ptr<QTextDocument> testa = CopiaDelPezzo(*daBilanciare);
             if (ImpaginaPezzo(*testa, dispositivo, area, primaDellUltima) > 0) {
                 if (std::unique_ptr<QTextDocument> resto = StaccaDallaPagina(*testa, primaDellUltima)) {
                     pezzo.testo = std::move(testa);
@@ -310,7 +310,7 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
             std::unique_ptr<QTextDocument> bilanciato;
             for (int n = 0; n < 10 && alto - basso > 1; ++n) {
                 const qreal h = (basso + alto) / 2;
-                std::unique_ptr<QTextDocument> prova(daBilanciare->clone());
+                std::unique_ptr<QTextDocument> prova = CopiaDelPezzo(*daBilanciare);
                 const int pagine = ImpaginaPezzo(*prova, dispositivo, QSizeF(c.larghezza, h), c.numero);
                 if (pagine > 0 && pagine <= c.numero) {
                     alto = h;
