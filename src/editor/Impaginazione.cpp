@@ -1,5 +1,6 @@
 #include "Impaginazione.h"
 
+#include "Fasce.h"
 #include "Properties.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -91,11 +92,51 @@ void copiaIntervallo(const QTextDocument& da, int inizio, int fine, QTextCursor&
     }
 }
 
+// The last line of the first part of a justified paragraph split at a page break is
+// no paragraph's last: it stays justified.
+void giustificaParti(QTextDocument& doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().boolProperty(kParteGiustificata) && b.layout())
+            b.layout()->setFlags(Qt::TextJustificationForced);
+    }
+}
+
+// A document to hold text copied from `da` for printing, with its defaults.
+std::unique_ptr<QTextDocument> documentoPerPezzo(const QTextDocument& da)
+{
+    auto testo = std::make_unique<QTextDocument>();
+    testo->setUndoRedoEnabled(false);
+    testo->setDefaultFont(da.defaultFont());
+    testo->setDefaultTextOption(da.defaultTextOption());
+    testo->setIndentWidth(da.indentWidth());
+    testo->setDocumentMargin(0);
+    return testo;
+}
+
+// A stretch starts a page, or a column; a break before its first paragraph or table
+// would leave that empty.
+void senzaInterruzioneInTesta(QTextDocument& testo)
+{
+    QTextCursor testa(&testo);
+    QTextBlockFormat f = testa.blockFormat();
+    f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    testa.setBlockFormat(f);
+    if (testo.rootFrame()->childFrames().size() > 0) {
+        QTextFrame* prima = testo.rootFrame()->childFrames().first();
+        if (auto* t = qobject_cast<QTextTable*>(prima); t && t->firstPosition() == 1) {
+            QTextTableFormat tf = t->format();
+            tf.setPageBreakPolicy(tf.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+            t->setFormat(tf);
+        }
+    }
+}
+
 class Impaginatore
 {
 public:
-    Impaginatore(QTextDocument& pezzo, qreal altezzaPagina)
-        : m_doc(pezzo), m_layout(*pezzo.documentLayout()), m_h(altezzaPagina)
+    Impaginatore(QTextDocument& pezzo, qreal altezzaPagina, int pagine)
+        : m_doc(pezzo), m_layout(*pezzo.documentLayout()), m_h(altezzaPagina), m_pagine(pagine)
     {}
 
     // The rules, applied from the top down until every one holds or none can.
@@ -128,6 +169,8 @@ private:
     QTextDocument& m_doc;
     QAbstractTextDocumentLayout& m_layout;
     qreal m_h;
+    // The pages the rules are applied on; what starts after them is laid out anew.
+    int m_pagine;
 };
 
 Impaginatore::Righe Impaginatore::righe(const QTextBlock& b) const
@@ -262,23 +305,20 @@ void Impaginatore::separaAlleInterruzioni()
         int pagina0 = pagina(altoRiga(b, 0));
         for (int i = 1; i < l->lineCount(); ++i) {
             const int p = pagina(altoRiga(b, i));
-            if (p != pagina0 && l->lineAt(i).textStart() > 0)
+            if (p != pagina0 && p <= m_pagine && l->lineAt(i).textStart() > 0)
                 tagli.emplace_back(b.position() + l->lineAt(i).textStart(), delCorpo);
             pagina0 = p;
         }
     }
-    if (tagli.empty())
-        return;
-    // From the end, so that each position still holds; in one change, laid out once.
-    QTextCursor modifica(&m_doc);
-    modifica.beginEditBlock();
-    for (auto t = tagli.rbegin(); t != tagli.rend(); ++t)
-        dividiParagrafo(m_doc.findBlock(t->first), t->first, t->second);
-    modifica.endEditBlock();
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().boolProperty(kParteGiustificata) && b.layout())
-            b.layout()->setFlags(Qt::TextJustificationForced);
+    if (!tagli.empty()) {
+        // From the end, so that each position still holds; in one change, laid out once.
+        QTextCursor modifica(&m_doc);
+        modifica.beginEditBlock();
+        for (auto t = tagli.rbegin(); t != tagli.rend(); ++t)
+            dividiParagrafo(m_doc.findBlock(t->first), t->first, t->second);
+        modifica.endEditBlock();
     }
+    giustificaParti(m_doc);
 }
 
 bool Impaginatore::sistemaParagrafo(const QTextBlock& b, int& riparti)
@@ -440,6 +480,8 @@ void Impaginatore::esegui()
     int restanti = 4 * m_doc.blockCount() + 64;
     QTextBlock b = m_doc.begin();
     while (b.isValid() && restanti > 0) {
+        if (m_pagine < std::numeric_limits<int>::max() && pagina(altoElemento(b)) >= m_pagine)
+            break;
         int riparti = b.position();
         if (QTextTable* t = tabellaEsterna(b)) {
             if (sistemaTabella(*t, riparti)) {
@@ -492,6 +534,7 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
         bool paragrafo;
         int sezione;
         bool iniziaSezione;
+        bool continua = false;
     };
     std::vector<Taglio> tagli{{inizio, inizio, true, 0, false}};
     int sezione = 0;
@@ -511,21 +554,21 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
         }
         if (qui >= fine)
             break;
+        const int finePrecedente = it.currentFrame() ? qui : qui - 1;
         if (interruzioneForzata(formato)) {
-            const int finePrecedente = it.currentFrame() ? qui : qui - 1;
             tagli.push_back({qui, finePrecedente, !it.currentFrame(), sezione, nuovaSezione});
+        } else if (nuovaSezione && (rtf::OpzioniDellaSezione(&documento, sezione).colonne > 1 ||
+                                    rtf::OpzioniDellaSezione(&documento, tagli.back().sezione).colonne > 1)) {
+            // A section that goes on on the same page (\sbknone, \sbkcol) in columns other
+            // than the text before it is laid out at its own width, below that text.
+            tagli.push_back({qui, finePrecedente, !it.currentFrame(), sezione, true, true});
         }
     }
     std::vector<Pezzo> pezzi;
     for (size_t i = 0; i < tagli.size(); ++i) {
         const int da = tagli[i].inizio;
         const int a = i + 1 < tagli.size() ? tagli[i + 1].finePrecedente : fine;
-        auto testo = std::make_unique<QTextDocument>();
-        testo->setUndoRedoEnabled(false);
-        testo->setDefaultFont(documento.defaultFont());
-        testo->setDefaultTextOption(documento.defaultTextOption());
-        testo->setIndentWidth(documento.indentWidth());
-        testo->setDocumentMargin(0);
+        auto testo = documentoPerPezzo(documento);
         if (a > da) {
             QTextCursor cursore(testo.get());
             copiaIntervallo(documento, da, a, cursore, tagli[i].paragrafo);
@@ -544,25 +587,13 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
             c.setBlockFormat(QTextBlockFormat());
             c.setBlockCharFormat(QTextCharFormat());
         }
-        // The stretch starts a page; a break before its first paragraph or table
-        // would leave that page empty.
-        QTextCursor testa(testo.get());
-        QTextBlockFormat f = testa.blockFormat();
-        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-        testa.setBlockFormat(f);
-        if (testo->rootFrame()->childFrames().size() > 0) {
-            QTextFrame* prima = testo->rootFrame()->childFrames().first();
-            if (auto* t = qobject_cast<QTextTable*>(prima); t && t->firstPosition() == 1) {
-                QTextTableFormat tf = t->format();
-                tf.setPageBreakPolicy(tf.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-                t->setFormat(tf);
-            }
-        }
+        senzaInterruzioneInTesta(*testo);
         PreparaBordiParagrafo(*testo);
         Pezzo pezzo;
         pezzo.testo = std::move(testo);
         pezzo.sezione = tagli[i].sezione;
         pezzo.iniziaSezione = tagli[i].iniziaSezione;
+        pezzo.continua = tagli[i].continua;
         pezzi.push_back(std::move(pezzo));
     }
     return pezzi;
@@ -590,19 +621,102 @@ void ScalaRientri(QTextDocument& documento, int dpi)
     documento.setProperty(kDpiRientri, dpi);
 }
 
-int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina)
+int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina, int pagine)
 {
     ScalaRientri(pezzo, dispositivo.logicalDpiX());
     pezzo.documentLayout()->setPaintDevice(&dispositivo);
     pezzo.setPageSize(pagina);
     if (!coordinateValide(pezzo))
         return 0;
-    Impaginatore impaginatore(pezzo, pagina.height());
+    Impaginatore impaginatore(pezzo, pagina.height(), pagine);
     impaginatore.esegui();
     impaginatore.separaAlleInterruzioni();
     if (!coordinateValide(pezzo))
         return 0;
     return std::max(1, pezzo.pageCount());
+}
+
+std::unique_ptr<QTextDocument> StaccaDallaPagina(QTextDocument& pezzo, int pagina)
+{
+    const QAbstractTextDocumentLayout& layout = *pezzo.documentLayout();
+    const qreal limite = pagina * pezzo.pageSize().height();
+    int taglio = -1;
+    bool paragrafo = true;
+    for (QTextFrame::iterator it = pezzo.rootFrame()->begin(); !it.atEnd() && taglio < 0; ++it) {
+        if (QTextFrame* cornice = it.currentFrame()) {
+            // A table that reaches onto that page goes there whole.
+            if (layout.frameBoundingRect(cornice).bottom() > limite + kTolleranza) {
+                taglio = cornice->firstPosition() - 1;
+                paragrafo = false;
+            }
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        const QTextLayout* l = b.layout();
+        if (!b.isVisible() || !l || l->lineCount() == 0)
+            continue;
+        if (layout.blockBoundingRect(b).top() + l->lineAt(0).y() + kTolleranza >= limite)
+            taglio = b.position();
+    }
+    if (taglio < 0)
+        return nullptr;
+    const int fine = pezzo.characterCount() - 1;
+    auto resto = documentoPerPezzo(pezzo);
+    {
+        QTextCursor cursore(resto.get());
+        copiaIntervallo(pezzo, taglio, fine, cursore, paragrafo);
+    }
+    copiaImmagini(pezzo, *resto);
+    senzaInterruzioneInTesta(*resto);
+    resto->setProperty(kDpiRientri, pezzo.property(kDpiRientri));
+    QTextCursor via(&pezzo);
+    via.setPosition(paragrafo && taglio > 0 ? taglio - 1 : taglio);
+    via.setPosition(fine, QTextCursor::KeepAnchor);
+    via.removeSelectedText();
+    if (pezzo.isEmpty()) {
+        QTextCursor vuoto(&pezzo);
+        vuoto.setBlockFormat(QTextBlockFormat());
+        vuoto.setBlockCharFormat(QTextCharFormat());
+    }
+    giustificaParti(pezzo);
+    return resto;
+}
+
+std::unique_ptr<QTextDocument> CopiaDelPezzo(const QTextDocument& pezzo)
+{
+    std::unique_ptr<QTextDocument> copia(pezzo.clone());
+    copia->setUndoRedoEnabled(false);
+    copia->setProperty(kDpiRientri, pezzo.property(kDpiRientri));
+    return copia;
+}
+
+qreal FondoDelTesto(const QTextDocument& pezzo, int daPagina)
+{
+    const QAbstractTextDocumentLayout& layout = *pezzo.documentLayout();
+    const qreal h = pezzo.pageSize().height();
+    qreal fondo = 0;
+    auto misura = [&](qreal dove, qreal basso) {
+        const int p = int(std::floor(dove / h));
+        if (p >= daPagina)
+            fondo = std::max(fondo, basso - p * h);
+    };
+    for (QTextBlock b = pezzo.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!b.isVisible() || !l)
+            continue;
+        const qreal alto = layout.blockBoundingRect(b).top();
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine riga = l->lineAt(i);
+            const bool ultima = i + 1 == l->lineCount() && !tabellaEsterna(b);
+            misura(alto + riga.y() + kTolleranza,
+                   alto + riga.y() + riga.height() + (ultima ? b.blockFormat().bottomMargin() : 0));
+        }
+    }
+    for (QTextFrame* cornice : pezzo.rootFrame()->childFrames()) {
+        const QRectF r = layout.frameBoundingRect(cornice);
+        misura(r.bottom() - kTolleranza, r.bottom());
+    }
+    return fondo;
 }
 
 } // namespace orvane::editor

@@ -4,6 +4,7 @@
 
 #include <QSizeF>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -28,13 +29,16 @@ struct Pezzo
     std::vector<Riquadro> riquadri; // its paragraph borders, once it is laid out
     int sezione = 0;                // the section it belongs to (Fasce.h)
     bool iniziaSezione = false;     // it is the start of that section
+    // It goes on on the page the stretch before it ends on, below that stretch's text
+    // (a section in other columns after \sbknone or \sbkcol).
+    bool continua = false;
 };
 
-// The characters [inizio, fine) of `documento` cut at its forced page breaks into
-// stretches, each with the formats, pictures, default font and tab settings of the
-// document, made ready to print: no page break on its first paragraph (it starts a
-// page anyway) and the paragraph borders drawn by BordiParagrafo. At least one,
-// empty for no text.
+// The characters [inizio, fine) of `documento` cut at its forced page breaks, and
+// where a section in other columns goes on on the same page, into stretches, each
+// with the formats, pictures, default font and tab settings of the document, made
+// ready to print: no page break on its first paragraph (it starts a page anyway) and
+// the paragraph borders drawn by BordiParagrafo. At least one, empty for no text.
 std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, int fine);
 
 // Lays `pezzo` out in pages of `pagina` (the body, in the units of `dispositivo`)
@@ -48,8 +52,23 @@ std::vector<Pezzo> PezziDaStampare(const QTextDocument& documento, int inizio, i
 // for printing; at the end each part of a paragraph across a page break becomes a
 // paragraph of its own, since the layout would draw a paragraph's lines on every page
 // it touches. Returns the number of pages; 0 when the layout's coordinates would
-// overflow on this device.
-int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina);
+// overflow on this device. With `pagine`, the rules are applied on that many pages
+// only: what starts after them is to be cut off (StaccaDallaPagina) and laid out anew.
+int ImpaginaPezzo(QTextDocument& pezzo, QPaintDevice& dispositivo, const QSizeF& pagina,
+                  int pagine = std::numeric_limits<int>::max());
+
+// Cuts a laid-out `pezzo` before the first paragraph that starts on page `pagina` (from
+// 0) or the first table that reaches onto it, and returns what was cut off, ready to be
+// laid out as a stretch of its own; null when nothing lies there.
+std::unique_ptr<QTextDocument> StaccaDallaPagina(QTextDocument& pezzo, int pagina);
+
+// A copy of a stretch not yet laid out, to lay out at another height: the text, its
+// pictures and the resolution its indents are given for.
+std::unique_ptr<QTextDocument> CopiaDelPezzo(const QTextDocument& pezzo);
+
+// How far down from the top of its page the text of a laid-out `pezzo` reaches on its
+// pages from `daPagina` on, the space below the last paragraph included.
+qreal FondoDelTesto(const QTextDocument& pezzo, int daPagina);
 
 // Gives the paragraphs' side margins and first-line indents of a copy made for
 // printing in the pixels of a device of `dpi` dots per inch. Qt's layout takes them as

@@ -18,12 +18,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <langinfo.h>
@@ -143,7 +146,13 @@ struct Colonne
     bool linea = false;
     int larghezzaTwips = 0;
     int pagineTesto = 0; // the pages of the layout, one a column
+    qreal alto = 0;      // the height of a column
+    qreal sotto = 0;     // how far below the top of the body the columns start
 };
+
+// A stretch that goes on on the page of the one before starts below its text; with
+// less than this left there (in inches), it starts the next page.
+constexpr qreal kSpazioMinimo = 0.5;
 
 Colonne colonneDelPezzo(const rtf::OpzioniSezione& o, const QTextDocument& testo, int larghezzaTwips,
                         qreal larghezza)
@@ -218,36 +227,121 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
     std::vector<Pezzo> pezzi = PezziDaStampare(documento, inizio, fine);
     std::vector<int> impiantoDelPezzo;
     std::vector<Colonne> colonne(pezzi.size());
+    // A stretch laid out may give rise to two more after it (what its columns on a page
+    // shared with the text before leave over, and its last page to balance), which go in
+    // without moving those before: the references to the stretch in hand stay good.
+    pezzi.reserve(3 * pezzi.size());
+    colonne.reserve(3 * colonne.size());
     for (size_t i = 0; i < pezzi.size(); ++i) {
         Pezzo& pezzo = pezzi[i];
-        impiantoDelPezzo.push_back(impiantoPer(pezzo.sezione));
+        // Below the text of the page the stretch before ends on, in the body of that page.
+        qreal sotto = 0;
+        if (pezzo.continua && i > 0) {
+            const Pezzo& prima = pezzi[i - 1];
+            const Colonne& cp = colonne[i - 1];
+            const int ultima = (std::max(cp.pagineTesto - 1, 0) / cp.numero) * cp.numero;
+            sotto = FondoDelTesto(*prima.testo, ultima) * prima.scala + (prima.pagine == 0 ? cp.sotto : 0);
+            const qreal resta = impianti[size_t(impiantoDelPezzo.back())]->corpo.height() - sotto;
+            if (resta < kSpazioMinimo * dpiY)
+                pezzo.continua = false;
+        }
+        if (!pezzo.continua)
+            sotto = 0;
+        impiantoDelPezzo.push_back(pezzo.continua ? impiantoDelPezzo.back() : impiantoPer(pezzo.sezione));
         const GeometriaPagina& g = impianti[size_t(impiantoDelPezzo.back())]->g;
         const QRectF corpo = impianti[size_t(impiantoDelPezzo.back())]->corpo;
         Colonne& c = colonne[i];
         c = colonneDelPezzo(rtf::OpzioniDellaSezione(&documento, pezzo.sezione), *pezzo.testo,
                             g.resa.right - g.resa.left, corpo.width());
-        const QSizeF area(c.larghezza, corpo.height());
+        c.sotto = sotto;
+        c.alto = corpo.height() - sotto;
+        const QSizeF area(c.larghezza, c.alto);
+        // On the page it shares, the stretch fills the columns below the text before it;
+        // what does not fit there goes on from the next page as a stretch of its own.
+        const int pagineQui = pezzo.continua ? c.numero : std::numeric_limits<int>::max();
         // Nothing is clipped at the right edge: what is too wide is made to fit. The
         // document's lengths are pixels at 96 dpi.
         AdattaAllaLarghezza(*pezzo.testo, c.larghezzaTwips / 15.0);
-        pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area);
+        // Columns that end where another section goes on on the same page are balanced,
+        // as word processors do: the text as it was, to lay out again at lower heights.
+        std::unique_ptr<QTextDocument> daBilanciare;
+        if (c.numero > 1 && i + 1 < pezzi.size() && pezzi[i + 1].continua)
+            daBilanciare = CopiaDelPezzo(*pezzo.testo);
+        pezzo.pagine = ImpaginaPezzo(*pezzo.testo, dispositivo, area, pagineQui);
         for (int dpi = dpiY > kDpiRidotti ? kDpiRidotti : dpiY / 2; pezzo.pagine == 0 && dpi >= kDpiMinimi;
              dpi /= 2) {
             // A PDF writer that is never painted on only measures.
             auto misura = std::make_unique<QPdfWriter>(QString());
             misura->setResolution(dpi);
             pezzo.scala = double(dpiY) / dpi;
-            pezzo.pagine = ImpaginaPezzo(*pezzo.testo, *misura, area / pezzo.scala);
+            pezzo.pagine = ImpaginaPezzo(*pezzo.testo, *misura, area / pezzo.scala, pagineQui);
             pezzo.misura = std::move(misura);
         }
         if (pezzo.pagine == 0)
             return fallisce(
                 QStringLiteral("il documento è troppo lungo per essere impaginato senza interruzioni "
                                "di pagina: stamparlo una parte alla volta, selezionandola"));
-        pezzo.riquadri = RiquadriParagrafo(*pezzo.testo);
+        if (!pezzo.continua && daBilanciare && !pezzo.misura && pezzo.pagine > c.numero) {
+            // Over several pages only the last is balanced: the text before it is laid
+            // out again up to there, and the rest becomes a stretch of its own.
+            const int primaDellUltima = (pezzo.pagine - 1) / c.numero * c.numero;
+            std::unique_ptr<QTextDocument> testa = CopiaDelPezzo(*daBilanciare);
+            if (ImpaginaPezzo(*testa, dispositivo, area, primaDellUltima) > 0) {
+                if (std::unique_ptr<QTextDocument> resto = StaccaDallaPagina(*testa, primaDellUltima)) {
+                    pezzo.testo = std::move(testa);
+                    pezzo.pagine = std::max(1, pezzo.testo->pageCount());
+                    Pezzo ultima;
+                    ultima.testo = std::move(resto);
+                    ultima.sezione = pezzo.sezione;
+                    pezzi.insert(pezzi.begin() + std::ptrdiff_t(i) + 1, std::move(ultima));
+                    colonne.insert(colonne.begin() + std::ptrdiff_t(i) + 1, Colonne{});
+                }
+            }
+            daBilanciare.reset();
+        }
+        if (daBilanciare && !pezzo.misura && pezzo.pagine <= c.numero) {
+            // The lowest height at which the text still fits the columns, to a pixel or so.
+            // Never below the tallest line, which would stand across two columns.
+            qreal basso = 0, alto = c.alto;
+            for (QTextBlock b = pezzo.testo->begin(); b.isValid(); b = b.next()) {
+                for (int k = 0; b.layout() && k < b.layout()->lineCount(); ++k)
+                    basso = std::max(basso, b.layout()->lineAt(k).height() + 1);
+            }
+            std::unique_ptr<QTextDocument> bilanciato;
+            for (int n = 0; n < 10 && alto - basso > 1; ++n) {
+                const qreal h = (basso + alto) / 2;
+                std::unique_ptr<QTextDocument> prova = CopiaDelPezzo(*daBilanciare);
+                const int pagine = ImpaginaPezzo(*prova, dispositivo, QSizeF(c.larghezza, h), c.numero);
+                if (pagine > 0 && pagine <= c.numero) {
+                    alto = h;
+                    bilanciato = std::move(prova);
+                } else {
+                    basso = h;
+                }
+            }
+            if (bilanciato) {
+                pezzo.testo = std::move(bilanciato);
+                pezzo.pagine = std::max(1, pezzo.testo->pageCount());
+                c.alto = alto;
+            }
+        }
+        if (pezzo.continua) {
+            if (std::unique_ptr<QTextDocument> resto = StaccaDallaPagina(*pezzo.testo, c.numero)) {
+                pezzo.pagine = std::max(1, pezzo.testo->pageCount());
+                Pezzo seguito;
+                seguito.testo = std::move(resto);
+                seguito.sezione = pezzo.sezione;
+                pezzi.insert(pezzi.begin() + std::ptrdiff_t(i) + 1, std::move(seguito));
+                colonne.insert(colonne.begin() + std::ptrdiff_t(i) + 1, Colonne{});
+            }
+        }
+        Pezzo& fatto = pezzi[i];
+        Colonne& cf = colonne[i];
+        fatto.riquadri = RiquadriParagrafo(*fatto.testo);
         // Each page of the layout is a column; the pages printed hold them side by side.
-        c.pagineTesto = pezzo.pagine;
-        pezzo.pagine = (pezzo.pagine + c.numero - 1) / c.numero;
+        // A stretch that goes on on a page starts none.
+        cf.pagineTesto = fatto.pagine;
+        fatto.pagine = fatto.continua ? 0 : (fatto.pagine + cf.numero - 1) / cf.numero;
     }
 
     // The numbering runs from the first page, and anew from each section that restarts
@@ -319,25 +413,14 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
                                                       impiantoPezzo.area, corpo, dpiY / 1440.0));
         const qreal scala = pezzo.scala;
         const Colonne& c = colonne[i];
-        const QSizeF pagina = QSizeF(c.larghezza, corpo.height()) / scala;
+        const QSizeF pagina = QSizeF(c.larghezza, c.alto) / scala;
         // Beside a column the clip leaves half the space to the next; beside the body, the margin.
         const qreal margine = corpo.left() / scala;
         const qreal traColonne = c.spazio / 2 / scala;
-        if (bianche[i]) {
-            if (!dispositivo.newPage())
-                return fallisce(
-                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
-            ++numero;
-        }
-        for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
-            if (numero > 0 && !(dispositivo.pageLayout() == impiantoPezzo.carta))
-                dispositivo.setPageLayout(impiantoPezzo.carta);
-            if (numero > 0 && !dispositivo.newPage())
-                return fallisce(
-                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+        auto disegnaColonne = [&](int p) {
             for (int k = 0; k < c.numero && p * c.numero + k < c.pagineTesto; ++k) {
                 painter.save();
-                painter.translate(corpo.topLeft() + QPointF(k * (c.larghezza + c.spazio), 0));
+                painter.translate(corpo.topLeft() + QPointF(k * (c.larghezza + c.spazio), c.sotto));
                 painter.scale(scala, scala);
                 const QRectF vista(QPointF(0, (p * c.numero + k) * pagina.height()), pagina);
                 painter.translate(0, -vista.top());
@@ -360,10 +443,29 @@ bool StampaTesto(const QTextDocument& documento, int inizio, int fine, QPagedPai
                     painter.save();
                     painter.setPen(QPen(Qt::black, std::max(1.0, dpiY / 144.0)));
                     const qreal x = corpo.left() + k * (c.larghezza + c.spazio) - c.spazio / 2;
-                    painter.drawLine(QPointF(x, corpo.top()), QPointF(x, corpo.bottom()));
+                    painter.drawLine(QPointF(x, corpo.top() + c.sotto),
+                                     QPointF(x, corpo.top() + c.sotto + c.alto));
                     painter.restore();
                 }
             }
+        };
+        if (pezzo.continua) {
+            disegnaColonne(0);
+            continue;
+        }
+        if (bianche[i]) {
+            if (!dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            ++numero;
+        }
+        for (int p = 0; p < pezzo.pagine; ++p, ++numero) {
+            if (numero > 0 && !(dispositivo.pageLayout() == impiantoPezzo.carta))
+                dispositivo.setPageLayout(impiantoPezzo.carta);
+            if (numero > 0 && !dispositivo.newPage())
+                return fallisce(
+                    QStringLiteral("la pagina %1 non è stata accettata dalla stampante").arg(numero + 1));
+            disegnaColonne(p);
             FascePagina::Pagina qui;
             qui.sezione = pezzo.sezione;
             qui.nellaSezione = primaNellaSezione[i] + p + 1;

@@ -573,4 +573,82 @@ TEST_F(Impaginazione, ASectionInColumnsPrintsThemSideBySideWithTheLineBetween)
 }
 
 } // namespace
+TEST_F(Impaginazione, AContinuousSectionInColumnsPrintsThemBelowTheTextBeforeIt)
+{
+    // A one-column title, a two-column body after \\sbknone and a one-column closing
+    // line after it: the body fills both columns under the title, goes on at the top of
+    // the next page, balanced there, and the closing line comes under it, across the
+    // page, as in word processors (two pages; three in one column).
+    const QByteArray corpo =
+        "\\pard\\qc\\fs36 Titolo\\par\\pard\\fs24 \\sect\\sectd\\sbknone\\cols2\\colsx720 " +
+        riempimento(100) + "\\sect\\sectd\\sbknone \\pard Dopo\\par";
+    for (const bool riscritto : {false, true}) {
+        SCOPED_TRACE(riscritto ? "written back" : "as read");
+        const QList<PaginaPdf> pagine = paginePdf(stampa(corpo, riscritto));
+        ASSERT_EQ(pagine.size(), 2);
+        const QHash<QString, int> dove = pagineDelleParole(pagine);
+        ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Titolo")));
+        const qreal sottoIlTitolo = pagine[0].cerca(QStringLiteral("Titolo"))->riquadro.bottom();
+        int aSinistra = 0, aDestra = 0, ultimaSinistra = 0, ultimaDestra = 0;
+        qreal fondo = 0;
+        for (int p = 0; p < 2; ++p) {
+            for (const Parola& w : pagine[p].parole) {
+                if (!w.testo.startsWith(QStringLiteral("Riga")))
+                    continue;
+                const bool destra = qAbs(w.riquadro.left() - 306) < 2;
+                EXPECT_TRUE(destra || qAbs(w.riquadro.left() - 72) < 2) << w.testo.toStdString();
+                (destra ? aDestra : aSinistra) += p == 0;
+                (destra ? ultimaDestra : ultimaSinistra) += p == 1;
+                if (p == 0)
+                    EXPECT_GT(w.riquadro.top(), sottoIlTitolo) << w.testo.toStdString();
+                else
+                    fondo = std::max(fondo, w.riquadro.bottom());
+            }
+        }
+        // The columns of the first page hold the same lines, so the second starts with Riga(n+1).
+        EXPECT_GT(aSinistra, 30);
+        EXPECT_EQ(aDestra, aSinistra);
+        EXPECT_EQ(dove.value(QStringLiteral("Riga%1").arg(aSinistra + 1), -1), 0);
+        EXPECT_EQ(dove.value(QStringLiteral("Riga100"), -1), 1);
+        // The last page's columns are balanced above the closing line.
+        EXPECT_EQ(ultimaSinistra + ultimaDestra, 100 - 2 * aSinistra);
+        EXPECT_LE(qAbs(ultimaSinistra - ultimaDestra), 1);
+        ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Riga%1").arg(aSinistra + 1)));
+        EXPECT_NEAR(pagine[0].cerca(QStringLiteral("Riga%1").arg(aSinistra + 1))->riquadro.left(), 306, 2);
+        ASSERT_TRUE(pagine[1].cerca(QStringLiteral("Riga%1").arg(2 * aSinistra + 1)));
+        EXPECT_LT(pagine[1].cerca(QStringLiteral("Riga%1").arg(2 * aSinistra + 1))->riquadro.top(), 90);
+        ASSERT_TRUE(pagine[1].cerca(QStringLiteral("Dopo")));
+        EXPECT_NEAR(pagine[1].cerca(QStringLiteral("Dopo"))->riquadro.left(), 72, 2);
+        EXPECT_GT(pagine[1].cerca(QStringLiteral("Dopo"))->riquadro.top(), fondo);
+    }
+}
+
+TEST_F(Impaginazione, ColumnsThatEndWhereTheNextSectionGoesOnAreBalanced)
+{
+    // Two columns of 11 lines, three of 12 and a closing line, all after \\sbknone on one
+    // page: 6 and 5 lines, 4 in each of three, and the closing line under them.
+    const QByteArray corpo = "\\pard Prima\\par\\sect\\sectd\\sbknone\\cols2 " + riempimento(11) +
+                             "\\sect\\sectd\\sbknone\\cols3 " + riempimento(12, "Terza") +
+                             "\\sect\\sectd\\sbknone \\pard Dopo\\par";
+    const QList<PaginaPdf> pagine = paginePdf(stampa(corpo));
+    ASSERT_EQ(pagine.size(), 1);
+    pagineDelleParole(pagine);
+    QHash<int, int> inColonna; // lines at each left edge, rounded to points
+    qreal fondo = 0;
+    for (const Parola& w : pagine[0].parole) {
+        if (w.testo.startsWith(QStringLiteral("Riga")) || w.testo.startsWith(QStringLiteral("Terza"))) {
+            inColonna[(w.testo.startsWith(QStringLiteral("Terza")) ? 1000 : 0) + qRound(w.riquadro.left())] +=
+                1;
+            fondo = std::max(fondo, w.riquadro.bottom());
+        }
+    }
+    const QHash<int, int> attese{{72, 6}, {306, 5}, {1072, 4}, {1228, 4}, {1384, 4}};
+    EXPECT_EQ(inColonna, attese);
+    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Terza1")) && pagine[0].cerca(QStringLiteral("Riga6")));
+    EXPECT_GT(pagine[0].cerca(QStringLiteral("Terza1"))->riquadro.top(),
+              pagine[0].cerca(QStringLiteral("Riga6"))->riquadro.bottom() - 1);
+    ASSERT_TRUE(pagine[0].cerca(QStringLiteral("Dopo")));
+    EXPECT_GT(pagine[0].cerca(QStringLiteral("Dopo"))->riquadro.top(), fondo - 1);
+}
+
 } // namespace orvane::test
