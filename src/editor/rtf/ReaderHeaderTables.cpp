@@ -276,7 +276,7 @@ void ReaderImpl::levelTextDone()
     level.hasText = true;
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < body.size(); ++i) {
-        if (body.at(i).unicode() < 10) {
+        if (body.at(i).unicode() < 9) {
             if (first < 0)
                 first = i;
             last = i;
