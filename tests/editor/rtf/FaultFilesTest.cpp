@@ -171,6 +171,9 @@ const TextCase kTextCases[] = {
     {"list-marker-text-with-a-tab.rtf", {QStringLiteral("    \t1 *")}},
     // The same tab as a control word in a level's text (once dropped).
     {"list-level-text-with-a-tab-word.rtf", {QStringLiteral("    \t1. a")}},
+    // A number format beyond the codes a level may have is decimal (once it
+    // went out as 255, no number, and read back as the bare list text "1\t").
+    {"list-level-number-format-beyond-the-codes.rtf", {QStringLiteral("    1 ")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},
