@@ -196,8 +196,12 @@ void ReaderImpl::listTableWord(Kw kw, const Token& t)
     case Kw::levelnfc:
     case Kw::levelnfcn:
         if (level) {
-            level->style = listStyleForNfc(v);
-            level->nfc = clampInt(v, 0, 255);
+            // A format beyond the known codes is numbered in decimals, as other
+            // unknown ones are; it goes out again as decimal, not as the
+            // nearest code (255, no number).
+            const int nfc = v >= 0 && v <= 255 ? v : 0;
+            level->style = listStyleForNfc(nfc);
+            level->nfc = nfc;
         }
         break;
     case Kw::levelfollow:
@@ -276,7 +280,7 @@ void ReaderImpl::levelTextDone()
     level.hasText = true;
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < body.size(); ++i) {
-        if (body.at(i).unicode() < 10) {
+        if (body.at(i).unicode() < 9) {
             if (first < 0)
                 first = i;
             last = i;

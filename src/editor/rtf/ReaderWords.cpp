@@ -269,6 +269,10 @@ bool ReaderImpl::destinationWord(Kw kw, const Token& t)
     case Dest::LevelText:
     case Dest::ListText:
     case Dest::ShapeName:
+        if (kw == Kw::tab && state().dest == Dest::LevelText) {
+            m_destText.append(u'\t');
+            return true;
+        }
         if (kw == Kw::field)
             return true; // a field inside an instruction: its result is part of the text
         if (isDestination(kw) && kw != Kw::fldrslt && kw != Kw::fldinst)

@@ -574,11 +574,14 @@ void WriterImpl::storedListLevel(const QVariantList& level, int nfcOfList)
     QByteArray numbers;
     for (qsizetype k = 0; k < text.size(); ++k) {
         const char16_t c = text.at(k).unicode();
-        if (c < 10) {
+        // Bytes 0 to 8 stand for the numbers of levels 1 to 9; a tab is text.
+        if (c < 9) {
             std::snprintf(buf, sizeof buf, "\\'%02x", int(c));
             m_out.raw(buf);
             std::snprintf(buf, sizeof buf, "\\'%02x", int(k + 1));
             numbers.append(buf);
+        } else if (c == '\t') {
+            m_out.raw("\\'09");
         } else {
             // As it came: readers take a level's text before its font.
             m_out.text(text.mid(k, 1));

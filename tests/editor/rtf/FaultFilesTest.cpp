@@ -166,6 +166,14 @@ const TextCase kTextCases[] = {
     // A ";" after the number is the marker's (once it went out in the level
     // text, was taken for the text's end and lost).
     {"marker-with-a-semicolon.rtf", {QStringLiteral("    1; a")}},
+    // A tab in a marker's text is text: only the bytes 0 to 8 stand for level
+    // numbers (once the tab went out as a number of level 10 and was lost).
+    {"list-marker-text-with-a-tab.rtf", {QStringLiteral("    \t1 *")}},
+    // The same tab as a control word in a level's text (once dropped).
+    {"list-level-text-with-a-tab-word.rtf", {QStringLiteral("    \t1. a")}},
+    // A number format beyond the codes a level may have is decimal (once it
+    // went out as 255, no number, and read back as the bare list text "1\t").
+    {"list-level-number-format-beyond-the-codes.rtf", {QStringLiteral("    1 ")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},
