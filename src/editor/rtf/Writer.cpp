@@ -215,6 +215,12 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
     if (nesting > 1)
         m_out.word("itap", nesting);
     paragraphProps(b, above);
+    if (m_fineSezioneInTabella.isValid() && b == m_fineSezioneInTabella) {
+        // At the paragraph's start: a bookmark just before a cell's end makes
+        // other readers drop the cell's text.
+        endOfSection(m_out);
+        m_fineSezioneInTabella = QTextBlock();
+    }
     runs(b);
     hiddenText(b.blockFormat().property(prop::HiddenText).toList());
     if (b.length() <= 1 || b.textList()) {
@@ -222,10 +228,8 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
         // so do a list item's number's font and size.
         m_out.words(runInfo(b.charFormatIndex()).words);
     }
-    if (endsSection || (m_fineSezioneInTabella.isValid() && b == m_fineSezioneInTabella)) {
+    if (endsSection)
         endOfSection(m_out);
-        m_fineSezioneInTabella = QTextBlock();
-    }
     if (end)
         m_out.word(end);
     m_out.newline();
