@@ -152,7 +152,8 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
                 sectionStart(sezione, interruzione & QTextFormat::PageBreak_AlwaysBefore);
         }
         // The last paragraph of a section at the document's level holds the bookmark
-        // that counts its pages; after a table that ends it, a paragraph of its own.
+        // that counts its pages: for a table that ends it, the table's last one (a
+        // paragraph of its own after the table would read back as one more).
         bool endsSection = false;
         if (nesting == 0 && m_doc == m_body && size_t(m_sezione) < m_segnalibroFine.size() &&
             m_segnalibroFine[size_t(m_sezione)]) {
@@ -168,8 +169,12 @@ bool WriterImpl::frameContents(QTextFrame::iterator it, int nesting, int width)
         if (item.frame) {
             above = 0;
             if (auto* t = qobject_cast<QTextTable*>(item.frame)) {
+                if (endsSection)
+                    m_fineSezioneInTabella = t->lastCursorPosition().block();
                 table(t, nesting + 1, width);
                 tables = true;
+                endsSection = endsSection && m_fineSezioneInTabella.isValid();
+                m_fineSezioneInTabella = QTextBlock();
             } else {
                 tables = frameContents(item.frame->begin(), nesting, width) || tables;
             }
@@ -210,6 +215,12 @@ void WriterImpl::block(const QTextBlock& b, int nesting, const char* end, double
     if (nesting > 1)
         m_out.word("itap", nesting);
     paragraphProps(b, above);
+    if (m_fineSezioneInTabella.isValid() && b == m_fineSezioneInTabella) {
+        // At the paragraph's start: a bookmark just before a cell's end makes
+        // other readers drop the cell's text.
+        endOfSection(m_out);
+        m_fineSezioneInTabella = QTextBlock();
+    }
     runs(b);
     hiddenText(b.blockFormat().property(prop::HiddenText).toList());
     if (b.length() <= 1 || b.textList()) {

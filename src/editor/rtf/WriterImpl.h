@@ -185,6 +185,8 @@ private:
     // The sections whose pages are counted through the bookmark at their end; the
     // section whose body or running texts are going out.
     std::vector<bool> m_segnalibroFine;
+    // The paragraph in a table that holds the bookmark of the section the table ends.
+    QTextBlock m_fineSezioneInTabella;
     int m_sezione = 0;
 };
 

@@ -174,6 +174,11 @@ const TextCase kTextCases[] = {
     // A number format beyond the codes a level may have is decimal (once it
     // went out as 255, no number, and read back as the bare list text "1\t").
     {"list-level-number-format-beyond-the-codes.rtf", {QStringLiteral("    1 ")}},
+    // A section that a footer counts the pages of ends with a table: the
+    // bookmark at its end goes into the table's last paragraph (once into a
+    // paragraph of its own after the table, which read back as one more).
+    {"section-ending-with-a-table-counted-by-a-footer.rtf",
+     {QString::fromUtf16(u"\u00ff"), QStringLiteral("t")}},
     {"symbol-font-characters.rtf",
      {QString::fromUtf16(u"\u2022\ta\u00d7b\u2026c\u00f7d\u03b1\u2234"),
       QString::fromUtf16(u"\u2022\u20ac")}},
