@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroSeam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,14 +35,7 @@ QStringList titoliMostrati();
 QStringList cartelleMostrate(); // the folder (or proposed file) each call was given
 
 // Switched on for the life of the object, off again however the scope ends.
-class Attivo
-{
-public:
-    Attivo() { attiva(); }
-    ~Attivo() { disattiva(); }
-    Attivo(const Attivo&) = delete;
-    Attivo& operator=(const Attivo&) = delete;
-};
+using Attivo = SeamAttivo<attiva, disattiva>;
 } // namespace FileDialogSeam
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroSeam.h"
+
 #include <QList>
 #include <QString>
 
@@ -73,14 +75,7 @@ void impostaRisposte(const QList<Risposta>& risposte); // appended to the queue
 QList<Mostrato> mostrati();                            // every box asked for since attiva()
 
 // Switched on for the life of the object, off again however the scope ends.
-class Attivo
-{
-public:
-    Attivo() { attiva(); }
-    ~Attivo() { disattiva(); }
-    Attivo(const Attivo&) = delete;
-    Attivo& operator=(const Attivo&) = delete;
-};
+using Attivo = SeamAttivo<attiva, disattiva>;
 
 } // namespace MessageBoxSeam
 

@@ -28,4 +28,17 @@ QStringList RestiESpegni();
 
 } // namespace RegistroSeam
 
+// The scope guard of a seam switched on without arguments: on for the life of the object, off
+// again however the scope ends. Each seam names its own: `using Attivo = SeamAttivo<attiva,
+// disattiva>;`.
+template <void (*Attiva)(), void (*Disattiva)()>
+class SeamAttivo
+{
+public:
+    SeamAttivo() { Attiva(); }
+    ~SeamAttivo() { Disattiva(); }
+    SeamAttivo(const SeamAttivo&) = delete;
+    SeamAttivo& operator=(const SeamAttivo&) = delete;
+};
+
 } // namespace orvane

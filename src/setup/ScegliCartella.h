@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroSeam.h"
+
 #include <QString>
 
 class QWidget;
@@ -19,14 +21,7 @@ void disattiva();
 void impostaProssima(const QString& percorso);
 
 // Switched on for the life of the object, off again however the scope ends.
-class Attivo
-{
-public:
-    Attivo() { attiva(); }
-    ~Attivo() { disattiva(); }
-    Attivo(const Attivo&) = delete;
-    Attivo& operator=(const Attivo&) = delete;
-};
+using Attivo = SeamAttivo<attiva, disattiva>;
 } // namespace ScegliCartellaSeam
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroSeam.h"
+
 #include <QList>
 #include <QPointer>
 #include <QUrl>
@@ -70,14 +72,7 @@ QList<int> argomentiRichiesti();
 QList<QUrl> linkAlDesktop();
 
 // Switched on for the life of the object, off again however the scope ends.
-class Attivo
-{
-public:
-    Attivo() { attiva(); }
-    ~Attivo() { disattiva(); }
-    Attivo(const Attivo&) = delete;
-    Attivo& operator=(const Attivo&) = delete;
-};
+using Attivo = SeamAttivo<attiva, disattiva>;
 } // namespace GuidaSeam
 
 } // namespace orvane
