@@ -152,6 +152,15 @@ private:
     {
         int quante = 0;
         qreal alto = 0, basso = 0;
+        // Takes in the lines of `altre`, the span growing to hold them.
+        void unisci(const Righe& altre)
+        {
+            if (altre.quante == 0)
+                return;
+            alto = quante ? std::min(alto, altre.alto) : altre.alto;
+            basso = quante ? std::max(basso, altre.basso) : altre.basso;
+            quante += altre.quante;
+        }
     };
     Righe righe(const QTextBlock& b) const;
     qreal altoRiga(const QTextBlock& b, int riga) const;
@@ -195,14 +204,8 @@ qreal Impaginatore::altoRiga(const QTextBlock& b, int riga) const
 Impaginatore::Righe Impaginatore::estensione(int da, int a) const
 {
     Righe r;
-    for (QTextBlock b = m_doc.findBlock(da); b.isValid() && b.position() <= a; b = b.next()) {
-        const Righe x = righe(b);
-        if (x.quante == 0)
-            continue;
-        r.alto = r.quante ? std::min(r.alto, x.alto) : x.alto;
-        r.basso = r.quante ? std::max(r.basso, x.basso) : x.basso;
-        r.quante += x.quante;
-    }
+    for (QTextBlock b = m_doc.findBlock(da); b.isValid() && b.position() <= a; b = b.next())
+        r.unisci(righe(b));
     return r;
 }
 
@@ -213,12 +216,7 @@ Impaginatore::Righe Impaginatore::estensioneRiga(QTextTable& t, int riga) const
         const QTextTableCell cella = t.cellAt(riga, c);
         if (!cella.isValid() || cella.row() != riga || cella.column() != c)
             continue;
-        const Righe x = estensione(cella.firstPosition(), cella.lastPosition());
-        if (x.quante == 0)
-            continue;
-        r.alto = r.quante ? std::min(r.alto, x.alto) : x.alto;
-        r.basso = r.quante ? std::max(r.basso, x.basso) : x.basso;
-        r.quante += x.quante;
+        r.unisci(estensione(cella.firstPosition(), cella.lastPosition()));
     }
     return r;
 }
