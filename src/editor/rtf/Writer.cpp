@@ -370,6 +370,14 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
 {
     const std::vector<int> rights = columnRights(t, width);
     const TableCells cells(t);
+    const auto emptyCell = [&] {
+        m_out.word("pard");
+        m_out.word("intbl");
+        if (nesting > 1)
+            m_out.word("itap", nesting);
+        m_out.word(nesting > 1 ? "nestcell" : "cell");
+        m_out.newline();
+    };
     if (nesting == 1 && (t->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
         // The reader gives a page break just before a table to the table.
         m_out.word("pard");
@@ -388,23 +396,12 @@ void WriterImpl::table(QTextTable* t, int nesting, int width)
             const int cellWidth = rights[size_t(last)] - (c > 0 ? rights[size_t(c - 1)] : 0);
             if (cell.row != r) {
                 // Covered by the cell above: an empty cell merged with it.
-                m_out.word("pard");
-                m_out.word("intbl");
-                if (nesting > 1)
-                    m_out.word("itap", nesting);
-                m_out.word(nesting > 1 ? "nestcell" : "cell");
-                m_out.newline();
+                emptyCell();
             } else {
                 nested = frameContents(cell.cell.begin(), nesting, cellWidth) || nested;
                 // The cells a merged cell covers, empty (rowDefinition).
-                for (int k = c; mergedAcross(cell, r) && k < last; ++k) {
-                    m_out.word("pard");
-                    m_out.word("intbl");
-                    if (nesting > 1)
-                        m_out.word("itap", nesting);
-                    m_out.word(nesting > 1 ? "nestcell" : "cell");
-                    m_out.newline();
-                }
+                for (int k = c; mergedAcross(cell, r) && k < last; ++k)
+                    emptyCell();
             }
             c = std::max(c + 1, cell.column + span);
         }
